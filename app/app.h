@@ -1,0 +1,31 @@
+// App: the application object. It registers the application's menu
+// handlers and, when the event loop starts, loads the preferences, makes
+// the random number generators and opens the main window.
+#pragma once
+
+#include <QObject>
+
+class App final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(App)
+
+public:
+    App();
+    ~App() override;
+
+    // The one application object; null before it is made.
+    static App *instance() { return s_instance; }
+
+    void Event_Open();
+    void Event_EnableMenuItems();
+
+    bool _CheckforUpdateCheckNow_Action();
+    bool _HelpAboutBox_Action();
+    bool _HelpShowHelp_Action();
+    bool _FilePrintHelp_Action();
+    bool _HighScoresShowHighScores_Action();
+
+private:
+    static inline App *s_instance = nullptr;
+};

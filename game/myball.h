@@ -1,0 +1,32 @@
+// MyBall: a target, a coloured disc that drifts over the play field.
+#pragma once
+
+#include "ui/controls.h"
+
+#include <cstdint>
+
+class MyBall final : public ui::Oval
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MyBall)
+
+public:
+    // `field` is the play field the target bounces in.
+    MyBall(int index, QWidget *field, QWidget *parent);
+
+    std::int32_t Points = 0;  // base points of a hit
+    std::int32_t XSpeed = 0;  // pixels per tick; the sign is the direction
+    std::int32_t YSpeed = 0;
+
+    int Index() const { return m_index; }
+
+    // One step of movement, bouncing off the field's edges.
+    void Move();
+
+    // A press on the disc: scores a hit while a round runs. Always false.
+    bool Event_MouseDown(int x, int y) override;
+
+private:
+    int m_index;
+    QWidget *m_field;
+};

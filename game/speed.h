@@ -1,0 +1,23 @@
+// The three speeds and what they set: the movement period and the factors
+// by which hits and the bonus are scored.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+enum class Speed { None, Slow, Medium, Fast };
+
+struct SpeedFactors
+{
+    int hit = 0;   // points of a hit = target points x hit
+    int bonus = 0; // bonus = seconds left x bonus
+};
+
+SpeedFactors speedFactors(Speed speed);
+// Milliseconds between two movement ticks.
+int movementPeriod(Speed speed);
+// "Slow", "Medium", "Fast"; empty for None.
+QString speedWord(Speed speed);
+// The speed a stored word selects: "Fast" and "Medium" in any letter case,
+// anything else Slow.
+Speed speedFromWord(QStringView word);

@@ -1,0 +1,458 @@
+// Window1: the main window and the round that is played in it.
+#include "game/window1.h"
+
+#include "app/laser.h"
+#include "app/menubars.h"
+#include "app/module1.h"
+#include "game/myball.h"
+#include "prefs/prefmodule.h"
+#include "scores/congratulations.h"
+#include "scores/gamescores.h"
+#include "ui/controls.h"
+#include "ui/sound.h"
+#include "ui/speech.h"
+#include "ui/text.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+using namespace Module1;
+using ui::Str;
+
+namespace {
+
+constexpr int RoundSeconds = 60;
+constexpr int MissCharge = 10;
+
+template <typename T>
+T *named(T *object, const char *name)
+{
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry, int points)
+{
+    auto *label = named(new QLabel(text, parent), name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(ui::designFont(QStringLiteral("Helvetica Neue"), points, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
+{
+    auto *button = named(new QPushButton(caption, parent), name);
+    button->setGeometry(geometry);
+    button->setFont(ui::designFont(QStringLiteral("System"), 0, true));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QTimer *makeTimer(QObject *parent, const char *name, int period)
+{
+    auto *timer = named(new QTimer(parent), name);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(period);
+    return timer;
+}
+
+// Whether some part of a window's title bar, just above its client area,
+// would lie on a screen.
+bool titleBarReachable(const QRect &client)
+{
+    const QRect titleBar(client.left(), client.top() - 24, client.width(), 24);
+    const auto screens = QGuiApplication::screens();
+    return std::any_of(screens.cbegin(), screens.cend(),
+                       [&](const QScreen *screen) { return screen->geometry().intersects(titleBar); });
+}
+
+} // namespace
+
+Window1::Window1()
+    : ui::Window(500, 582)
+{
+    setObjectName(QStringLiteral("Window1"));
+    setWindowTitle(QStringLiteral("Tarvolen"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setMainWindow(this);
+    setMenuBar(MenuBar1::instance());
+    layOut();
+    AddMenuHandlers();
+}
+
+Window1::~Window1() = default;
+
+void Window1::layOut()
+{
+    QWidget *area = content();
+    area->installEventFilter(this);
+
+    Rectangle1 = named(new ui::Rectangle(area), "Rectangle1");
+    Rectangle1->setGeometry(20, 20, 460, 460);
+    Rectangle1->FillColor = QColor::fromRgb(0xCCCCCC);
+
+    MyStart = makeButton(area, "MyStart", QStringLiteral("Start"), {23, 503, 80, 20});
+    MyStart->setDefault(true);
+    MyStop = makeButton(area, "MyStop", QStringLiteral("Stop"), {23, 542, 80, 20});
+    MyStop->setEnabled(false);
+
+    Timer1 = makeTimer(this, "Timer1", 400);
+
+    for (int i = 0; i < TargetCount; ++i) {
+        auto *ball = new MyBall(i, Rectangle1, area);
+        ball->setObjectName(QStringLiteral("MyBall1_%1").arg(i));
+        ball->setGeometry(QRect(parkedPosition(i), QSize(20, 20)));
+        ball->FillColor = targetColor(i);
+        MyBall1[i] = ball;
+    }
+
+    Score = makeLabel(area, "Score", QStringLiteral("0"), {357, 529, 120, 35}, 30);
+    Label2 = makeLabel(area, "Label2", QStringLiteral("Score"), {367, 500, 100, 25}, 20);
+    Timer2 = makeTimer(this, "Timer2", 1000);
+    Label3 = makeLabel(area, "Label3", QStringLiteral("Time"), {285, 501, 100, 25}, 20);
+    Time = makeLabel(area, "Time", QStringLiteral("60"), {305, 529, 60, 35}, 30);
+
+    GroupBox1 = named(new QGroupBox(area), "GroupBox1");
+    GroupBox1->setGeometry(157, 492, 104, 79);
+    GroupBox1->setFont(ui::designFont(QStringLiteral("System")));
+    const auto radio = [this](const char *name, const QString &caption, QRect geometry) {
+        auto *button = named(new QRadioButton(caption, GroupBox1), name);
+        button->setGeometry(geometry.translated(-GroupBox1->pos()));
+        button->setFont(ui::designFont(QStringLiteral("System"), 0, true));
+        return button;
+    };
+    RadioButton1 = radio("RadioButton1", QStringLiteral("Slow"), {175, 496, 75, 20});
+    RadioButton2 = radio("RadioButton2", QStringLiteral("Medium"), {175, 520, 79, 20});
+    RadioButton3 = radio("RadioButton3", QStringLiteral("Fast"), {175, 544, 72, 20});
+    RadioButton1->setChecked(true);
+
+    setTabOrder(MyStart, MyStop);
+    setTabOrder(MyStop, RadioButton1);
+    setTabOrder(RadioButton1, RadioButton2);
+    setTabOrder(RadioButton2, RadioButton3);
+
+    // Handlers are bound after the design values, so setting those runs none.
+    connect(MyStart, &QPushButton::clicked, this, &Window1::MyStart_Action);
+    connect(MyStop, &QPushButton::clicked, this, &Window1::MyStop_Action);
+    connect(Timer1, &QTimer::timeout, this, &Window1::Timer1_Action);
+    connect(Timer2, &QTimer::timeout, this, &Window1::Timer2_Action);
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton1_Action(); });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton2_Action(); });
+    connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton3_Action(); });
+}
+
+void Window1::AddMenuHandlers()
+{
+    AddMenuHandler(QStringLiteral("SoundSoundOff"), [this] { return _SoundSoundOff_Action(); });
+    AddMenuHandler(QStringLiteral("SoundSoundOn"), [this] { return _SoundSoundOn_Action(); });
+}
+
+void Window1::Event_Open()
+{
+    QRect stored(prefModule::Window1Left, prefModule::Window1Top, width(), height());
+    if (!titleBarReachable(stored))
+        stored.moveTo(prefModule::DefaultLeft, prefModule::DefaultTop);
+    setTop(stored.top());
+    setLeft(stored.left());
+
+    if (ui::textEquals(prefModule::MySpeed, u"Fast"))
+        selectSpeed(RadioButton3);
+    else if (ui::textEquals(prefModule::MySpeed, u"Medium"))
+        selectSpeed(RadioButton2);
+    else
+        selectSpeed(RadioButton1);
+
+    setSoundMarks(SoundFlag);
+    Initialize();
+}
+
+void Window1::selectSpeed(QRadioButton *button)
+{
+    // Selecting the button that is already selected still sets its speed,
+    // so the movement period always matches the selected button.
+    if (button->isChecked())
+        setSpeed(button == RadioButton3 ? Speed::Fast : button == RadioButton2 ? Speed::Medium : Speed::Slow);
+    else
+        button->setChecked(true);
+}
+
+void Window1::Event_Close()
+{
+    prefModule::savePrefs(top(), left());
+    QCoreApplication::quit();
+}
+
+void Window1::Event_Minimize()
+{
+    if (GameScores *scores = GameScores::existing())
+        scores->Close();
+}
+
+void Window1::Initialize()
+{
+    AssignSizes();
+    AssignPoints();
+    AssignSpeeds();
+}
+
+void Window1::AssignSizes()
+{
+    for (int i = 0; i < TargetCount; ++i)
+        MyBall1[i]->setFixedHeight(TargetGroups[targetGroup(i)].size);
+    for (int i = 0; i < TargetCount; ++i)
+        MyBall1[i]->setFixedWidth(TargetGroups[targetGroup(i)].size);
+}
+
+void Window1::AssignPoints()
+{
+    for (int i = 0; i < TargetCount; ++i)
+        MyBall1[i]->Points = TargetGroups[targetGroup(i)].points;
+}
+
+void Window1::AssignSpeeds()
+{
+    for (int i = 0; i < TargetCount; ++i)
+        MyBall1[i]->XSpeed = TargetGroups[targetGroup(i)].xSpeed;
+    for (int i = 0; i < TargetCount; ++i)
+        MyBall1[i]->YSpeed = TargetGroups[targetGroup(i)].ySpeed;
+}
+
+void Window1::MakeBallsVisible()
+{
+    for (MyBall *ball : MyBall1)
+        ball->setVisible(true);
+}
+
+void Window1::SetRandomStartupLocations()
+{
+    for (MyBall *ball : MyBall1) {
+        const QRect field = Rectangle1->geometry();
+        const int left = RHorizontal->InRange(field.left() + 50, field.left() + field.width() - 50);
+        const int top = RVertical->InRange(field.top() + 50, field.top() + field.height() - 50);
+        ball->move(left, top);
+    }
+}
+
+void Window1::MyStart_Action()
+{
+    if (SoundFlag) {
+        if (ui::Sound *laser = Laser())
+            laser->Play();
+    }
+    MakeBallsVisible();
+    SetRandomStartupLocations();
+    Timer1->start();
+    Timer2->start();
+    M = 0;
+    MyScore = 0;
+    Score->setText(QStringLiteral("0"));
+    Seconds = RoundSeconds;
+    Time->setText(Str(Seconds));
+    GroupBox1->setEnabled(false);
+    NewHighScoreFlag = false;
+    Bonus = 0;
+    MyStart->setEnabled(false);
+    MyStop->setEnabled(true);
+    MyStop->setDefault(true);
+    MyStart->setDefault(false);
+}
+
+void Window1::MyStop_Action()
+{
+    Timer1->stop();
+    Timer2->stop();
+    GroupBox1->setEnabled(true);
+    NewHighScoreFlag = false;
+    Bonus = 0;
+    MyStop->setEnabled(false);
+    MyStop->setDefault(false);
+    MyStart->setEnabled(true);
+    MyStart->setDefault(true);
+    MyStart->setFocus();
+}
+
+void Window1::Timer1_Action()
+{
+    for (MyBall *ball : MyBall1)
+        ball->Move();
+}
+
+void Window1::Timer2_Action()
+{
+    --Seconds;
+    Time->setText(Str(Seconds));
+    Time->repaint();
+    if (Seconds != 0)
+        return;
+    Timer1->stop();
+    Timer2->stop();
+    if (SoundFlag)
+        ui::Speak(QStringLiteral("Game over!"));
+    GroupBox1->setEnabled(true);
+    MyStop->setDefault(false);
+    MyStop->setEnabled(false);
+    MyStart->setEnabled(true);
+    MyStart->setDefault(true);
+    finishRound();
+}
+
+void Window1::ClearField()
+{
+    Timer2->stop();
+    repaint();
+    Bonus = Seconds * speedFactors(selectedSpeed()).bonus;
+    MyScore += Bonus;
+    showScore();
+    if (SoundFlag)
+        ui::Speak(QStringLiteral("Nice game!"));
+    GroupBox1->setEnabled(true);
+    MyStart->setEnabled(true);
+    MyStart->setDefault(true);
+    MyStop->setDefault(false);
+}
+
+void Window1::finishRound()
+{
+    CheckScore();
+    if (!NewHighScoreFlag)
+        return;
+    Congratulations::instance()->recordRound(MyScore, Bonus, speedWord(selectedSpeed()));
+    Congratulations::instance()->setTop(top() + 20);
+    Congratulations::instance()->setLeft(left() + width() + 40);
+    Congratulations::instance()->show();
+}
+
+void Window1::CheckScore()
+{
+    const double tenth = ui::Val(GameScores::instance()->cellText(9, 1));
+    if (tenth < MyScore)
+        NewHighScoreFlag = true;
+}
+
+void Window1::RadioButton1_Action()
+{
+    setSpeed(Speed::Slow);
+}
+
+void Window1::RadioButton2_Action()
+{
+    setSpeed(Speed::Medium);
+}
+
+void Window1::RadioButton3_Action()
+{
+    setSpeed(Speed::Fast);
+}
+
+void Window1::setSpeed(Speed speed)
+{
+    Timer1->setInterval(movementPeriod(speed));
+    prefModule::MySpeed = speedWord(speed);
+}
+
+bool Window1::_SoundSoundOff_Action()
+{
+    setSoundMarks(false);
+    SoundFlag = false;
+    return true;
+}
+
+bool Window1::_SoundSoundOn_Action()
+{
+    setSoundMarks(true);
+    SoundFlag = true;
+    return true;
+}
+
+void Window1::setSoundMarks(bool on)
+{
+    MenuBar1 *bar = MenuBar1::instance();
+    bar->Child(QStringLiteral("SoundSoundOn"))->setChecked(on);
+    bar->Child(QStringLiteral("SoundSoundOff"))->setChecked(!on);
+}
+
+Speed Window1::selectedSpeed() const
+{
+    if (RadioButton1->isChecked())
+        return Speed::Slow;
+    if (RadioButton2->isChecked())
+        return Speed::Medium;
+    if (RadioButton3->isChecked())
+        return Speed::Fast;
+    return Speed::None;
+}
+
+bool Window1::roundRunning() const
+{
+    return !MyStart->isEnabled();
+}
+
+void Window1::showScore()
+{
+    Score->setText(Str(MyScore));
+}
+
+bool Window1::Event_MouseDown(int, int)
+{
+    if (!roundRunning())
+        return true;
+    MyScore -= MissCharge;
+    showScore();
+    return false;
+}
+
+bool Window1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == content() && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (press->button() == Qt::LeftButton)
+            return routeContentPress(press->position().toPoint());
+    }
+    return ui::Window::eventFilter(watched, event);
+}
+
+// A press that no control kept: on the disc of a target lying beneath the
+// corner of another it is that target's hit; on a (disabled) button it is
+// nothing; anywhere else it reaches the window's own handler.
+bool Window1::routeContentPress(QPoint pos)
+{
+    for (auto it = MyBall1.rbegin(); it != MyBall1.rend(); ++it) {
+        MyBall *ball = *it;
+        if (!ball->isHidden() && ball->geometry().contains(pos)
+            && ball->containsPoint(QPointF(pos - ball->pos()))) {
+            ball->Event_MouseDown(pos.x() - ball->x(), pos.y() - ball->y());
+            return true;
+        }
+    }
+    if (qobject_cast<QAbstractButton *>(content()->childAt(pos)))
+        return true;
+    Event_MouseDown(pos.x(), pos.y());
+    return true;
+}
+
+void Window1::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (QPushButton *button : {MyStart, MyStop}) {
+            if (button->isDefault() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    ui::Window::keyPressEvent(event);
+}

@@ -1,0 +1,98 @@
+// Window1: the main window, which is the game: the play field with its
+// twenty targets, Start and Stop, the clock, the score and the speed group.
+#pragma once
+
+#include "game/speed.h"
+#include "game/targets.h"
+#include "ui/implicitinstance.h"
+#include "ui/window.h"
+
+#include <array>
+
+class MyBall;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace ui {
+class Rectangle;
+}
+
+class Window1 final : public ui::Window, public ui::Implicit<Window1>
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Window1)
+
+public:
+    Window1();
+    ~Window1() override;
+
+    // The controls, in the order they are created (later ones lie above).
+    ui::Rectangle *Rectangle1 = nullptr;
+    QPushButton *MyStart = nullptr;
+    QPushButton *MyStop = nullptr;
+    QTimer *Timer1 = nullptr;
+    std::array<MyBall *, TargetCount> MyBall1{};
+    QLabel *Score = nullptr;
+    QLabel *Label2 = nullptr;
+    QTimer *Timer2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Time = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QRadioButton *RadioButton1 = nullptr;
+    QRadioButton *RadioButton2 = nullptr;
+    QRadioButton *RadioButton3 = nullptr;
+
+    // Round and clock.
+    void MyStart_Action();
+    void MyStop_Action();
+    void Timer1_Action();
+    void Timer2_Action();
+    void RadioButton1_Action();
+    void RadioButton2_Action();
+    void RadioButton3_Action();
+    bool _SoundSoundOff_Action();
+    bool _SoundSoundOn_Action();
+
+    // A click that reached the window itself: costs 10 points during a round.
+    // Returns true when no round is running.
+    bool Event_MouseDown(int x, int y);
+    // The twentieth hit: stops the clock and adds the bonus for the seconds left.
+    void ClearField();
+    // The end of a round that counts: the score check and, for a top-ten
+    // score, the name entry beside the main window.
+    void finishRound();
+
+    void Initialize();
+    void CheckScore();
+
+    // Target set-up.
+    void AssignSizes();
+    void AssignPoints();
+    void AssignSpeeds();
+    void MakeBallsVisible();
+    void SetRandomStartupLocations();
+
+    // The speed of the first selected radio button.
+    Speed selectedSpeed() const;
+    // A round is running exactly while Start is disabled.
+    bool roundRunning() const;
+    void showScore();
+
+protected:
+    void Event_Open() override;
+    void Event_Close() override;
+    void Event_Minimize() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void layOut();
+    void AddMenuHandlers();
+    void selectSpeed(QRadioButton *button);
+    void setSpeed(Speed speed);
+    void setSoundMarks(bool on);
+    bool routeContentPress(QPoint pos);
+};

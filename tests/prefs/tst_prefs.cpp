@@ -1,0 +1,182 @@
+// The preferences file: what each kind of line does, the exact bytes written,
+// and that a failed save keeps the old file.
+#include "app/module1.h"
+#include "prefs/prefmodule.h"
+#include "ui/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestPrefs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void firstRunDefaults();
+    void reading_data();
+    void reading();
+    void directivesKeepFileOrder();
+    void savedBytes();
+    void roundTrip();
+    void failedSaveKeepsOldFile();
+};
+
+void TestPrefs::init()
+{
+    prefModule::reset();
+    Module1::reset();
+    QFile::remove(prefModule::prefsPath());
+}
+
+void TestPrefs::firstRunDefaults()
+{
+    prefModule::loadPrefs();
+    QCOMPARE(prefModule::Window1Top, 50);
+    QCOMPARE(prefModule::Window1Left, 20);
+    QCOMPARE(prefModule::MySpeed, u"Slow"_s);
+    QCOMPARE(Module1::SoundFlag, true);
+}
+
+void TestPrefs::reading_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<bool>("sound");
+
+    QTest::newRow("as written") << QByteArray("#Window1Position 50,20\n#MySpeed Medium\n#Sound True\n")
+                                << 50 << 20 << "Medium" << true;
+    QTest::newRow("CRLF line ends") << QByteArray("#Window1Position 7,8\r\n#MySpeed Fast\r\n#Sound True\r\n")
+                                    << 7 << 8 << "Fast" << true;
+    QTest::newRow("empty file: start-up values, not defaults") << QByteArray() << 0 << 0 << "" << false;
+    QTest::newRow("empty first line ends reading") << QByteArray("\n#Window1Position 5,5\n#Sound True\n")
+                                                   << 0 << 0 << "" << false;
+    QTest::newRow("names ignore letter case") << QByteArray("#SOUND true\n#myspeed Fast\n")
+                                              << 0 << 0 << "Fast" << true;
+    QTest::newRow("two spaces: value begins with a blank") << QByteArray("#Sound  True\n#MySpeed  Fast\n")
+                                                           << 0 << 0 << " Fast" << false;
+    QTest::newRow("no comma: left is 0") << QByteArray("#Window1Position 120\n") << 120 << 0 << "" << false;
+    QTest::newRow("negative and extra fields") << QByteArray("#Window1Position -30,-40,99\n")
+                                               << -30 << -40 << "" << false;
+    QTest::newRow("not a number reads 0") << QByteArray("#Window1Position abc,12px\n") << 0 << 12 << "" << false;
+    QTest::newRow("beyond Int32 reads the nearest Int32")
+        << QByteArray("#Window1Position 99999999999,-99999999999\n") << 2147483647 << -2147483647 - 1 << "" << false;
+    QTest::newRow("directive without space ignored") << QByteArray("#MySpeed\n#Sound True\n")
+                                                     << 0 << 0 << "" << true;
+    QTest::newRow("last one wins") << QByteArray("#MySpeed Fast\n#MySpeed Medium\n") << 0 << 0 << "Medium" << false;
+    QTest::newRow("comment skipped") << QByteArray("#MySpeed Fast\n'a comment\n#Sound True\n")
+                                     << 0 << 0 << "Fast" << true;
+    QTest::newRow("other first character stops reading") << QByteArray("#MySpeed Fast\nx\n#Sound True\n")
+                                                         << 0 << 0 << "Fast" << false;
+    QTest::newRow("unknown speed kept unchanged") << QByteArray("#MySpeed Warp 9\n") << 0 << 0 << "Warp 9" << false;
+    QTest::newRow("unknown directive has no effect") << QByteArray("#Colour blue\n#Sound True\n")
+                                                     << 0 << 0 << "" << true;
+    QTest::newRow("binary garbage after a directive") << QByteArray("#Sound True\n\x01\x02\0\xff#MySpeed Fast\n", 30)
+                                                      << 0 << 0 << "" << true;
+    QTest::newRow("NUL inside a value") << QByteArray("#MySpeed Fa\0st\n", 15) << 0 << 0 << u"Fa\0st"_s << false;
+    QTest::newRow("non-ASCII speed word kept") << QByteArray("#MySpeed Schnell\xc3\xa9\n")
+                                               << 0 << 0 << u"Schnellé"_s << false;
+}
+
+void TestPrefs::reading()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, top);
+    QFETCH(int, left);
+    QFETCH(QString, speed);
+    QFETCH(bool, sound);
+
+    writeBytes(prefModule::prefsPath(), file);
+    prefModule::loadPrefs();
+    QCOMPARE(prefModule::Window1Top, top);
+    QCOMPARE(prefModule::Window1Left, left);
+    QCOMPARE(prefModule::MySpeed, speed);
+    QCOMPARE(Module1::SoundFlag, sound);
+}
+
+void TestPrefs::directivesKeepFileOrder()
+{
+    writeBytes(prefModule::prefsPath(), "#Colour blue\n#MySpeed Fast\n#NoSpace\n");
+    QVERIFY(prefModule::extractDirectives(prefModule::prefsPath()));
+    QCOMPARE(prefModule::gDirectives.size(), std::size_t(3));
+    QVERIFY(!prefModule::gDirectives[0]);
+    QCOMPARE(prefModule::gDirectives[1]->name, u"colour"_s);
+    QCOMPARE(prefModule::gDirectives[1]->text, u"blue"_s);
+    QCOMPARE(prefModule::gDirectives[2]->name, u"myspeed"_s);
+    QVERIFY(!prefModule::extractDirectives(QString()));
+    QVERIFY(!prefModule::extractDirectives(QDir::temp().filePath(u"tarvolen-no-such-file.txt"_s)));
+}
+
+void TestPrefs::savedBytes()
+{
+    prefModule::MySpeed = u"Medium"_s;
+    Module1::SoundFlag = false;
+    QVERIFY(prefModule::savePrefs(50, -20));
+    QCOMPARE(readBytes(prefModule::prefsPath()), QByteArray("#Window1Position 50,-20\n#MySpeed Medium\n#Sound False\n"));
+
+    prefModule::MySpeed.clear();
+    Module1::SoundFlag = true;
+    QVERIFY(prefModule::savePrefs(0, 0));
+    QCOMPARE(readBytes(prefModule::prefsPath()), QByteArray("#Window1Position 0,0\n#MySpeed \n#Sound True\n"));
+}
+
+void TestPrefs::roundTrip()
+{
+    prefModule::MySpeed = u"Fast"_s;
+    Module1::SoundFlag = false;
+    QVERIFY(prefModule::savePrefs(123, 456));
+    prefModule::reset();
+    Module1::reset();
+    prefModule::loadPrefs();
+    QCOMPARE(prefModule::Window1Top, 123);
+    QCOMPARE(prefModule::Window1Left, 456);
+    QCOMPARE(prefModule::MySpeed, u"Fast"_s);
+    QCOMPARE(Module1::SoundFlag, false);
+}
+
+void TestPrefs::failedSaveKeepsOldFile()
+{
+    QVERIFY(prefModule::savePrefs(1, 2));
+    const QByteArray before = readBytes(prefModule::prefsPath());
+    // The file's path taken by a folder: it cannot be replaced.
+    QFile::remove(prefModule::prefsPath());
+    QVERIFY(QDir().mkpath(prefModule::prefsPath()));
+    QVERIFY(!prefModule::savePrefs(3, 4));
+    QVERIFY(QFileInfo(prefModule::prefsPath()).isDir());
+    QVERIFY(QDir().rmdir(prefModule::prefsPath()));
+
+    // An unwritable preferences folder keeps the old file whole: the folder is
+    // made read-only for everybody but root, so use a location whose parent
+    // is a regular file instead, which stops root too.
+    writeBytes(prefModule::prefsPath(), before);
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", (prefModule::prefsPath() + u"/config"_s).toLocal8Bit());
+    QVERIFY(!prefModule::savePrefs(5, 6));
+    qputenv("XDG_CONFIG_HOME", config);
+    QCOMPARE(readBytes(prefModule::prefsPath()), before);
+}
+
+QTEST_GUILESS_MAIN(TestPrefs)
+#include "tst_prefs.moc"

@@ -1,0 +1,182 @@
+// The framework services: implicit window instances, window positions, menu
+// routing, text files and the random generator.
+#include "ui/files.h"
+#include "ui/implicitinstance.h"
+#include "ui/menuhandlers.h"
+#include "ui/random.h"
+#include "ui/sound.h"
+#include "ui/window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Probe final : public ui::Window, public ui::Implicit<Probe>
+{
+public:
+    Probe() : ui::Window(120, 80) { ++constructed; }
+    static inline int constructed = 0;
+    static inline int opened = 0;
+
+protected:
+    void Event_Open() override { ++opened; }
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestFramework : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void implicitInstanceLifecycle();
+    void positionRoundTrip();
+    void menuCommandsGoToFrontWindowFirst();
+    void linesReadWithEitherTerminator();
+    void writeReplacesWholeFile();
+    void failedWriteKeepsOldFile();
+    void randomStaysInRangeAndRepeats();
+    void missingSoundFileGivesNoSound();
+};
+
+void TestFramework::cleanup()
+{
+    if (Probe *probe = Probe::existing())
+        probe->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestFramework::implicitInstanceLifecycle()
+{
+    Probe::constructed = Probe::opened = 0;
+    QVERIFY(!Probe::existing());
+
+    Probe *first = Probe::instance();
+    QVERIFY(first->isVisible());
+    QCOMPARE(Probe::instance(), first);
+    QCOMPARE(Probe::opened, 1);
+
+    first->hide(); // hiding keeps the instance
+    QCOMPARE(Probe::instance(), first);
+    QCOMPARE(Probe::constructed, 1);
+
+    first->Close(); // closing destroys it; the next reference makes a new one at once
+    QVERIFY(!Probe::existing());
+    Probe *second = Probe::instance();
+    QVERIFY(second != first);
+    QCOMPARE(Probe::constructed, 2);
+    QCOMPARE(Probe::opened, 2);
+}
+
+void TestFramework::positionRoundTrip()
+{
+    Probe *probe = Probe::instance();
+    probe->setTop(50);
+    probe->setLeft(20);
+    QCOMPARE(probe->top(), 50);
+    QCOMPARE(probe->left(), 20);
+    QCOMPARE(probe->width(), 120);
+    QCOMPARE(probe->height(), 80);
+    // Opening again at what was read must not creep.
+    probe->setTop(probe->top());
+    probe->setLeft(probe->left());
+    QCOMPARE(probe->top(), 50);
+    QCOMPARE(probe->left(), 20);
+}
+
+void TestFramework::menuCommandsGoToFrontWindowFirst()
+{
+    QStringList calls;
+    ui::applicationMenuHandlers().add(QStringLiteral("Shared"), [&] { calls << u"app"_s; return true; });
+    ui::applicationMenuHandlers().add(QStringLiteral("AppOnly"), [&] { calls << u"app only"_s; return true; });
+    Probe *probe = Probe::instance();
+    probe->AddMenuHandler(QStringLiteral("Shared"), [&] { calls << u"window"_s; return true; });
+    probe->AddMenuHandler(QStringLiteral("Declined"), [&] { calls << u"declined"_s; return false; });
+    QApplication::setActiveWindow(probe);
+    QTRY_COMPARE(QApplication::activeWindow(), probe);
+
+    QVERIFY(ui::dispatchMenuCommand(QStringLiteral("Shared")));
+    QVERIFY(ui::dispatchMenuCommand(QStringLiteral("AppOnly")));
+    QVERIFY(!ui::dispatchMenuCommand(QStringLiteral("Declined")));
+    QVERIFY(!ui::dispatchMenuCommand(QStringLiteral("Nobody")));
+    QCOMPARE(calls, (QStringList{u"window"_s, u"app only"_s, u"declined"_s}));
+}
+
+void TestFramework::linesReadWithEitherTerminator()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("one\r\ntwo\nthr\xc3\xa9\ntail");
+    file.close();
+
+    auto in = ui::TextInputStream::open(path);
+    QVERIFY(in);
+    QStringList lines;
+    while (!in->atEnd())
+        lines << in->readLine();
+    QCOMPARE(lines, (QStringList{u"one"_s, u"two"_s, u"thré"_s, u"tail"_s}));
+    QCOMPARE(in->readLine(), QString()); // past the end
+    QVERIFY(!ui::TextInputStream::open(dir.filePath(QStringLiteral("missing.txt"))));
+}
+
+void TestFramework::writeReplacesWholeFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sub/out.txt"));
+    QVERIFY(ui::writeTextLines(path, {u"first"_s, u"zweite Zeile ü"_s}));
+    QVERIFY(ui::writeTextLines(path, {u"only"_s}));
+    QCOMPARE(readAll(path), QByteArray("only\n"));
+}
+
+void TestFramework::failedWriteKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.txt"));
+    QVERIFY(ui::writeTextLines(path, {u"old"_s}));
+    // A folder whose parent is a regular file cannot be made, even by root.
+    const QString blocked = dir.filePath(QStringLiteral("out.txt/inner.txt"));
+    QVERIFY(!ui::writeTextLines(blocked, {u"new"_s}));
+    QCOMPARE(readAll(path), QByteArray("old\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.txt"_s});
+}
+
+void TestFramework::randomStaysInRangeAndRepeats()
+{
+    ui::Random a(7);
+    ui::Random b(7);
+    bool sawMin = false;
+    bool sawMax = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int value = a.InRange(70, 75);
+        QVERIFY(value >= 70 && value <= 75);
+        QCOMPARE(b.InRange(70, 75), value);
+        sawMin = sawMin || value == 70;
+        sawMax = sawMax || value == 75;
+    }
+    QVERIFY(sawMin && sawMax);
+    QCOMPARE(a.InRange(5, 5), 5);
+}
+
+void TestFramework::missingSoundFileGivesNoSound()
+{
+    QVERIFY(!ui::Sound::fromFile(QStringLiteral("/nonexistent/Laser.wav")));
+}
+
+QTEST_MAIN(TestFramework)
+#include "tst_framework.moc"

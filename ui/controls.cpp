@@ -1,0 +1,74 @@
+// The framework's drawn controls and the design fonts.
+#include "ui/controls.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+QFont designFont(const QString &family, int points, bool bold)
+{
+    QFont font = QApplication::font();
+    if (family != u"System") {
+        font.setFamilies({family, QStringLiteral("Helvetica"), QStringLiteral("Arial"),
+                          QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+        font.setStyleHint(QFont::SansSerif);
+    }
+    if (points > 0)
+        font.setPixelSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+Rectangle::Rectangle(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void Rectangle::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), BorderColor);
+    painter.fillRect(rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth), FillColor);
+}
+
+Oval::Oval(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+bool Oval::containsPoint(QPointF local) const
+{
+    const double rx = width() / 2.0;
+    const double ry = height() / 2.0;
+    if (rx <= 0 || ry <= 0)
+        return false;
+    const double dx = (local.x() - rx) / rx;
+    const double dy = (local.y() - ry) / ry;
+    return dx * dx + dy * dy <= 1.0;
+}
+
+void Oval::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double inset = BorderWidth / 2.0;
+    painter.setPen(BorderWidth > 0 ? QPen(BorderColor, BorderWidth) : QPen(Qt::NoPen));
+    painter.setBrush(FillColor);
+    painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+}
+
+void Oval::mousePressEvent(QMouseEvent *event)
+{
+    if (!containsPoint(event->position())) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Event_MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+} // namespace ui

@@ -1,0 +1,70 @@
+// The game's files.
+#include "ui/files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringConverter>
+
+namespace ui {
+
+QString preferencesFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString preferencesFile(const QString &name)
+{
+    return QDir(preferencesFolder()).filePath(name);
+}
+
+QString resourcesFolder()
+{
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QStringList candidates = {
+        appDir + QStringLiteral("/resources"),
+        appDir + QStringLiteral("/../share/tarvolen"),
+    };
+    for (const QString &folder : candidates) {
+        if (QFileInfo(folder).isDir())
+            return QDir::cleanPath(folder);
+    }
+    return QDir::cleanPath(candidates.first());
+}
+
+QString resourceFile(const QString &name)
+{
+    return QDir(resourcesFolder()).filePath(name);
+}
+
+std::unique_ptr<TextInputStream> TextInputStream::open(const QString &path)
+{
+    std::unique_ptr<TextInputStream> in(new TextInputStream(path));
+    if (!in->m_file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return nullptr;
+    in->m_stream.setDevice(&in->m_file);
+    in->m_stream.setEncoding(QStringConverter::Utf8);
+    return in;
+}
+
+bool writeTextLines(const QString &path, const QStringList &lines)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += line.toUtf8();
+        bytes += '\n';
+    }
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+} // namespace ui

@@ -1,0 +1,34 @@
+// One implicit instance per window class: the first reference creates and
+// opens the window, Close destroys it, and the next reference creates anew.
+#pragma once
+
+#include <QPointer>
+
+namespace ui {
+
+// Use as `class GameScores : public ui::Window, public ui::Implicit<GameScores>`.
+template <typename T>
+class Implicit
+{
+public:
+    // The window, created, opened and (when designed visible) shown first if
+    // it does not exist.
+    static T *instance()
+    {
+        if (!exists()) {
+            s_instance = new T;
+            s_instance->open(T::DesignVisible);
+        }
+        return s_instance;
+    }
+
+    // The window if it exists, without creating it.
+    static T *existing() { return exists() ? s_instance.data() : nullptr; }
+
+    static bool exists() { return s_instance && !s_instance->isClosed(); }
+
+private:
+    static inline QPointer<T> s_instance;
+};
+
+} // namespace ui

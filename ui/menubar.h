@@ -1,0 +1,49 @@
+// Menu bars built from a table of named items. Every menu and item carries
+// its name as objectName; choosing an item offers its name to the front
+// window's handlers, then to the application's.
+#pragma once
+
+#include <QMenuBar>
+
+#include <initializer_list>
+
+class QAction;
+
+namespace ui {
+
+struct MenuItemDesign
+{
+    const char *name;
+    const char *text;          // "&" marks the mnemonic; "-" makes a separator
+    const char *shortcut = ""; // a key sequence such as "Ctrl+P", or none
+    QAction::MenuRole role = QAction::NoRole;
+};
+
+struct MenuDesign
+{
+    const char *name;
+    const char *text;
+    std::initializer_list<MenuItemDesign> items;
+};
+
+class MenuBar : public QMenuBar
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MenuBar)
+
+public:
+    MenuBar(const char *name, std::initializer_list<MenuDesign> menus, QWidget *parent = nullptr);
+
+    // The menu or item of that name; null when the bar has none.
+    QAction *Child(const QString &name) const;
+
+Q_SIGNALS:
+    // Raised before any of the bar's menus is shown.
+    void enableMenuItems();
+};
+
+// The application's EnableMenuItems event, run before a menu is shown.
+void setEnableMenuItemsHandler(std::function<void()> handler);
+void runEnableMenuItems();
+
+} // namespace ui

@@ -1,0 +1,34 @@
+// Menu commands by item name: handlers of the front window first, then the
+// application's.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+namespace ui {
+
+// A menu handler returns true when it handled the command.
+using MenuHandler = std::function<bool()>;
+
+class MenuHandlers final
+{
+public:
+    void add(const QString &itemName, MenuHandler handler);
+    bool contains(const QString &itemName) const { return m_handlers.contains(itemName); }
+    // Runs the handler registered for the item; false when there is none.
+    bool run(const QString &itemName) const;
+
+private:
+    QHash<QString, MenuHandler> m_handlers;
+};
+
+// The application's own handlers, offered a command after the front window.
+MenuHandlers &applicationMenuHandlers();
+
+// Offers a chosen menu item to the active window's handlers, then to the
+// application's. Returns true when one of them handled it.
+bool dispatchMenuCommand(const QString &itemName);
+
+} // namespace ui

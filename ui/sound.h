@@ -1,0 +1,37 @@
+// A sound loaded from a file and played without waiting.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QSoundEffect;
+
+namespace ui {
+
+class Sound final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Sound)
+
+public:
+    // Loads the WAV file; a file that is missing yields no sound at all.
+    static std::unique_ptr<Sound> fromFile(const QString &path);
+    ~Sound() override;
+
+    // Starts playing from the beginning and returns at once. With no audio
+    // device or an undecodable file nothing is heard.
+    void Play();
+
+    // How often Play was asked for (for tests and diagnostics).
+    int playCount() const { return m_playCount; }
+
+private:
+    explicit Sound(const QString &path);
+
+    std::unique_ptr<QSoundEffect> m_effect;
+    int m_playCount = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,77 @@
+// The base of every game window.
+#include "ui/window.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace ui {
+
+Window::Window(int width, int height, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_layout(new QVBoxLayout(this))
+    , m_content(new QWidget(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_content->setObjectName(QStringLiteral("content"));
+    m_content->setFixedSize(width, height);
+    m_layout->addWidget(m_content);
+}
+
+Window::~Window() = default;
+
+void Window::setTop(int top)
+{
+    QRect g = geometry();
+    g.moveTop(top);
+    setGeometry(g);
+}
+
+void Window::setLeft(int left)
+{
+    QRect g = geometry();
+    g.moveLeft(left);
+    setGeometry(g);
+}
+
+void Window::AddMenuHandler(const QString &itemName, MenuHandler handler)
+{
+    m_menuHandlers.add(itemName, std::move(handler));
+}
+
+void Window::open(bool visible)
+{
+    m_layout->activate();
+    resize(m_layout->sizeHint());
+    Event_Open();
+    if (visible && !m_closed)
+        show();
+}
+
+void Window::setMenuBar(QMenuBar *bar)
+{
+    m_layout->setMenuBar(bar);
+    m_layout->activate();
+    resize(m_layout->sizeHint());
+}
+
+void Window::closeEvent(QCloseEvent *event)
+{
+    if (!m_closed) {
+        m_closed = true;
+        Event_Close();
+    }
+    event->accept();
+}
+
+void Window::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        Event_Minimize();
+}
+
+} // namespace ui

@@ -1,0 +1,73 @@
+// The base of every game window: a fixed-size content area under an optional
+// menu bar, client-area positions, the Open/Close/Minimize events and the
+// window's own menu handlers.
+#pragma once
+
+#include "ui/menuhandlers.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QMenuBar;
+class QVBoxLayout;
+
+namespace ui {
+
+class Window : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Window)
+
+public:
+    // Windows are shown as soon as they are created, unless a class says not.
+    static constexpr bool DesignVisible = true;
+
+    // The content area is `width` x `height` pixels; a menu bar lies outside it.
+    Window(int width, int height, QWidget *parent = nullptr);
+    ~Window() override;
+
+    // Position of the client area in screen pixels. Reading and writing use
+    // the same coordinates, so a window that is opened and closed unmoved
+    // reports the same position again.
+    int top() const { return geometry().top(); }
+    int left() const { return geometry().left(); }
+    void setTop(int top);
+    void setLeft(int left);
+
+    // Closes and destroys the window; the next reference makes a new one.
+    void Close() { close(); }
+    bool isClosed() const { return m_closed; }
+
+    // The application's main window, which the other windows place
+    // themselves beside; null when there is none.
+    static Window *mainWindow() { return s_mainWindow; }
+    static void setMainWindow(Window *window) { s_mainWindow = window; }
+
+    void AddMenuHandler(const QString &itemName, MenuHandler handler);
+    const MenuHandlers &menuHandlers() const { return m_menuHandlers; }
+
+    // Runs the window's Open event and shows it when `visible`. Called once
+    // by the window's implicit instance, right after construction.
+    void open(bool visible = true);
+
+protected:
+    QWidget *content() const { return m_content; }
+    void setMenuBar(QMenuBar *bar);
+
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual void Event_Minimize() {}
+
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    static inline QPointer<Window> s_mainWindow;
+
+    QVBoxLayout *m_layout = nullptr;
+    QWidget *m_content = nullptr;
+    MenuHandlers m_menuHandlers;
+    bool m_closed = false;
+};
+
+} // namespace ui
