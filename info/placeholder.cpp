@@ -1,0 +1,1 @@
+// Replaced by the help, About and Self Test windows.
