@@ -22,8 +22,25 @@ QString preferencesFile(const QString &name)
     return QDir(preferencesFolder()).filePath(name);
 }
 
+namespace {
+
+QString &resourcesOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+void setResourcesFolder(const QString &folder)
+{
+    resourcesOverride() = folder;
+}
+
 QString resourcesFolder()
 {
+    if (!resourcesOverride().isEmpty())
+        return resourcesOverride();
     const QString appDir = QCoreApplication::applicationDirPath();
     const QStringList candidates = {
         appDir + QStringLiteral("/resources"),

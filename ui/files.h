@@ -20,6 +20,9 @@ QString preferencesFile(const QString &name);
 // beside the binary in the build tree, share/tarvolen when installed.
 QString resourcesFolder();
 QString resourceFile(const QString &name);
+// Points the program at another resources folder; empty restores the
+// search above (tests).
+void setResourcesFolder(const QString &folder);
 
 // Reads a UTF-8 text file a line at a time. Lines end with "\n" or "\r\n";
 // the last line needs no terminator.
