@@ -28,7 +28,13 @@ private:
 MenuHandlers &applicationMenuHandlers();
 
 // Offers a chosen menu item to the active window's handlers, then to the
-// application's. Returns true when one of them handled it.
+// application's, then to the framework's own: the standard editing of the
+// Edit items on the focused text control, and quitting. Returns true when
+// one of them handled it.
 bool dispatchMenuCommand(const QString &itemName);
+
+// Quits the program the way its Quit item does: the main window is closed
+// first (running its Close event), then the event loop ends.
+void Quit();
 
 } // namespace ui

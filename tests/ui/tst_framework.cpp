@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void implicitInstanceLifecycle();
     void positionRoundTrip();
     void menuCommandsGoToFrontWindowFirst();
+    void editItemsEditTheFocusedText();
+    void quitClosesTheMainWindowFirst();
     void linesReadWithEitherTerminator();
     void writeReplacesWholeFile();
     void failedWriteKeepsOldFile();
@@ -114,6 +117,44 @@ void TestFramework::menuCommandsGoToFrontWindowFirst()
     QVERIFY(!ui::dispatchMenuCommand(QStringLiteral("Declined")));
     QVERIFY(!ui::dispatchMenuCommand(QStringLiteral("Nobody")));
     QCOMPARE(calls, (QStringList{u"window"_s, u"app only"_s, u"declined"_s}));
+}
+
+void TestFramework::editItemsEditTheFocusedText()
+{
+    Probe *probe = Probe::instance();
+    auto *line = new QLineEdit(probe);
+    line->show();
+    line->setText(u"Tarvolen"_s);
+    QApplication::setActiveWindow(probe);
+    line->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), line);
+
+    QVERIFY(ui::dispatchMenuCommand(u"EditSelectAll"_s));
+    QCOMPARE(line->selectedText(), u"Tarvolen"_s);
+    QVERIFY(ui::dispatchMenuCommand(u"EditCopy"_s));
+    QVERIFY(ui::dispatchMenuCommand(u"EditClear"_s));
+    QCOMPARE(line->text(), QString());
+    QVERIFY(ui::dispatchMenuCommand(u"EditPaste"_s));
+    QVERIFY(ui::dispatchMenuCommand(u"EditPaste"_s));
+    QCOMPARE(line->text(), u"TarvolenTarvolen"_s);
+    QVERIFY(ui::dispatchMenuCommand(u"EditUndo"_s));
+    QCOMPARE(line->text(), u"Tarvolen"_s);
+    line->selectAll();
+    QVERIFY(ui::dispatchMenuCommand(u"EditCut"_s));
+    QCOMPARE(line->text(), QString());
+
+    // With no text control focused there is nothing to edit.
+    line->clearFocus();
+    probe->setFocus();
+    QVERIFY(!ui::dispatchMenuCommand(u"EditPaste"_s));
+}
+
+void TestFramework::quitClosesTheMainWindowFirst()
+{
+    Probe *probe = Probe::instance();
+    ui::Window::setMainWindow(probe);
+    QVERIFY(ui::dispatchMenuCommand(u"FileQuit"_s));
+    QVERIFY(!Probe::existing());
 }
 
 void TestFramework::linesReadWithEitherTerminator()
