@@ -39,19 +39,12 @@ void editText(TextEdit *edit, Edit command)
     case Edit::Cut: edit->cut(); break;
     case Edit::Copy: edit->copy(); break;
     case Edit::Paste: edit->paste(); break;
-    case Edit::Clear: edit->textCursor().removeSelectedText(); break;
-    case Edit::SelectAll: edit->selectAll(); break;
-    }
-}
-
-void editLine(QLineEdit *edit, Edit command)
-{
-    switch (command) {
-    case Edit::Undo: edit->undo(); break;
-    case Edit::Cut: edit->cut(); break;
-    case Edit::Copy: edit->copy(); break;
-    case Edit::Paste: edit->paste(); break;
-    case Edit::Clear: edit->del(); break;
+    case Edit::Clear:
+        if constexpr (std::is_same_v<TextEdit, QLineEdit>)
+            edit->del();
+        else
+            edit->textCursor().removeSelectedText();
+        break;
     case Edit::SelectAll: edit->selectAll(); break;
     }
 }
@@ -61,7 +54,7 @@ bool standardEdit(Edit command)
 {
     QWidget *focus = QApplication::focusWidget();
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
-        editLine(line, command);
+        editText(line, command);
         return true;
     }
     if (auto *text = qobject_cast<QTextEdit *>(focus)) {
