@@ -140,6 +140,8 @@ void Window1::layOut()
     RadioButton3 = radio("RadioButton3", QStringLiteral("Fast"), {175, 544, 72, 20});
     RadioButton1->setChecked(true);
 
+    describeControls();
+
     setTabOrder(MyStart, MyStop);
     setTabOrder(MyStop, RadioButton1);
     setTabOrder(RadioButton1, RadioButton2);
@@ -153,6 +155,33 @@ void Window1::layOut()
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton1_Action(); });
     connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton2_Action(); });
     connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton3_Action(); });
+}
+
+void Window1::describeControls()
+{
+    using ui::describe;
+    describe(this, tr("Tarvolen"), tr("Click the moving discs away before the clock runs out"));
+    describe(Rectangle1, tr("Play field"), tr("The field in which the targets move"));
+    describe(MyStart, QString(), tr("Starts a round of sixty seconds"));
+    describe(MyStop, QString(), tr("Ends the round without scoring it"));
+    static constexpr std::array colourNames{"Black", "Blue", "Green", "Yellow", "Red"};
+    for (MyBall *ball : MyBall1) {
+        const TargetGroup &group = TargetGroups[targetGroup(ball->Index())];
+        describe(ball, tr("Target %1").arg(ball->Index() + 1),
+                 tr("%1 disc, %2 pixels across, worth %3 points")
+                     .arg(tr(colourNames[targetGroup(ball->Index())]))
+                     .arg(group.size)
+                     .arg(group.points));
+    }
+    // The displays keep their text as their name, so the value is read out.
+    describe(Score, QString(), tr("The score of the round"));
+    describe(Time, QString(), tr("Seconds left in the round"));
+    describe(Label2, QString(), tr("Heading of the score"));
+    describe(Label3, QString(), tr("Heading of the clock"));
+    describe(GroupBox1, tr("Speed"), tr("How often the targets move and how much a hit is worth"));
+    describe(RadioButton1, QString(), tr("Targets move five times a second; a hit scores ten times its points"));
+    describe(RadioButton2, QString(), tr("Targets move ten times a second; a hit scores 25 times its points"));
+    describe(RadioButton3, QString(), tr("Targets move about 13 times a second; a hit scores 50 times its points"));
 }
 
 void Window1::AddMenuHandlers()

@@ -90,6 +90,7 @@ protected:
 
 private:
     void layOut();
+    void describeControls();
     void AddMenuHandlers();
     void selectSpeed(QRadioButton *button);
     void setSpeed(Speed speed);

@@ -22,6 +22,13 @@ QFont designFont(const QString &family, int points, bool bold)
     return font;
 }
 
+void describe(QWidget *widget, const QString &name, const QString &description)
+{
+    if (!name.isEmpty())
+        widget->setAccessibleName(name);
+    widget->setAccessibleDescription(description);
+}
+
 Rectangle::Rectangle(QWidget *parent)
     : QWidget(parent)
 {

@@ -15,6 +15,10 @@ namespace ui {
 // A size of 0 keeps the interface font's default size.
 QFont designFont(const QString &family, int points = 0, bool bold = false);
 
+// Gives a control the name and description that screen readers announce.
+// An empty name leaves the control's own text as its name.
+void describe(QWidget *widget, const QString &name, const QString &description);
+
 // A filled rectangle with a border; it has no mouse handler of its own, so
 // clicks go on to the window beneath.
 class Rectangle final : public QWidget

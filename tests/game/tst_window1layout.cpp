@@ -7,7 +7,9 @@
 #include "prefs/prefmodule.h"
 #include "ui/controls.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QMenuBar>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +33,7 @@ private Q_SLOTS:
     void startingState();
     void targetsParkedOutOfSight();
     void tabOrder();
+    void everyControlHasAnAccessibleNameAndDescription();
     void storedPositionApplied_data();
     void storedPositionApplied();
     void speedAndSoundFromPreferences_data();
@@ -167,6 +170,27 @@ void TestWindow1Layout::tabOrder()
     for (MyBall *ball : w->MyBall1)
         QCOMPARE(ball->focusPolicy(), Qt::NoFocus);
     QCOMPARE(w->Score->focusPolicy(), Qt::NoFocus);
+}
+
+void TestWindow1Layout::everyControlHasAnAccessibleNameAndDescription()
+{
+    Window1 *w = Window1::instance();
+    QList<QWidget *> controls{w};
+    for (QWidget *child : w->findChildren<QWidget *>()) {
+        if (!child->objectName().isEmpty() && child->objectName() != u"content"_s
+            && !child->objectName().startsWith(u"qt_") && !qobject_cast<QMenuBar *>(child)
+            && !child->inherits("QMenu"))
+            controls << child;
+    }
+    QCOMPARE(controls.size(), 1 + 11 + 20);
+    for (QWidget *control : std::as_const(controls)) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), qPrintable(control->objectName()));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(w->MyBall1[16])->text(QAccessible::Name), u"Target 17"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w->Score)->text(QAccessible::Name), u"0"_s);
 }
 
 void TestWindow1Layout::storedPositionApplied_data()

@@ -1,1 +1,0 @@
-// Replaced by the help, About and Self Test windows.
