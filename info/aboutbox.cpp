@@ -1,0 +1,66 @@
+// AboutBox: the About box.
+#include "info/aboutbox.h"
+
+#include "app/buildinfo.h"
+#include "info/designcontrols.h"
+#include "ui/controls.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+AboutBox::AboutBox()
+    : ui::Window(264, 258)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About..."));
+    setWindowFlags(info::closeBoxOnly());
+    layOut();
+}
+
+AboutBox::~AboutBox() = default;
+
+void AboutBox::layOut()
+{
+    QWidget *area = content();
+    const QFont system = ui::designFont(QStringLiteral("System"));
+    const QFont heading = ui::designFont(QStringLiteral("Arial"), 30, true);
+    const QFont version = ui::designFont(QStringLiteral("Arial"), 12, true);
+
+    PushButton1 = info::makeButton(area, "PushButton1", QStringLiteral("Email Author"), {72, 180, 120, 21});
+    PushButton2 = info::makeButton(area, "PushButton2", QStringLiteral("Visit Web Site"), {72, 217, 120, 21});
+    Label2 = info::makeLabel(area, "Label2",
+                             u"Developed by\nThe Tarvolen team\n\nSr. Beta Tester\nThe Tarvolen players"_s,
+                             {80, 86, 104, 87}, system, Qt::AlignHCenter);
+    Label1 = info::makeLabel(area, "Label1", QStringLiteral("Tarvolen"), {20, 20, 224, 45}, heading,
+                             Qt::AlignHCenter);
+    Label3 = info::makeLabel(area, "Label3", QStringLiteral("Version:"), {72, 60, 56, 20}, version, Qt::AlignLeft);
+    Label4 = info::makeLabel(area, "Label4", QStringLiteral("1.0.0 Intel"), {131, 60, 61, 20}, version,
+                             Qt::AlignRight);
+
+    connect(PushButton1, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);
+}
+
+void AboutBox::Event_Open()
+{
+    Label4_Open();
+}
+
+void AboutBox::Label4_Open()
+{
+    Label4->setText(QString::fromUtf8(LongVersion));
+}
+
+void AboutBox::PushButton1_Action()
+{
+    QDesktopServices::openUrl(QUrl(u"mailto:"_s + QString::fromUtf8(AuthorEmail)));
+}
+
+void AboutBox::PushButton2_Action()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(WebSite)));
+}

@@ -1,0 +1,56 @@
+// Help: the help window, the game's rules in a styled text area whose
+// section headings stand out in bold blue.
+#pragma once
+
+#include "ui/implicitinstance.h"
+#include "ui/window.h"
+
+#include <array>
+
+class QPushButton;
+class QTextEdit;
+
+// The help text as the window starts with it: thirteen paragraphs of rules
+// and headings, then a credit line.
+QString helpText();
+
+class Help final : public ui::Window, public ui::Implicit<Help>
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Help)
+
+public:
+    Help();
+    ~Help() override;
+
+    struct Heading
+    {
+        int offset;
+        int length;
+    };
+    // Where the headings stand in the help text, each without its colon.
+    // They are fixed places in the text the window starts with, not searched
+    // for, so the player's edits never move the highlight.
+    static constexpr std::array<Heading, 7> Headings{{
+        {0, 12},   // Introduction
+        {200, 13}, // Speed Options
+        {404, 6},  // Points
+        {597, 11}, // High Scores
+        {751, 5},  // Sound
+        {806, 10}, // Saved Data
+        {909, 11}, // Icon Credit
+    }};
+
+    QTextEdit *TextArea1 = nullptr;
+    // A probe for the selection: it lies outside the window and is never seen.
+    QPushButton *PushButton1 = nullptr;
+
+    void TextArea1_Open();
+    void PushButton1_Action();
+
+protected:
+    void Event_Open() override;
+
+private:
+    void layOut();
+};

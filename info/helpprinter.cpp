@@ -1,0 +1,201 @@
+// Printing the help text.
+#include "info/helpprinter.h"
+
+#include "info/help.h"
+#include "ui/text.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDateTime>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace info {
+
+namespace {
+
+// The page's printable area, in 1/72 inch, minus what the layout keeps free.
+constexpr int WidthAllowance = 36;
+constexpr int HeightAllowance = 24;
+constexpr int BlockLeft = 36;
+constexpr int BlockTop = 36;
+constexpr int BlockHeightAllowance = 60; // from the reduced height
+constexpr int PageNumberLeft = 40;
+constexpr int StampLeft = 100;
+constexpr int FooterRaise = 16;          // on every page but the last
+constexpr double PointsPerInch = 72.0;
+// Half a printer dot in from a block's top and foot: a line that only
+// touches the edge belongs to the neighbouring block, and is left out
+// rather than drawn and clipped away (which would still put its text in
+// the print job).
+constexpr double EdgeInset = 0.5;
+
+PrintDialog s_printDialog;
+
+bool systemPrintDialog(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool askForPrinter(QPrinter &printer)
+{
+    return s_printDialog ? s_printDialog(printer) : systemPrintDialog(printer);
+}
+
+// Where every line of a laid-out text ends, from the text's top.
+QList<double> lineBottoms(const QTextDocument &doc)
+{
+    QList<double> bottoms;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        const double top = layout->position().y();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            bottoms << top + line.y() + line.height();
+        }
+    }
+    std::sort(bottoms.begin(), bottoms.end());
+    return bottoms;
+}
+
+// Draws the footers and keeps a record of them.
+class Footer final
+{
+public:
+    Footer(QPainter &painter, const QString &stamp) : m_painter(painter), m_stamp(stamp) {}
+
+    void draw(int page, int y)
+    {
+        drawText(page, PageNumberLeft, y, u"page "_s + ui::Str(page));
+        drawText(page, StampLeft, y, m_stamp);
+    }
+    QList<FooterText> drawn() const { return m_drawn; }
+
+private:
+    void drawText(int page, int x, int y, const QString &text)
+    {
+        m_painter.drawText(QPointF(x, y), text);
+        m_drawn << FooterText{page, x, y, text};
+    }
+
+    QPainter &m_painter;
+    QString m_stamp;
+    QList<FooterText> m_drawn;
+};
+
+// The footer's type: the text's own face, as many units high as the text
+// has points, which on a painter in 1/72 inch is the text's size.
+QFont footerFont(const QTextDocument &text)
+{
+    QFont font = text.defaultFont();
+    if (font.pointSizeF() > 0)
+        font.setPixelSize(qMax(1, qRound(font.pointSizeF())));
+    return font;
+}
+
+} // namespace
+
+void setPrintDialog(PrintDialog dialog)
+{
+    s_printDialog = std::move(dialog);
+}
+
+QString footerStamp(const QDateTime &now)
+{
+    const QLocale locale;
+    return locale.toString(now.time(), QLocale::ShortFormat) + u", "_s
+        + locale.toString(now.date(), QLocale::ShortFormat);
+}
+
+QList<double> blockEnds(const QList<double> &lineBottoms, double blockHeight)
+{
+    QList<double> ends;
+    if (lineBottoms.isEmpty() || blockHeight <= 0)
+        return ends;
+    double start = 0;
+    auto next = lineBottoms.cbegin();
+    while (start < lineBottoms.back()) {
+        const auto beyond = std::upper_bound(next, lineBottoms.cend(), start + blockHeight);
+        const double end = beyond != next ? *(beyond - 1) : start + blockHeight;
+        ends << end;
+        start = end;
+        next = beyond;
+    }
+    return ends;
+}
+
+QList<FooterText> printText(const QTextDocument &text, QPrinter &printer, const QString &stamp)
+{
+    const QSize area = printer.pageLayout().paintRectPoints().size();
+    const int W = area.width() - WidthAllowance;
+    const int H = area.height() - HeightAllowance;
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return {};
+    // The layout below is in the printer's own units, for its fonts to be
+    // measured there; everything else is drawn in 1/72 inch.
+    const double scale = printer.resolution() / PointsPerInch;
+    painter.scale(scale, scale);
+    painter.setFont(footerFont(text));
+
+    const std::unique_ptr<QTextDocument> doc(text.clone());
+    doc->documentLayout()->setPaintDevice(&printer);
+    doc->setDocumentMargin(0);
+    const double blockWidth = W - BlockLeft;
+    QList<double> ends;
+    if (!text.isEmpty() && blockWidth > 0) {
+        doc->setTextWidth(blockWidth * scale);
+        ends = blockEnds(lineBottoms(*doc), (H - BlockHeightAllowance) * scale);
+    }
+
+    Footer footer(painter, stamp);
+    int page = 1;
+    double start = 0;
+    for (qsizetype i = 0; i < ends.size(); ++i) {
+        painter.save();
+        painter.resetTransform();
+        painter.translate(BlockLeft * scale, BlockTop * scale - start);
+        doc->drawContents(&painter,
+                          QRectF(0, start + EdgeInset, blockWidth * scale, ends[i] - start - 2 * EdgeInset));
+        painter.restore();
+        start = ends[i];
+        if (i + 1 < ends.size()) {
+            footer.draw(page, H - FooterRaise);
+            printer.newPage();
+            ++page;
+        }
+    }
+    footer.draw(page, H);
+    painter.end();
+    return footer.drawn();
+}
+
+QList<FooterText> printHelp()
+{
+    // Every print starts from a new portrait set-up.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const QString stamp = footerStamp(QDateTime::currentDateTime());
+
+    QList<FooterText> footers;
+    if (askForPrinter(printer))
+        footers = printText(*Help::instance()->TextArea1->document(), printer, stamp);
+    if (Help *help = Help::existing())
+        help->Close();
+    return footers;
+}
+
+} // namespace info

@@ -1,0 +1,63 @@
+// selfTest: the Self Test window.
+#include "info/selftest.h"
+
+#include "app/buildinfo.h"
+#include "info/designcontrols.h"
+#include "ui/controls.h"
+#include "update/updatewindow.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+selfTest::selfTest()
+    : ui::Window(212, 102)
+{
+    setObjectName(QStringLiteral("selfTest"));
+    setWindowTitle(QStringLiteral("Self Test"));
+    setWindowFlags(info::closeBoxOnly());
+    layOut();
+}
+
+selfTest::~selfTest() = default;
+
+void selfTest::layOut()
+{
+    QWidget *area = content();
+    const QFont bold = ui::designFont(QStringLiteral("System"), 0, true);
+    Label1 = info::makeLabel(area, "Label1", QStringLiteral("Version:"), {43, 20, 61, 20}, bold, Qt::AlignLeft);
+    Label2 = info::makeLabel(area, "Label2", QStringLiteral("1.0.0 Intel"), {100, 20, 71, 20}, bold,
+                             Qt::AlignRight);
+    PushButton1 = info::makeButton(area, "PushButton1", QStringLiteral("Check for Updates"), {28, 61, 157, 21});
+    PushButton1->setDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
+}
+
+void selfTest::Event_Open()
+{
+    Label2_Open();
+}
+
+void selfTest::Label2_Open()
+{
+    Label2->setText(QString::fromUtf8(LongVersion));
+}
+
+void selfTest::PushButton1_Action()
+{
+    updateWindow::instance()->show();
+    // Opening the update window may already have closed this one.
+    if (selfTest *window = selfTest::existing())
+        window->Close();
+}
+
+void selfTest::keyPressEvent(QKeyEvent *event)
+{
+    // Outside a dialog Return reaches the default button only while it has
+    // the focus; from anywhere else in the window it arrives here.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && PushButton1->isEnabled()) {
+        PushButton1->click();
+        return;
+    }
+    ui::Window::keyPressEvent(event);
+}

@@ -1,0 +1,230 @@
+// The help window: its frame and text area, the help text with its fixed
+// heading places, the bold blue headings and the hidden selection probe.
+#include "app/menubars.h"
+#include "info/help.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int TextBeforeCredit = 923;
+
+// The format of the character at `position` of the text area; a paragraph
+// break has its paragraph's format.
+QTextCharFormat formatAt(QTextEdit *edit, int position)
+{
+    const QTextBlock block = edit->document()->findBlock(position);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.contains(position))
+            return fragment.charFormat();
+    }
+    return block.charFormat();
+}
+
+bool inHeading(int position)
+{
+    return std::any_of(Help::Headings.cbegin(), Help::Headings.cend(), [position](const Help::Heading &h) {
+        return position >= h.offset && position < h.offset + h.length;
+    });
+}
+
+} // namespace
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void window();
+    void textArea();
+    void textUpToCreditLine();
+    void headingPlaces_data();
+    void headingPlaces();
+    void headingsBoldBlueAndNothingElse();
+    void opensWithCaretAtStart();
+    void everyWindowStartsWithTheHelpText();
+    void probeReportsSelection_data();
+    void probeReportsSelection();
+};
+
+void TestHelp::cleanup()
+{
+    if (Help *help = Help::existing())
+        help->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestHelp::window()
+{
+    Help *help = Help::instance();
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->objectName(), u"Help"_s);
+    QCOMPARE(help->windowTitle(), u"Tarvolen Help"_s);
+    QCOMPARE(help->findChild<QWidget *>(u"content"_s)->size(), QSize(340, 315));
+    QCOMPARE(help->minimumSize(), help->maximumSize());
+    QVERIFY(help->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(help->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    auto *bar = help->findChild<MenuBar2 *>();
+    QVERIFY(bar);
+    QCOMPARE(bar, MenuBar2::instance());
+}
+
+void TestHelp::textArea()
+{
+    QTextEdit *area = Help::instance()->TextArea1;
+    QCOMPARE(area->objectName(), u"TextArea1"_s);
+    QCOMPARE(area->geometry(), QRect(20, 20, 300, 275));
+    QVERIFY(!area->isReadOnly());
+    QVERIFY(area->acceptRichText());
+    QVERIFY(area->tabChangesFocus());
+    QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+    QVERIFY(area->verticalScrollBar()->maximum() > 0); // the text is longer than the area
+    QVERIFY(!area->font().bold());
+}
+
+void TestHelp::textUpToCreditLine()
+{
+    const QString text = helpText();
+    const QString lastHeading = u"Icon Credit:\r\r"_s;
+    QCOMPARE(text.indexOf(lastHeading) + lastHeading.size(), TextBeforeCredit);
+    const QString credit = text.mid(TextBeforeCredit);
+    QVERIFY(!credit.isEmpty());
+    QVERIFY(!credit.contains(u'\r') && !credit.contains(u'\n'));
+    QVERIFY(credit.contains(u"Tarvolen team"_s));
+    QCOMPARE(text.count(u"\r\r"_s), 13); // fourteen paragraphs
+    QVERIFY(!text.contains(u"\r\r\r"_s));
+    QVERIFY(!text.contains(u'\n'));
+
+    // In the text area each carriage return is one paragraph break, so the
+    // places in the text are the places in the area.
+    QTextDocument *doc = Help::instance()->TextArea1->document();
+    QCOMPARE(doc->characterCount() - 1, text.size());
+    QCOMPARE(doc->blockCount(), text.count(u'\r') + 1);
+    QCOMPARE(doc->toPlainText(), QString(text).replace(u'\r', u'\n'));
+}
+
+void TestHelp::headingPlaces_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("heading");
+
+    const char *headings[] = {"Introduction", "Speed Options", "Points", "High Scores",
+                              "Sound", "Saved Data", "Icon Credit"};
+    for (int row = 0; row < 7; ++row)
+        QTest::newRow(headings[row]) << row << QString::fromLatin1(headings[row]);
+}
+
+void TestHelp::headingPlaces()
+{
+    QFETCH(int, row);
+    QFETCH(QString, heading);
+    const Help::Heading place = Help::Headings[row];
+    QCOMPARE(place.length, heading.size());
+    QCOMPARE(helpText().mid(place.offset, place.length + 3), heading + u":\r\r"_s);
+    QVERIFY(place.offset == 0 || helpText().mid(place.offset - 2, 2) == u"\r\r"_s);
+}
+
+void TestHelp::headingsBoldBlueAndNothingElse()
+{
+    QTextEdit *area = Help::instance()->TextArea1;
+    const int length = area->document()->characterCount() - 1;
+    int boldBlue = 0;
+    for (int position = 0; position < length; ++position) {
+        const QTextCharFormat format = formatAt(area, position);
+        const bool heading = inHeading(position);
+        const QByteArray where = "at " + QByteArray::number(position);
+        QVERIFY2((format.fontWeight() == QFont::Bold) == heading, where.constData());
+        if (heading) {
+            QVERIFY2(format.foreground().color() == QColor(0, 0, 255), where.constData());
+            ++boldBlue;
+        } else {
+            QVERIFY2(!format.hasProperty(QTextFormat::ForegroundBrush)
+                         || format.foreground().color() == QColor(Qt::black),
+                     where.constData());
+        }
+    }
+    QCOMPARE(boldBlue, 12 + 13 + 6 + 11 + 5 + 10 + 11);
+}
+
+void TestHelp::opensWithCaretAtStart()
+{
+    const QTextCursor cursor = Help::instance()->TextArea1->textCursor();
+    QCOMPARE(cursor.position(), 0);
+    QVERIFY(!cursor.hasSelection());
+}
+
+void TestHelp::everyWindowStartsWithTheHelpText()
+{
+    QTextEdit *area = Help::instance()->TextArea1;
+    area->setPlainText(u"edited"_s);
+    Help::instance()->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    area = Help::instance()->TextArea1;
+    QCOMPARE(area->document()->characterCount() - 1, helpText().size());
+    QCOMPARE(formatAt(area, 200).fontWeight(), int(QFont::Bold));
+    // The highlight is part of the opening text, not an edit to undo.
+    QVERIFY(!area->document()->isUndoAvailable());
+}
+
+void TestHelp::probeReportsSelection_data()
+{
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("Speed Options selected") << 200 << 213 << "Start: 200 Length: 13";
+    QTest::newRow("selected backwards") << 213 << 200 << "Start: 200 Length: 13";
+    QTest::newRow("caret only") << 0 << 0 << "Start: 0 Length: 0";
+}
+
+void TestHelp::probeReportsSelection()
+{
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    QFETCH(QString, message);
+
+    Help *help = Help::instance();
+    QPushButton *probe = help->PushButton1;
+    QCOMPARE(probe->objectName(), u"PushButton1"_s);
+    QVERIFY(!probe->isVisible());
+    QVERIFY(!help->findChild<QWidget *>(u"content"_s)->rect().intersects(probe->geometry()));
+    QVERIFY(probe->text().isEmpty());
+    QVERIFY(!probe->isDefault());
+
+    QTextCursor cursor = help->TextArea1->textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    help->TextArea1->setTextCursor(cursor);
+
+    // Answer the modal box once it is up.
+    QString shown;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            answer.stop();
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start(10);
+    probe->click();
+    QCOMPARE(shown, message);
+}
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"

@@ -1,0 +1,359 @@
+// Printing the help: where the blocks break, the footers' places and texts
+// on one, three and no pages of text, the printed PDF itself, and the help
+// window closed afterwards in every case.
+#include "info/help.h"
+#include "info/helpprinter.h"
+#include "ui/menubar.h"
+#include "ui/menuhandlers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QMap>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+using info::FooterText;
+
+namespace {
+
+// A word of a printed PDF with its box in 1/72 inch from the page's top left.
+struct Word
+{
+    int page;
+    QRectF box;
+    QString text;
+};
+
+QString runPoppler(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPages(const QString &path)
+{
+    const QString info = runPoppler(u"pdfinfo"_s, {path});
+    const auto match = QRegularExpression(u"^Pages:\\s+(\\d+)"_s, QRegularExpression::MultilineOption).match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QList<Word> pdfWords(const QString &path)
+{
+    const QString xhtml = runPoppler(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s});
+    static const QRegularExpression tag(
+        uR"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
+    QList<Word> words;
+    int page = 0;
+    for (const auto &match : tag.globalMatch(xhtml)) {
+        if (match.captured(1).isEmpty()) {
+            ++page;
+            continue;
+        }
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words << Word{page, QRectF(topLeft, bottomRight), match.captured(5)};
+    }
+    return words;
+}
+
+QString numberedLines(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QString::number(i);
+    return lines.join(u'\r');
+}
+
+bool isNumber(const QString &text)
+{
+    bool ok = false;
+    text.toInt(&ok);
+    return ok;
+}
+
+// The footers of a print of `pages` pages: those before the last stand at
+// H - 16, the last page's at H.
+QList<FooterText> expectedFooters(int pages, int H, const QString &stamp)
+{
+    QList<FooterText> footers;
+    for (int page = 1; page <= pages; ++page) {
+        const int y = page < pages ? H - 16 : H;
+        footers << FooterText{page, 40, y, u"page "_s + QString::number(page)} << FooterText{page, 100, y, stamp};
+    }
+    return footers;
+}
+
+enum class Paper { Default, Landscape, Tiny };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Paper)
+
+class TestHelpPrinter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void footerStamp_data();
+    void footerStamp();
+    void blockEnds_data();
+    void blockEnds();
+    void printedPages_data();
+    void printedPages();
+    void cancelPrintsNothing_data();
+    void cancelPrintsNothing();
+    void unwritableOutputPrintsNothing();
+    void printFromTheHelpWindowsOwnMenu();
+
+private:
+    // Answers the print dialog with "print" into `file`, on the paper given;
+    // the printable area that the print is laid out for lands in `area`.
+    void answerDialog(const QString &file, Paper paper = Paper::Default);
+    QString pdfPath(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
+
+    QTemporaryDir m_dir;
+    QRect m_area;
+    int m_threePages = 0;
+};
+
+void TestHelpPrinter::initTestCase()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "poppler-utils is needed");
+    QVERIFY(m_dir.isValid());
+
+    // How many lines a page holds here, for a text of three pages.
+    const QString probe = pdfPath("probe.pdf");
+    answerDialog(probe);
+    Help::instance()->TextArea1->setPlainText(numberedLines(400));
+    QVERIFY(!info::printHelp().isEmpty());
+    const QList<Word> words = pdfWords(probe);
+    const int perPage = int(std::count_if(words.cbegin(), words.cend(),
+                                          [](const Word &w) { return w.page == 1 && isNumber(w.text); }));
+    QVERIFY(perPage > 4);
+    m_threePages = 2 * perPage + perPage / 2;
+}
+
+void TestHelpPrinter::cleanup()
+{
+    info::setPrintDialog({});
+    if (Help *help = Help::existing())
+        help->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestHelpPrinter::answerDialog(const QString &file, Paper paper)
+{
+    info::setPrintDialog([this, file, paper](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        if (paper == Paper::Landscape)
+            printer.setPageOrientation(QPageLayout::Landscape);
+        if (paper == Paper::Tiny) {
+            printer.setPageSize(QPageSize(QSizeF(288, 72), QPageSize::Point));
+            printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        }
+        m_area = printer.pageLayout().paintRectPoints();
+        return true;
+    });
+}
+
+void TestHelpPrinter::footerStamp_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("stamp");
+
+    QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates) << "2:07 PM, 3/5/24";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "14:07, 05.03.24";
+}
+
+void TestHelpPrinter::footerStamp()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, stamp);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    QCOMPARE(info::footerStamp(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 30))), stamp);
+}
+
+void TestHelpPrinter::blockEnds_data()
+{
+    QTest::addColumn<QList<double>>("lineBottoms");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<QList<double>>("ends");
+
+    QTest::newRow("no lines") << QList<double>{} << 100.0 << QList<double>{};
+    QTest::newRow("all in one block") << QList<double>{10, 20, 30} << 100.0 << QList<double>{30};
+    QTest::newRow("a line ending at the block's foot stays in it")
+        << QList<double>{50, 100, 150} << 100.0 << QList<double>{100, 150};
+    QTest::newRow("a line that would be cut goes to the next block")
+        << QList<double>{30, 60, 90, 120} << 100.0 << QList<double>{90, 120};
+    QTest::newRow("three blocks") << QList<double>{40, 80, 120, 160, 200, 240} << 100.0
+                                  << QList<double>{80, 160, 240};
+    QTest::newRow("a line taller than a block is cut at the block's foot")
+        << QList<double>{30, 250, 280} << 100.0 << QList<double>{30, 130, 230, 280};
+    QTest::newRow("no room for a block") << QList<double>{10} << 0.0 << QList<double>{};
+    QTest::newRow("negative room") << QList<double>{10} << -24.0 << QList<double>{};
+}
+
+void TestHelpPrinter::blockEnds()
+{
+    QFETCH(QList<double>, lineBottoms);
+    QFETCH(double, height);
+    QFETCH(QList<double>, ends);
+    QCOMPARE(info::blockEnds(lineBottoms, height), ends);
+}
+
+void TestHelpPrinter::printedPages_data()
+{
+    QTest::addColumn<bool>("windowOpen");
+    QTest::addColumn<QString>("text"); // the open window's text
+    QTest::addColumn<Paper>("paper");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("printedWord");
+
+    QTest::newRow("help window closed: its first text, one page")
+        << false << QString() << Paper::Default << 1 << "Introduction:";
+    QTest::newRow("the player's edits are printed") << true << "Edited by the player" << Paper::Default << 1
+                                                    << "player";
+    QTest::newRow("emptied text area: the footer alone") << true << "" << Paper::Default << 1 << "";
+    QTest::newRow("three pages") << true << numberedLines(m_threePages) << Paper::Default << 3 << "1";
+    QTest::newRow("landscape chosen in the dialog") << false << QString() << Paper::Landscape << 1
+                                                    << "Introduction:";
+    QTest::newRow("paper too low for a block of text") << false << QString() << Paper::Tiny << 1 << "";
+}
+
+void TestHelpPrinter::printedPages()
+{
+    QFETCH(bool, windowOpen);
+    QFETCH(QString, text);
+    QFETCH(Paper, paper);
+    QFETCH(int, pages);
+    QFETCH(QString, printedWord);
+
+    const QString file = pdfPath("help.pdf");
+    QFile::remove(file);
+    answerDialog(file, paper);
+    if (windowOpen)
+        Help::instance()->TextArea1->setPlainText(text);
+
+    const QString before = info::footerStamp(QDateTime::currentDateTime());
+    const QList<FooterText> footers = info::printHelp();
+    const QString after = info::footerStamp(QDateTime::currentDateTime());
+
+    QVERIFY(!Help::existing());
+    QVERIFY(!footers.isEmpty());
+    const QString stamp = footers.constLast().text;
+    QVERIFY(stamp == before || stamp == after);
+    const int W = m_area.width() - 36;
+    const int H = m_area.height() - 24;
+    QCOMPARE(footers, expectedFooters(pages, H, stamp));
+
+    // The real PDF: its pages, the footers where they were drawn, the text
+    // inside the block and each line printed once.
+    QCOMPARE(pdfPages(file), pages);
+    const QList<Word> words = pdfWords(file);
+    const QRectF block(m_area.left() + 36, m_area.top() + 36, W - 36, H - 60);
+    QList<int> numbers;
+    bool sawPrintedWord = printedWord.isEmpty();
+    QMap<int, QList<Word>> footerWords;
+    for (const Word &word : words) {
+        const QByteArray what = word.text.toUtf8() + " on page " + QByteArray::number(word.page);
+        const double baseline = m_area.top() + (word.page < pages ? H - 16 : H);
+        if (word.box.top() < baseline && baseline < word.box.bottom()) {
+            QVERIFY2(word.box.height() < 30, what.constData()); // drawn in points, not printer dots
+            footerWords[word.page] << word;
+            continue;
+        }
+        QVERIFY2(block.adjusted(-1, -1, 1, 1).contains(word.box), what.constData());
+        sawPrintedWord = sawPrintedWord || word.text == printedWord;
+        if (isNumber(word.text))
+            numbers << word.text.toInt();
+    }
+    QCOMPARE(footerWords.size(), pages);
+    for (auto it = footerWords.cbegin(); it != footerWords.cend(); ++it) {
+        QStringList texts;
+        for (const Word &word : *it)
+            texts << word.text;
+        QCOMPARE(texts.join(u' '), u"page "_s + QString::number(it.key()) + u' ' + stamp);
+        QCOMPARE(qRound(it->constFirst().box.left()), m_area.left() + 40);
+        QCOMPARE(qRound(it->at(2).box.left()), m_area.left() + 100);
+    }
+    QVERIFY(sawPrintedWord);
+    if (pages == 3) {
+        QList<int> all(m_threePages);
+        std::iota(all.begin(), all.end(), 1);
+        QCOMPARE(numbers, all);
+    }
+    if (printedWord.isEmpty())
+        QVERIFY(numbers.isEmpty());
+}
+
+void TestHelpPrinter::cancelPrintsNothing_data()
+{
+    QTest::addColumn<bool>("windowOpen");
+    QTest::newRow("help window open") << true;
+    QTest::newRow("help window closed") << false;
+}
+
+void TestHelpPrinter::cancelPrintsNothing()
+{
+    QFETCH(bool, windowOpen);
+    const QString file = pdfPath("cancelled.pdf");
+    info::setPrintDialog([file](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return false;
+    });
+    if (windowOpen)
+        Help::instance();
+    QVERIFY(info::printHelp().isEmpty());
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(!Help::existing());
+}
+
+void TestHelpPrinter::unwritableOutputPrintsNothing()
+{
+    // A folder whose parent is a regular file cannot be made, even by root.
+    const QString blocker = pdfPath("blocker");
+    QFile(blocker).open(QIODevice::WriteOnly);
+    answerDialog(blocker + u"/help.pdf"_s);
+    QVERIFY(info::printHelp().isEmpty());
+    QVERIFY(!Help::existing());
+}
+
+void TestHelpPrinter::printFromTheHelpWindowsOwnMenu()
+{
+    auto &handlers = ui::applicationMenuHandlers();
+    handlers.add(u"FilePrintHelp"_s, [] {
+        info::printHelp();
+        return true;
+    });
+    const QString file = pdfPath("from-menu.pdf");
+    answerDialog(file);
+    Help *help = Help::instance();
+    QApplication::setActiveWindow(help);
+    help->findChild<ui::MenuBar *>()->Child(u"FilePrintHelp"_s)->trigger();
+    QCOMPARE(pdfPages(file), 1);
+    QVERIFY(!Help::existing());
+}
+
+QTEST_MAIN(TestHelpPrinter)
+#include "tst_helpprinter.moc"
