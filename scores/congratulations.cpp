@@ -1,19 +1,137 @@
 // Congratulations: the name entry for a round that made the top ten.
 #include "scores/congratulations.h"
 
+#include "app/module1.h"
+#include "scores/gamescores.h"
+#include "scores/scoretable.h"
+#include "ui/controls.h"
+#include "ui/text.h"
+
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+using namespace scores;
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, QRect geometry,
+                  Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setFont(ui::designFont(u"Arial"_s, 12, true));
+    return label;
+}
+
+} // namespace
 
 Congratulations::Congratulations()
     : ui::Window(317, 95)
 {
-    setObjectName(QStringLiteral("Congratulations"));
-    setWindowTitle(QStringLiteral("Congratulations!"));
+    setObjectName(u"Congratulations"_s);
+    setWindowTitle(u"Congratulations!"_s);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    layOut();
 }
 
 Congratulations::~Congratulations() = default;
 
-void Congratulations::recordRound(std::int32_t, std::int32_t, const QString &)
+void Congratulations::layOut()
 {
+    StaticText1 = makeLabel(content(), u"StaticText1"_s, u"Congratulations!  Your score is in the top ten."_s,
+                            {20, 20, 277, 20}, Qt::AlignHCenter);
+    StaticText2 = makeLabel(content(), u"StaticText2"_s, u"Name:"_s, {40, 55, 47, 20}, Qt::AlignLeft);
+
+    NameField = new QLineEdit(content());
+    NameField->setObjectName(u"NameField"_s);
+    NameField->setGeometry(86, 55, 100, 22);
+    NameField->setFont(ui::designFont(u"Arial"_s, 12));
+    // Up to ten letters or digits of any script.
+    NameField->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[\\p{L}\\p{N}]{0,10}"_s), NameField));
+
+    Enter = new QPushButton(u"Enter"_s, content());
+    Enter->setObjectName(u"Enter"_s);
+    Enter->setGeometry(217, 55, 80, 20);
+    Enter->setFont(ui::designFont(u"Arial"_s, 12, true));
+    Enter->setAutoDefault(false);
+    Enter->setEnabled(false);
+
+    setTabOrder(NameField, Enter);
+
+    connect(NameField, &QLineEdit::textChanged, this, &Congratulations::NameField_TextChange);
+    connect(Enter, &QPushButton::clicked, this, &Congratulations::Enter_Action);
+}
+
+void Congratulations::recordRound(std::int32_t score, std::int32_t bonus, const QString &speed)
+{
+    m_round = Round{score, bonus, speed};
+}
+
+void Congratulations::Event_Open()
+{
+    NameField->setText(Module1::Name);
+    NameField->update();
+}
+
+void Congratulations::NameField_TextChange()
+{
+    const bool named = !NameField->text().isEmpty();
+    Enter->setEnabled(named);
+    Enter->setDefault(named);
+}
+
+void Congratulations::keyPressEvent(QKeyEvent *event)
+{
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (returnKey && Enter->isDefault() && Enter->isEnabled()) {
+        Enter->click();
+        return;
+    }
+    ui::Window::keyPressEvent(event);
+}
+
+// The round given by recordRound; without one, what the game holds now.
+Congratulations::Round Congratulations::roundToRecord() const
+{
+    return m_round.value_or(Round{Module1::MyScore, Module1::Bonus, QString()});
+}
+
+void Congratulations::Enter_Action()
+{
+    const Round round = roundToRecord();
+    m_round.reset();
+    Module1::Name = NameField->text();
+    hide();
+
+    GameScores *scores = GameScores::instance();
+    const int row = scores->addRow(Module1::Name);
+    scores->setCell(row, ScoreColumn, ui::Str(round.score));
+    scores->setCell(row, BonusColumn, ui::Str(round.bonus));
+    scores->setCell(row, SpeedColumn, round.speed);
+    sortScores();
+
+    if (const ui::Window *main = mainWindow()) {
+        scores->setTop(main->top());
+        scores->setLeft(main->left() + main->width() + 20);
+    }
+    scores->show();
+    scores->saveScores();
+    scores->HighScores->removeRow(TableRows);
+}
+
+void Congratulations::sortScores()
+{
+    GameScores *scores = GameScores::instance();
+    ScoreRows rows = scores->rows();
+    sortScoreRows(rows);
+    scores->setRows(rows);
 }

@@ -4,7 +4,10 @@
 #include "ui/implicitinstance.h"
 #include "ui/window.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -25,6 +28,30 @@ public:
     QPushButton *Enter = nullptr;
 
     // The round that earned the entry: its score, bonus and speed are what
-    // Enter records, whatever happens in the main window meanwhile.
+    // Enter records, whatever happens in the main window meanwhile. A later
+    // round that earns an entry before Enter replaces it.
     void recordRound(std::int32_t score, std::int32_t bonus, const QString &speed);
+
+    void NameField_TextChange();
+    void Enter_Action();
+    // Sorts the high scores table, new row included, best first.
+    void sortScores();
+
+protected:
+    void Event_Open() override;
+    // Return presses Enter while it is the default button.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    struct Round
+    {
+        std::int32_t score = 0;
+        std::int32_t bonus = 0;
+        QString speed;
+    };
+
+    void layOut();
+    Round roundToRecord() const;
+
+    std::optional<Round> m_round;
 };

@@ -1,23 +1,103 @@
 // GameScores: the high scores window.
 #include "scores/gamescores.h"
 
+#include "scores/nameeditdelegate.h"
+#include "ui/controls.h"
+
+#include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+using namespace scores;
+
+namespace {
+
+// Ten rows of this height fit under the heading without a scroll bar.
+constexpr int RowHeight = 14;
+
+} // namespace
 
 GameScores::GameScores()
     : ui::Window(393, 233)
 {
-    setObjectName(QStringLiteral("GameScores"));
-    setWindowTitle(QStringLiteral("Tarvolen High Scores"));
-    HighScores = new QTableWidget(10, 4, content());
-    HighScores->setObjectName(QStringLiteral("HighScores"));
-    HighScores->setGeometry(20, 20, 353, 158);
-    ClearScores = new QPushButton(QStringLiteral("Clear Scores"), content());
-    ClearScores->setObjectName(QStringLiteral("ClearScores"));
-    ClearScores->setGeometry(146, 193, 100, 20);
+    setObjectName(u"GameScores"_s);
+    setWindowTitle(u"Tarvolen High Scores"_s);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    layOut();
 }
 
 GameScores::~GameScores() = default;
+
+void GameScores::layOut()
+{
+    HighScores = new QTableWidget(0, TableColumns, content());
+    HighScores->setObjectName(u"HighScores"_s);
+    HighScores->setGeometry(20, 20, 353, 158);
+    HighScores->setFont(ui::designFont(u"Arial"_s, 12));
+    HighScores->setHorizontalHeaderLabels(u"Name\tScore\tBonus\tSpeed"_s.split(u'\t'));
+    HighScores->verticalHeader()->hide();
+    HighScores->setShowGrid(true);
+    HighScores->setGridStyle(Qt::SolidLine);
+    HighScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HighScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HighScores->setSelectionBehavior(QAbstractItemView::SelectRows);
+    HighScores->setSelectionMode(QAbstractItemView::SingleSelection);
+    HighScores->setDragDropMode(QAbstractItemView::NoDragDrop);
+    HighScores->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                                | QAbstractItemView::EditKeyPressed);
+    HighScores->horizontalHeader()->setSectionsMovable(false);
+    HighScores->horizontalHeader()->setSectionsClickable(false);
+    fitColumnsAndRows();
+
+    auto *names = new NameEditDelegate(HighScores);
+    HighScores->setItemDelegateForColumn(NameColumn, names);
+    connect(names, &NameEditDelegate::nameEdited, this, &GameScores::HighScores_CellTextChange);
+
+    ClearScores = new QPushButton(u"Clear Scores"_s, content());
+    ClearScores->setObjectName(u"ClearScores"_s);
+    ClearScores->setGeometry(146, 193, 100, 20);
+    ClearScores->setFont(ui::designFont(u"Arial"_s, 12, true));
+    ClearScores->setAutoDefault(false);
+    connect(ClearScores, &QPushButton::clicked, this, &GameScores::ClearScores_Action);
+
+    setTabOrder(HighScores, ClearScores);
+}
+
+// Column widths of 40, 20, 20 and 20 % of the table, and rows that share
+// what the heading leaves of its height.
+void GameScores::fitColumnsAndRows()
+{
+    const int frame = 2 * HighScores->frameWidth();
+    const int inner = HighScores->width() - frame;
+    QHeaderView *columns = HighScores->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    columns->setMinimumSectionSize(0);
+    // The last column takes what rounding left over.
+    const int share = inner * 20 / 100;
+    const int widths[TableColumns] = {inner * 40 / 100, share, share, inner - inner * 40 / 100 - 2 * share};
+    for (int column = 0; column < TableColumns; ++column)
+        columns->resizeSection(column, widths[column]);
+
+    QHeaderView *rowHeader = HighScores->verticalHeader();
+    rowHeader->setSectionResizeMode(QHeaderView::Fixed);
+    rowHeader->setMinimumSectionSize(0);
+    rowHeader->setDefaultSectionSize(RowHeight);
+    columns->setFixedHeight(HighScores->height() - frame - TableRows * RowHeight);
+}
+
+void GameScores::Event_Open()
+{
+    if (const ui::Window *main = mainWindow()) {
+        setTop(main->top());
+        setLeft(main->left() + main->width() + 20);
+    }
+    m_columnAlignment.fill(Qt::AlignCenter);
+    m_columnEditable[NameColumn] = true;
+    getScores();
+}
 
 QString GameScores::cellText(int row, int column) const
 {
@@ -25,6 +105,77 @@ QString GameScores::cellText(int row, int column) const
     return item ? item->text() : QString();
 }
 
-void GameScores::Event_Open()
+void GameScores::setCell(int row, int column, const QString &text)
 {
+    if (row < 0 || row >= HighScores->rowCount() || column < 0 || column >= TableColumns)
+        return;
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(m_columnAlignment[column]);
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (m_columnEditable[column])
+        flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
+    HighScores->setItem(row, column, item);
+}
+
+int GameScores::addRow(const QString &name)
+{
+    const int row = HighScores->rowCount();
+    HighScores->insertRow(row);
+    for (int column = 0; column < TableColumns; ++column)
+        setCell(row, column, column == NameColumn ? name : QString());
+    return row;
+}
+
+ScoreRows GameScores::rows() const
+{
+    ScoreRows all;
+    for (int row = 0; row < HighScores->rowCount(); ++row) {
+        ScoreRow cells;
+        for (int column = 0; column < TableColumns; ++column)
+            cells[column] = cellText(row, column);
+        all << cells;
+    }
+    return all;
+}
+
+void GameScores::setRows(const ScoreRows &rows)
+{
+    for (int row = 0; row < int(rows.size()); ++row) {
+        for (int column = 0; column < TableColumns; ++column)
+            setCell(row, column, rows[row][column]);
+    }
+}
+
+void GameScores::getScores()
+{
+    const ScoreRows loaded = loadScoreFile(scoreFilePath());
+    HighScores->setRowCount(int(loaded.size()));
+    setRows(loaded);
+}
+
+void GameScores::saveScores()
+{
+    // A save that fails leaves the old file whole; the table keeps what the
+    // player sees, and the next change tries again.
+    saveScoreFile(scoreFilePath(), rows());
+}
+
+void GameScores::HighScores_CellTextChange(int, int)
+{
+    saveScores();
+}
+
+void GameScores::ClearScores_Action()
+{
+    QMessageBox box(QMessageBox::Warning, QString(), u"Last chance - I'm going to clear the scores!"_s,
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setObjectName(u"MsgBox"_s);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (box.exec() != QMessageBox::Ok)
+        return;
+    setRows(ScoreRows(TableRows, clearedRow()));
+    saveScores();
 }

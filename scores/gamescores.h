@@ -1,8 +1,11 @@
 // GameScores: the high scores window with its table of the ten best rounds.
 #pragma once
 
+#include "scores/scoretable.h"
 #include "ui/implicitinstance.h"
 #include "ui/window.h"
+
+#include <array>
 
 class QPushButton;
 class QTableWidget;
@@ -21,7 +24,32 @@ public:
 
     // The text of a cell; empty for a cell the table does not have.
     QString cellText(int row, int column) const;
+    // Sets a cell from code: the player's edit handler does not run.
+    void setCell(int row, int column, const QString &text);
+    // Appends a row whose Name cell is `name`; returns its index.
+    int addRow(const QString &name);
+
+    // Every row of the table, top to bottom, and the same set back.
+    scores::ScoreRows rows() const;
+    void setRows(const scores::ScoreRows &rows);
+
+    // The table from the score file, and back into it (the first ten rows).
+    void getScores();
+    void saveScores();
+
+    void HighScores_CellTextChange(int row, int column);
+    void ClearScores_Action();
 
 protected:
     void Event_Open() override;
+
+private:
+    void layOut();
+    void fitColumnsAndRows();
+
+    // Column settings that every cell of the column gets.
+    std::array<Qt::Alignment, scores::TableColumns> m_columnAlignment{
+        Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter,
+        Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter};
+    std::array<bool, scores::TableColumns> m_columnEditable{};
 };
