@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/text.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,16 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, QRe
     return label;
 }
 
+// The design's face may be missing here and its stand-in wider: a text
+// that would be cut off by its fixed-size label gets a smaller size instead.
+void shrinkToFit(QLabel *label)
+{
+    QFont font = label->font();
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+}
+
 } // namespace
 
 Congratulations::Congratulations()
@@ -48,7 +59,9 @@ void Congratulations::layOut()
 {
     StaticText1 = makeLabel(content(), u"StaticText1"_s, u"Congratulations!  Your score is in the top ten."_s,
                             {20, 20, 277, 20}, Qt::AlignHCenter);
+    shrinkToFit(StaticText1);
     StaticText2 = makeLabel(content(), u"StaticText2"_s, u"Name:"_s, {40, 55, 47, 20}, Qt::AlignLeft);
+    shrinkToFit(StaticText2);
 
     NameField = new QLineEdit(content());
     NameField->setObjectName(u"NameField"_s);
@@ -57,6 +70,9 @@ void Congratulations::layOut()
     // Up to ten letters or digits of any script.
     NameField->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"[\\p{L}\\p{N}]{0,10}"_s), NameField));
+
+    StaticText2->setBuddy(NameField);
+    ui::describe(NameField, QString(), tr("Up to ten letters or digits"));
 
     Enter = new QPushButton(u"Enter"_s, content());
     Enter->setObjectName(u"Enter"_s);

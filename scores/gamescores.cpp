@@ -51,6 +51,8 @@ void GameScores::layOut()
     HighScores->horizontalHeader()->setSectionsMovable(false);
     HighScores->horizontalHeader()->setSectionsClickable(false);
     fitColumnsAndRows();
+    ui::describe(HighScores, tr("High scores"),
+                 tr("The ten best rounds: name, score, bonus and speed; names can be edited"));
 
     auto *names = new NameEditDelegate(HighScores);
     HighScores->setItemDelegateForColumn(NameColumn, names);

@@ -122,10 +122,14 @@ void TestHighScoreEntry::window()
     QCOMPARE(title->geometry(), QRect(20, 20, 277, 20));
     QVERIFY(title->alignment() & Qt::AlignHCenter);
     QVERIFY(title->font().bold());
+    // Whole, also where a wider face stands in for the design's.
+    QVERIFY(QFontMetrics(title->font()).horizontalAdvance(title->text()) <= title->width());
     auto *caption = c->findChild<QLabel *>(u"StaticText2"_s);
     QCOMPARE(caption->text(), u"Name:"_s);
     QCOMPARE(caption->geometry(), QRect(40, 55, 47, 20));
     QVERIFY(caption->alignment() & Qt::AlignLeft);
+    QVERIFY(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <= caption->width());
+    QCOMPARE(caption->buddy(), c->NameField);
     auto *field = c->findChild<QLineEdit *>(u"NameField"_s);
     QCOMPARE(field->geometry(), QRect(86, 55, 100, 22));
     QCOMPARE(field->font().pixelSize(), 12);
