@@ -33,8 +33,11 @@ void AboutBox::layOut()
     PushButton1 = info::makeButton(area, "PushButton1", QStringLiteral("Email Author"), {72, 180, 120, 21});
     PushButton2 = info::makeButton(area, "PushButton2", QStringLiteral("Visit Web Site"), {72, 217, 120, 21});
     Label2 = info::makeLabel(area, "Label2",
-                             u"Developed by\nThe Tarvolen team\n\nSr. Beta Tester\nThe Tarvolen players"_s,
+                             u"Developed by\nThe Tarvolen team\n\nSr. Beta Tester\nTarvolen players"_s,
                              {80, 86, 104, 87}, system, Qt::AlignHCenter);
+    // The one multi-line label: a name wider than the label wraps rather
+    // than losing its ends.
+    Label2->setWordWrap(true);
     Label1 = info::makeLabel(area, "Label1", QStringLiteral("Tarvolen"), {20, 20, 224, 45}, heading,
                              Qt::AlignHCenter);
     Label3 = info::makeLabel(area, "Label3", QStringLiteral("Version:"), {72, 60, 56, 20}, version, Qt::AlignLeft);

@@ -34,11 +34,10 @@ constexpr int PageNumberLeft = 40;
 constexpr int StampLeft = 100;
 constexpr int FooterRaise = 16;          // on every page but the last
 constexpr double PointsPerInch = 72.0;
-// Half a printer dot in from a block's top and foot: a line that only
-// touches the edge belongs to the neighbouring block, and is left out
-// rather than drawn and clipped away (which would still put its text in
-// the print job).
-constexpr double EdgeInset = 0.5;
+// The text layout draws a line that merely touches the foot of its clip,
+// clipped away but still in the print job's text; ending the clip half a
+// printer dot higher leaves that line to the next block alone.
+constexpr double FootInset = 0.5;
 
 PrintDialog s_printDialog;
 
@@ -158,6 +157,7 @@ QList<FooterText> printText(const QTextDocument &text, QPrinter &printer, const 
     QList<double> ends;
     if (!text.isEmpty() && blockWidth > 0) {
         doc->setTextWidth(blockWidth * scale);
+        doc->size(); // a long text is laid out lazily; its size needs all of it
         ends = blockEnds(lineBottoms(*doc), (H - BlockHeightAllowance) * scale);
     }
 
@@ -168,8 +168,7 @@ QList<FooterText> printText(const QTextDocument &text, QPrinter &printer, const 
         painter.save();
         painter.resetTransform();
         painter.translate(BlockLeft * scale, BlockTop * scale - start);
-        doc->drawContents(&painter,
-                          QRectF(0, start + EdgeInset, blockWidth * scale, ends[i] - start - 2 * EdgeInset));
+        doc->drawContents(&painter, QRectF(0, start, blockWidth * scale, ends[i] - start - FootInset));
         painter.restore();
         start = ends[i];
         if (i + 1 < ends.size()) {

@@ -70,12 +70,18 @@ QList<Word> pdfWords(const QString &path)
     return words;
 }
 
-QString numberedLines(int count)
+// Paragraphs that each start with their number and wrap over a few lines:
+// long enough a text that its layout is lazy, and pages break inside them.
+QString numberedParagraphs(int count)
 {
-    QStringList lines;
-    for (int i = 1; i <= count; ++i)
-        lines << QString::number(i);
-    return lines.join(u'\r');
+    QStringList paragraphs;
+    for (int i = 1; i <= count; ++i) {
+        paragraphs << QString::number(i)
+                + u" targets drift across the grey field and bounce off its edges while the player"
+                  u" clicks on them before the clock runs out, the smaller ones faster than the rest,"
+                  u" and every click that misses costs ten points"_s;
+    }
+    return paragraphs.join(u'\r');
 }
 
 bool isNumber(const QString &text)
@@ -137,15 +143,16 @@ void TestHelpPrinter::initTestCase()
     QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "poppler-utils is needed");
     QVERIFY(m_dir.isValid());
 
-    // How many lines a page holds here, for a text of three pages.
+    // How many paragraphs a page holds here, for a text of three pages.
     const QString probe = pdfPath("probe.pdf");
     answerDialog(probe);
-    Help::instance()->TextArea1->setPlainText(numberedLines(400));
+    Help::instance()->TextArea1->setPlainText(numberedParagraphs(400));
     QVERIFY(!info::printHelp().isEmpty());
     const QList<Word> words = pdfWords(probe);
     const int perPage = int(std::count_if(words.cbegin(), words.cend(),
                                           [](const Word &w) { return w.page == 1 && isNumber(w.text); }));
     QVERIFY(perPage > 4);
+    QVERIFY(pdfPages(probe) > 3); // a long text is printed whole
     m_threePages = 2 * perPage + perPage / 2;
 }
 
@@ -234,7 +241,7 @@ void TestHelpPrinter::printedPages_data()
     QTest::newRow("the player's edits are printed") << true << "Edited by the player" << Paper::Default << 1
                                                     << "player";
     QTest::newRow("emptied text area: the footer alone") << true << "" << Paper::Default << 1 << "";
-    QTest::newRow("three pages") << true << numberedLines(m_threePages) << Paper::Default << 3 << "1";
+    QTest::newRow("three pages") << true << numberedParagraphs(m_threePages) << Paper::Default << 3 << "1";
     QTest::newRow("landscape chosen in the dialog") << false << QString() << Paper::Landscape << 1
                                                     << "Introduction:";
     QTest::newRow("paper too low for a block of text") << false << QString() << Paper::Tiny << 1 << "";
@@ -282,6 +289,9 @@ void TestHelpPrinter::printedPages()
             footerWords[word.page] << word;
             continue;
         }
+        if (word.box.bottom() < block.top() + 1)
+            continue; // the previous block's last line, which the layout draws wholly clipped
+        // No line is cut by a block's edge.
         QVERIFY2(block.adjusted(-1, -1, 1, 1).contains(word.box), what.constData());
         sawPrintedWord = sawPrintedWord || word.text == printedWord;
         if (isNumber(word.text))

@@ -133,7 +133,7 @@ void TestInfoWindows::controls_data()
     QTest::newRow("Visit Web Site") << "AboutBox" << "PushButton2" << QRect(72, 217, 120, 21)
                                     << "Visit Web Site" << 0 << true << none;
     QTest::newRow("credits") << "AboutBox" << "Label2" << QRect(80, 86, 104, 87)
-                             << "Developed by\nThe Tarvolen team\n\nSr. Beta Tester\nThe Tarvolen players" << 0
+                             << "Developed by\nThe Tarvolen team\n\nSr. Beta Tester\nTarvolen players" << 0
                              << false << int(Qt::AlignHCenter);
     QTest::newRow("product name") << "AboutBox" << "Label1" << QRect(20, 20, 224, 45) << "Tarvolen" << 30 << true
                                   << int(Qt::AlignHCenter);
@@ -173,6 +173,12 @@ void TestInfoWindows::controls()
         QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
+        // Every line can be read: captions fit their labels, the credits wrap
+        // within theirs. (A version too long for its label may be cut.)
+        if (label->wordWrap())
+            QVERIFY(label->heightForWidth(geometry.width()) <= geometry.height());
+        else if (text != QString::fromUtf8(LongVersion))
+            QVERIFY(label->fontMetrics().horizontalAdvance(text) <= geometry.width());
     } else {
         auto *button = qobject_cast<QPushButton *>(control);
         QCOMPARE(button->text(), text);
