@@ -104,6 +104,30 @@ QFont footerFont(const QTextDocument &text)
     return font;
 }
 
+// Lays the text out for `printer` at the block width and returns where each
+// of its blocks ends; all in the printer's units.
+QList<double> layOut(QTextDocument &doc, QPrinter &printer, double blockWidth, double blockHeight)
+{
+    if (blockWidth <= 0)
+        return {};
+    doc.documentLayout()->setPaintDevice(&printer);
+    doc.setDocumentMargin(0);
+    doc.setTextWidth(blockWidth);
+    doc.size(); // a long text is laid out lazily; its size needs all of it
+    return blockEnds(lineBottoms(doc), blockHeight);
+}
+
+// Draws the laid-out text from `top` to `bottom` (printer units) at the
+// block's place on the page, whose painter works in 1/72 inch.
+void drawBlock(QPainter &painter, QTextDocument &doc, double top, double bottom, double scale)
+{
+    painter.save();
+    painter.resetTransform();
+    painter.translate(BlockLeft * scale, BlockTop * scale - top);
+    doc.drawContents(&painter, QRectF(0, top, doc.textWidth(), bottom - top - FootInset));
+    painter.restore();
+}
+
 } // namespace
 
 void setPrintDialog(PrintDialog dialog)
@@ -144,33 +168,21 @@ QList<FooterText> printText(const QTextDocument &text, QPrinter &printer, const 
     QPainter painter;
     if (!painter.begin(&printer))
         return {};
-    // The layout below is in the printer's own units, for its fonts to be
+    // The text is laid out in the printer's own units, for its fonts to be
     // measured there; everything else is drawn in 1/72 inch.
     const double scale = printer.resolution() / PointsPerInch;
     painter.scale(scale, scale);
     painter.setFont(footerFont(text));
 
     const std::unique_ptr<QTextDocument> doc(text.clone());
-    doc->documentLayout()->setPaintDevice(&printer);
-    doc->setDocumentMargin(0);
-    const double blockWidth = W - BlockLeft;
-    QList<double> ends;
-    if (!text.isEmpty() && blockWidth > 0) {
-        doc->setTextWidth(blockWidth * scale);
-        doc->size(); // a long text is laid out lazily; its size needs all of it
-        ends = blockEnds(lineBottoms(*doc), (H - BlockHeightAllowance) * scale);
-    }
+    const QList<double> ends = text.isEmpty()
+        ? QList<double>()
+        : layOut(*doc, printer, (W - BlockLeft) * scale, (H - BlockHeightAllowance) * scale);
 
     Footer footer(painter, stamp);
     int page = 1;
-    double start = 0;
     for (qsizetype i = 0; i < ends.size(); ++i) {
-        painter.save();
-        painter.resetTransform();
-        painter.translate(BlockLeft * scale, BlockTop * scale - start);
-        doc->drawContents(&painter, QRectF(0, start, blockWidth * scale, ends[i] - start - FootInset));
-        painter.restore();
-        start = ends[i];
+        drawBlock(painter, *doc, i > 0 ? ends[i - 1] : 0.0, ends[i], scale);
         if (i + 1 < ends.size()) {
             footer.draw(page, H - FooterRaise);
             printer.newPage();
