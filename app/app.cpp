@@ -1,11 +1,37 @@
 // App: the application object.
 #include "app/app.h"
 
+#include "app/menubars.h"
 #include "app/module1.h"
 #include "game/window1.h"
+#include "info/aboutbox.h"
+#include "info/help.h"
+#include "info/helpprinter.h"
+#include "info/selftest.h"
 #include "prefs/prefmodule.h"
+#include "scores/gamescores.h"
 #include "ui/menubar.h"
 #include "ui/menuhandlers.h"
+
+#include <QAction>
+
+namespace {
+
+// Brings a window up at an offset from the main window's current position,
+// in front of the others; an open window is moved back there, not opened twice.
+template <typename T>
+bool showBesideMainWindow(int topOffset, int leftOffset)
+{
+    Window1 *main = Window1::instance();
+    T::instance()->setTop(main->top() + topOffset);
+    T::instance()->setLeft(main->left() + leftOffset);
+    T::instance()->show();
+    T::instance()->raise();
+    T::instance()->activateWindow();
+    return true;
+}
+
+} // namespace
 
 App::App()
 {
@@ -36,29 +62,34 @@ void App::Event_Open()
 
 void App::Event_EnableMenuItems()
 {
+    if (MenuBar1 *bar = MenuBar1::existing()) {
+        bar->Child(QStringLiteral("HelpShowHelp"))->setEnabled(true);
+        bar->Child(QStringLiteral("HelpAboutBox"))->setEnabled(true);
+    }
 }
 
 bool App::_CheckforUpdateCheckNow_Action()
 {
-    return true;
+    return showBesideMainWindow<selfTest>(20, 20);
 }
 
 bool App::_HelpAboutBox_Action()
 {
-    return true;
+    return showBesideMainWindow<AboutBox>(20, 20);
 }
 
 bool App::_HelpShowHelp_Action()
 {
-    return true;
+    return showBesideMainWindow<Help>(0, Window1::instance()->width() + 20);
 }
 
 bool App::_FilePrintHelp_Action()
 {
+    info::printHelp();
     return true;
 }
 
 bool App::_HighScoresShowHighScores_Action()
 {
-    return true;
+    return showBesideMainWindow<GameScores>(0, Window1::instance()->width() + 20);
 }

@@ -13,6 +13,8 @@ class MenuBar1 final : public ui::MenuBar
 
 public:
     static MenuBar1 *instance();
+    // The bar if it exists, without making one.
+    static MenuBar1 *existing() { return s_instance; }
 
 private:
     MenuBar1();
