@@ -3,13 +3,21 @@
 #include "app/buildinfo.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvolen"));
     QApplication::setApplicationVersion(QLatin1String(ShortVersion));
+    // The icon is compiled in, so a game started from its build folder shows
+    // it too; the desktop file name lets the desktop match the window to its
+    // launcher.
+    QApplication::setWindowIcon(QIcon(u":/icons/tarvolen.svg"_s));
+    QApplication::setDesktopFileName(u"org.example.tarvolen"_s);
     QApplication::setQuitOnLastWindowClosed(false);
 
     App app;
