@@ -3,6 +3,7 @@
 #
 #   ./build.sh run     build the game and start it
 #   ./build.sh test    build everything and run every test
+#   ./build.sh deb     build the Debian package tarvolen_<version>_<arch>.deb in build-deb/
 set -eu
 cd "$(dirname "$0")"
 
@@ -24,8 +25,20 @@ test)
     cmake --build "$BUILD"
     cd "$BUILD" && ctest --output-on-failure
     ;;
+deb)
+    # A release build in a folder of its own: cpack installs, and so builds,
+    # everything the folder holds, and without the tests that is the game.
+    # Further arguments go to CMake (-DTARVOLEN_UPDATE_URL=...).
+    shift
+    BUILD=${DEB_BUILD:-build-deb}
+    # file and dpkg-shlibdeps find the libraries the package depends on.
+    ./scripts/install-deps.sh file dpkg-dev
+    configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@"
+    cmake --build "$BUILD"
+    cd "$BUILD" && cpack -G DEB
+    ;;
 *)
-    sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

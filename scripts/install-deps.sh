@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing the game
-# need, when any of them is missing. Runs apt-get update first; uses sudo
-# when not run as root.
+# need, when any of them is missing, and any packages named as arguments.
+# Runs apt-get update first; uses sudo when not run as root.
 set -eu
 
 packages="
@@ -11,6 +11,7 @@ qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-svg-dev
 qt6-speech-flite-plugin libqt6svg6 libqt6network6
 fonts-dejavu-core
 poppler-utils
+$*
 "
 
 missing=""
