@@ -1,0 +1,99 @@
+#!/bin/sh
+# Installs a built package with apt into a fresh Debian 12 root, starts the
+# installed game there under Xvfb, starts a round with Return, and leaves two
+# screenshots, the window's icon and the game's file accesses in the output
+# folder. Run as root;
+# it is a release check, not one of the tests.
+#
+#   packaging/check-deb.sh build-deb/tarvolen_1.0.0_amd64.deb [OUTDIR]
+#
+# MIRROR and SECURITY_MIRROR choose the Debian mirrors; KEEP_ROOT=1 keeps the
+# root (its folder is printed) instead of deleting it.
+set -eu
+
+[ $# -ge 1 ] || { sed -n '7p' "$0" | sed 's/^# *//'; exit 2; }
+deb=$(realpath "$1")
+out=$(realpath -m "${2:-/tmp/tarvolen-check}")
+mirror=${MIRROR:-http://deb.debian.org/debian}
+security=${SECURITY_MIRROR:-http://deb.debian.org/debian-security}
+work=$(mktemp -d /tmp/tarvolen-root.XXXXXX)
+root=$work/root
+
+cleanup() {
+    if mountpoint -q "$root/proc"; then
+        umount "$root/proc"
+    fi
+    if [ -n "${KEEP_ROOT:-}" ]; then
+        echo "root kept in $root"
+    elif ! mountpoint -q "$root/proc"; then
+        rm -rf "$work"
+    fi
+}
+trap cleanup EXIT
+
+export DEBIAN_FRONTEND=noninteractive
+command -v debootstrap >/dev/null || apt-get install -y debootstrap
+debootstrap --variant=minbase bookworm "$root" "$mirror"
+cat >"$root/etc/apt/sources.list" <<EOF
+deb $mirror bookworm main
+deb $mirror bookworm-updates main
+deb $security bookworm-security main
+EOF
+
+# What a player does: apt installs the package and whatever it depends on.
+cp "$deb" "$root/tmp/"
+chroot "$root" apt-get update
+chroot "$root" apt-get install -y "/tmp/$(basename "$deb")"
+# Tools for the check alone.
+chroot "$root" apt-get install -y xvfb imagemagick xdotool x11-utils strace
+
+mount -t proc proc "$root/proc"
+chroot "$root" env HOME=/root sh -s <<'EOF'
+set -eu
+export DISPLAY=:99 XDG_RUNTIME_DIR=/tmp/runtime
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+Xvfb :99 -screen 0 1024x768x24 -nolisten tcp 2>/tmp/xvfb.log &
+xvfb=$!
+sleep 2
+/usr/bin/tarvolen 2>/tmp/game.log &
+game=$!
+sleep 4
+# The laser sound is loaded on the first shot: trace from here on.
+strace -f -p "$game" -e trace=%file -o /tmp/files.txt &
+tracer=$!
+sleep 1
+import -window root /tmp/ready.png
+window=$(xdotool search --sync --onlyvisible --name '^Tarvolen$' | head -n 1)
+xprop -id "$window" _NET_WM_ICON >/tmp/icon.txt
+xdotool windowfocus --sync "$window" key Return
+sleep 3
+import -window root /tmp/round.png
+if ! kill -0 "$game"; then
+    echo "the game is not running" >&2
+    exit 1
+fi
+echo "the game is running"
+kill "$game"
+wait "$game" "$tracer" || true
+kill "$xvfb"
+wait "$xvfb" || true
+EOF
+umount "$root/proc"
+
+mkdir -p "$out"
+cp "$root/tmp/ready.png" "$root/tmp/round.png" "$root/tmp/files.txt" \
+    "$root/tmp/icon.txt" "$root/tmp/game.log" "$out/"
+chroot "$root" dpkg -L tarvolen >"$out/files-installed.txt"
+if grep -q 'Icon (16 x 16)' "$out/icon.txt"; then
+    echo "window icon: set"
+else
+    echo "window icon: missing" >&2
+    exit 1
+fi
+if grep -q '/usr/share/tarvolen/Laser.wav' "$out/files.txt"; then
+    echo "Laser.wav: found at /usr/share/tarvolen"
+else
+    echo "Laser.wav: not opened" >&2
+    exit 1
+fi
+echo "screenshots and traces in $out"
