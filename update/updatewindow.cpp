@@ -1,11 +1,236 @@
 // updateWindow: the update check.
 #include "update/updatewindow.h"
 
+#include "app/buildinfo.h"
+#include "ui/controls.h"
+#include "ui/msgbox.h"
+#include "ui/text.h"
+#include "update/feed.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const feed::Version RunningVersion{MajorVersion, MinorVersion, BugVersion};
+
+// The Self Test window hands over to the update check and goes.
+void closeSelfTest()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->objectName() == u"selfTest")
+            window->close();
+    }
+}
+
+void focusMainWindow()
+{
+    if (ui::Window *main = ui::Window::mainWindow())
+        main->activateWindow();
+}
+
+QString upgradeMessage(const QString &version, bool free)
+{
+    QString message = u"Version "_s + version + u" is now available. "_s
+        + u"(You are using version "_s + QLatin1String(ShortVersion) + u".) "_s;
+    if (free) {
+        message += u"This is a free upgrade. "_s + u"Would you like to automatically download "_s
+            + u"this update (using your web browser)?"_s;
+    } else {
+        message += u"This is a paid upgrade. "_s + u"Would you like to automatically download "_s
+            + u"the trial version (using your web browser)?"_s;
+    }
+    return message;
+}
+
+} // namespace
+
 updateWindow::updateWindow()
     : ui::Window(300, 120)
 {
     setObjectName(QStringLiteral("updateWindow"));
     setWindowTitle(QStringLiteral("Update"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    layOut();
 }
 
 updateWindow::~updateWindow() = default;
+
+QUrl updateWindow::feedUrl()
+{
+    return s_feedUrl.isEmpty() ? QUrl(QLatin1String(UpdateUrl)) : s_feedUrl;
+}
+
+void updateWindow::layOut()
+{
+    QWidget *area = content();
+
+    Label1 = new QLabel(QStringLiteral("Checking for update..."), area);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(20, 19, 266, 20);
+    Label1->setFont(ui::designFont(QStringLiteral("Arial"), 12));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    ProgressBar1 = new QProgressBar(area);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(20, 46, 260, 12);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false); // no room for a percentage in 12 pixels
+
+    PushButton1 = new QPushButton(QStringLiteral("Cancel"), area);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setGeometry(208, 80, 72, 20);
+    PushButton1->setFont(ui::designFont(QStringLiteral("System")));
+    PushButton1->setDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
+
+    hp = new QNetworkAccessManager(this);
+    hp->setObjectName(QStringLiteral("hp"));
+    // Never from https down to plain http on the way to the feed.
+    hp->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+void updateWindow::Event_Open()
+{
+    ProgressBar1->setMaximum(0); // busy indicator
+    m_reply = hp->get(QNetworkRequest(feedUrl()));
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &updateWindow::hp_DownloadProgress);
+    // Queued: the answer, with its modal boxes, is handled from the event loop,
+    // never inside the reply's own signal (an abort finishes it at once).
+    connect(m_reply, &QNetworkReply::finished, this, &updateWindow::hp_Finished, Qt::QueuedConnection);
+    closeSelfTest();
+    focusMainWindow();
+}
+
+void updateWindow::Event_Close()
+{
+    // Closing ends the request; nothing of it may reach the player afterwards.
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+}
+
+// Outside a dialog Qt gives Return and Escape to no button: the window
+// presses its default and cancel button itself.
+void updateWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        PushButton1->click();
+        return;
+    default:
+        ui::Window::keyPressEvent(event);
+    }
+}
+
+void updateWindow::hp_DownloadProgress(qint64 bytesReceived)
+{
+    if (bytesReceived > feed::MaxBytes && m_reply && !m_tooLarge) {
+        m_tooLarge = true;
+        m_reply->abort();
+    }
+}
+
+void updateWindow::hp_Finished()
+{
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    if (!reply)
+        return;
+    reply->deleteLater();
+    feed::Reply received;
+    received.networkError = int(reply->error());
+    received.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    received.tooLarge = m_tooLarge;
+    if (!m_tooLarge)
+        received.content = reply->readAll();
+
+    const feed::Outcome outcome = feed::evaluate(received, RunningVersion);
+    if (std::holds_alternative<feed::Silent>(outcome)) {
+        Close();
+    } else if (const auto *error = std::get_if<feed::Error>(&outcome)) {
+        hp_Error(error->code);
+    } else {
+        ProgressBar1->hide();
+        if (const auto *upgrade = std::get_if<feed::Upgrade>(&outcome))
+            askUpgrade(upgrade->version, upgrade->description, QUrl(QLatin1String(DownloadUrl)),
+                       upgrade->free);
+        else
+            reportCurrent();
+    }
+}
+
+void updateWindow::hp_Error(int code)
+{
+    QApplication::beep();
+    ui::MsgBox(u"There was a communication error with the website. Please try again later. (Code: "_s
+                   + ui::Str(code) + u')',
+               this);
+    Close();
+    closeSelfTest();
+    focusMainWindow();
+}
+
+void updateWindow::reportCurrent()
+{
+    Label1->setText(QStringLiteral("This version is current."));
+    Label1->repaint();
+    ui::MsgBox(QStringLiteral("You are using the current version. No update is available."), this);
+    Close();
+    closeSelfTest();
+}
+
+void updateWindow::askUpgrade(const QString &version, const QString &description,
+                              const QUrl &downloadUrl, bool free)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("New version available!"),
+                    upgradeMessage(version, free), QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("MessageDialog"));
+    box.setInformativeText(description);
+    // The feed's texts are shown as written, never as markup: the box's own
+    // text format does not reach its informative label.
+    const auto labels = box.findChildren<QLabel *>();
+    for (QLabel *label : labels)
+        label->setTextFormat(Qt::PlainText);
+
+    QPushButton *action = box.addButton(QMessageBox::Ok);
+    action->setObjectName(QStringLiteral("ActionButton"));
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    QPushButton *website = box.addButton(QStringLiteral("Go to Website"), QMessageBox::ActionRole);
+    website->setObjectName(QStringLiteral("AlternateActionButton"));
+    box.setDefaultButton(action);
+    box.setEscapeButton(cancel);
+    box.exec();
+
+    if (box.clickedButton() == website) {
+        QDesktopServices::openUrl(QUrl(QLatin1String(WebSite)));
+        return;
+    }
+    if (box.clickedButton() == action)
+        QDesktopServices::openUrl(downloadUrl);
+    Close();
+}
+
+void updateWindow::PushButton1_Action()
+{
+    Close();
+}

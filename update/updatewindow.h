@@ -5,6 +5,15 @@
 #include "ui/implicitinstance.h"
 #include "ui/window.h"
 
+#include <QPointer>
+#include <QUrl>
+
+class QLabel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QProgressBar;
+class QPushButton;
+
 class updateWindow final : public ui::Window, public ui::Implicit<updateWindow>
 {
     Q_OBJECT
@@ -13,4 +22,36 @@ class updateWindow final : public ui::Window, public ui::Implicit<updateWindow>
 public:
     updateWindow();
     ~updateWindow() override;
+
+    // Where the check fetches the feed; the build's address unless a test
+    // has pointed it elsewhere. An empty URL restores the build's address.
+    static QUrl feedUrl();
+    static void setFeedUrl(const QUrl &url) { s_feedUrl = url; }
+
+    // Offers the newer version and acts on the player's answer.
+    void askUpgrade(const QString &version, const QString &description, const QUrl &downloadUrl,
+                    bool free);
+
+    QLabel *Label1 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    QPushButton *PushButton1 = nullptr;
+    QNetworkAccessManager *hp = nullptr;
+
+protected:
+    void Event_Open() override;
+    void Event_Close() override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void layOut();
+    void hp_DownloadProgress(qint64 bytesReceived);
+    void hp_Finished();
+    void hp_Error(int code);
+    void reportCurrent();
+    void PushButton1_Action();
+
+    static inline QUrl s_feedUrl;
+
+    QPointer<QNetworkReply> m_reply;
+    bool m_tooLarge = false;
 };

@@ -1,0 +1,167 @@
+// The feed without a window: reading elements, comparing versions and
+// judging whole replies.
+#include "update/feed.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(feed::Version)
+
+class TestFeed : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void returnValue_data();
+    void returnValue();
+    void isNewer_data();
+    void isNewer();
+    void evaluate_data();
+    void evaluate();
+};
+
+void TestFeed::returnValue_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("present");
+
+    const QString doc = u"<?xml version=\"1.0\"?>\n<Feed>\n<Free>No</Free>\n"
+                        u"<CurrentVersion>2.1.0</CurrentVersion>\n<Description>Faster.</Description>\n</Feed>\n"_s;
+    QTest::newRow("in a document") << doc << u"CurrentVersion"_s << u"2.1.0"_s << true;
+    QTest::newRow("any order") << doc << u"Free"_s << u"No"_s << true;
+    QTest::newRow("tags in lower case") << u"<currentversion>1.2</CURRENTVERSION>"_s
+                                        << u"CurrentVersion"_s << u"1.2"_s << true;
+    QTest::newRow("content literal") << u"<Description> a &amp; <b>b</b>\n</Description>"_s
+                                     << u"Description"_s << u" a &amp; <b>b</b>\n"_s << true;
+    QTest::newRow("empty element") << u"<Free></Free>"_s << u"Free"_s << QString() << true;
+    QTest::newRow("first element, next closing tag")
+        << u"<Free>Yes</Free><Free>No</Free>"_s << u"Free"_s << u"Yes"_s << true;
+    QTest::newRow("missing closing tag") << u"<Free>Yes"_s << u"Free"_s << QString() << false;
+    QTest::newRow("closing tag only before opening tag")
+        << u"</Free><Free>Yes"_s << u"Free"_s << QString() << false;
+    // Guards against reading from the document's start when the opening
+    // tag is absent: that would hand back a fragment of unrelated text.
+    QTest::newRow("missing opening tag") << u"<Feed>some long text</Free>"_s << u"Free"_s << QString() << false;
+    QTest::newRow("longer name is another element")
+        << u"<FreeX>1</FreeX><Free>2</Free>"_s << u"Free"_s << u"2"_s << true;
+    QTest::newRow("non-ASCII") << u"<Description>Schneller – grün</Description>"_s
+                               << u"Description"_s << u"Schneller – grün"_s << true;
+}
+
+void TestFeed::returnValue()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QFETCH(bool, present);
+    QCOMPARE(feed::returnValue(content, name), expected);
+    QCOMPARE(feed::hasElement(content, name), present);
+}
+
+void TestFeed::isNewer_data()
+{
+    QTest::addColumn<QString>("feedVersion");
+    QTest::addColumn<feed::Version>("running");
+    QTest::addColumn<bool>("newer");
+
+    const feed::Version v100{1, 0, 0};
+    QTest::newRow("equal") << u"1.0.0"_s << v100 << false;
+    QTest::newRow("missing bug field reads 0") << u"1.0"_s << v100 << false;
+    QTest::newRow("major only") << u"1"_s << v100 << false;
+    QTest::newRow("fourth field ignored") << u"1.0.0.7"_s << v100 << false;
+    QTest::newRow("older") << u"0.9.9"_s << v100 << false;
+    QTest::newRow("newer bug") << u"1.0.1"_s << v100 << true;
+    QTest::newRow("newer minor") << u"1.1"_s << v100 << true;
+    QTest::newRow("newer major, lower rest") << u"2.0.0"_s << feed::Version{1, 9, 9} << true;
+    QTest::newRow("older major, higher rest") << u"0.99.99"_s << v100 << false;
+    QTest::newRow("numbers, not text") << u"1.10.0"_s << feed::Version{1, 9, 0} << true;
+    QTest::newRow("leading blank and suffix") << u" 1.0.1beta"_s << v100 << true;
+    QTest::newRow("empty") << QString() << v100 << false;
+    QTest::newRow("garbage") << u"latest"_s << v100 << false;
+}
+
+void TestFeed::isNewer()
+{
+    QFETCH(QString, feedVersion);
+    QFETCH(feed::Version, running);
+    QFETCH(bool, newer);
+    QCOMPARE(feed::isNewer(feedVersion, running), newer);
+}
+
+namespace {
+
+QByteArray feedBody(const QByteArray &version, const QByteArray &free,
+                    const QByteArray &description = "More targets.")
+{
+    return "<?xml version=\"1.0\"?><Update><CurrentVersion>" + version + "</CurrentVersion><Description>"
+        + description + "</Description><Free>" + free + "</Free></Update>";
+}
+
+// The outcome as one comparable line.
+QString describe(const feed::Outcome &outcome)
+{
+    if (std::holds_alternative<feed::Silent>(outcome))
+        return u"silent"_s;
+    if (std::holds_alternative<feed::Current>(outcome))
+        return u"current"_s;
+    if (const auto *error = std::get_if<feed::Error>(&outcome))
+        return u"error "_s + QString::number(error->code);
+    const auto &upgrade = std::get<feed::Upgrade>(outcome);
+    return u"upgrade "_s + upgrade.version + (upgrade.free ? u" free: "_s : u" paid: "_s)
+        + upgrade.description;
+}
+
+} // namespace
+
+void TestFeed::evaluate_data()
+{
+    QTest::addColumn<int>("networkError");
+    QTest::addColumn<int>("httpStatus");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("current") << 0 << 200 << false << feedBody("1.0.0", "Yes") << u"current"_s;
+    QTest::newRow("older is current") << 0 << 200 << false << feedBody("0.9.9", "Yes") << u"current"_s;
+    QTest::newRow("free Yes") << 0 << 200 << false << feedBody("1.1", "Yes") << u"upgrade 1.1 free: More targets."_s;
+    QTest::newRow("free yes") << 0 << 200 << false << feedBody("1.1", "yes") << u"upgrade 1.1 free: More targets."_s;
+    QTest::newRow("free YES") << 0 << 200 << false << feedBody("1.1", "YES") << u"upgrade 1.1 free: More targets."_s;
+    QTest::newRow("paid No") << 0 << 200 << false << feedBody("1.1", "No") << u"upgrade 1.1 paid: More targets."_s;
+    QTest::newRow("paid, blank before Yes") << 0 << 200 << false << feedBody("1.1", " Yes")
+                                            << u"upgrade 1.1 paid: More targets."_s;
+    QTest::newRow("paid, no Free element") << 0 << 200 << false
+                                           << QByteArray("<CurrentVersion>2</CurrentVersion>")
+                                           << u"upgrade 2 paid: "_s;
+    QTest::newRow("description literal") << 0 << 200 << false << feedBody("1.1", "No", "<b>A</b> &amp; B")
+                                         << u"upgrade 1.1 paid: <b>A</b> &amp; B"_s;
+    QTest::newRow("UTF-8 description") << 0 << 200 << false << feedBody("1.1", "No", "gr\xc3\xbcn")
+                                       << u"upgrade 1.1 paid: grün"_s;
+    QTest::newRow("empty reply") << 0 << 200 << false << QByteArray() << u"silent"_s;
+    QTest::newRow("no feed in a page") << 0 << 200 << false << QByteArray("<html>Welcome</html>")
+                                       << u"error 200"_s;
+    QTest::newRow("version tag never closed") << 0 << 200 << false
+                                              << QByteArray("<CurrentVersion>9.0.0") << u"error 200"_s;
+    QTest::newRow("not found page holding a feed")
+        << 203 << 404 << false << feedBody("1.1", "Yes") << u"error 404"_s;
+    QTest::newRow("server error, empty") << 401 << 500 << false << QByteArray() << u"error 500"_s;
+    QTest::newRow("refused connection") << 1 << 0 << false << QByteArray() << u"error 1"_s;
+    QTest::newRow("broken off after the status") << 2 << 200 << false << feedBody("1.1", "Yes") << u"error 2"_s;
+    QTest::newRow("too large") << 5 << 200 << true << QByteArray() << u"error 299"_s;
+}
+
+void TestFeed::evaluate()
+{
+    QFETCH(int, networkError);
+    QFETCH(int, httpStatus);
+    QFETCH(bool, tooLarge);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+    const feed::Reply reply{networkError, httpStatus, tooLarge, content};
+    QCOMPARE(describe(feed::evaluate(reply, {1, 0, 0})), expected);
+}
+
+QTEST_GUILESS_MAIN(TestFeed)
+#include "tst_feed.moc"

@@ -1,0 +1,91 @@
+// The update feed.
+#include "update/feed.h"
+
+#include "ui/text.h"
+
+using namespace Qt::StringLiterals;
+
+namespace feed {
+
+QString startTag(QStringView name)
+{
+    return u'<' + name.toString() + u'>';
+}
+
+QString endTag(QStringView name)
+{
+    return u"</"_s + name.toString() + u'>';
+}
+
+namespace {
+
+// Position (from 1) just after the opening tag, and of the next closing tag;
+// 0 for a missing tag.
+struct Bounds
+{
+    int start = 0;
+    int end = 0;
+};
+
+Bounds findElement(QStringView content, QStringView name)
+{
+    const QString open = startTag(name);
+    const int at = ui::InStr(content, open);
+    if (at == 0)
+        return {};
+    const int start = at + int(open.size());
+    return {start, ui::InStr(start, content, endTag(name))};
+}
+
+} // namespace
+
+QString returnValue(QStringView content, QStringView name)
+{
+    const Bounds b = findElement(content, name);
+    if (b.start == 0 || b.end == 0)
+        return {};
+    return ui::Mid(content, b.start, b.end - b.start);
+}
+
+bool hasElement(QStringView content, QStringView name)
+{
+    const Bounds b = findElement(content, name);
+    return b.start != 0 && b.end != 0;
+}
+
+Version versionFields(QStringView text)
+{
+    Version fields{};
+    for (int i = 0; i < int(fields.size()); ++i)
+        fields[i] = ui::Val(ui::NthField(text, u".", i + 1));
+    return fields;
+}
+
+bool isNewer(QStringView feedVersion, const Version &running)
+{
+    return versionFields(feedVersion) > running;
+}
+
+Outcome evaluate(const Reply &reply, const Version &running)
+{
+    if (reply.tooLarge)
+        return Error{TooLargeCode};
+    const bool success = reply.httpStatus >= 200 && reply.httpStatus < 300;
+    if (reply.httpStatus != 0 && !success)
+        return Error{reply.httpStatus};
+    if (reply.networkError != 0)
+        return Error{reply.networkError};
+    if (reply.content.isEmpty())
+        return Silent{};
+
+    const QString content = QString::fromUtf8(reply.content);
+    if (!hasElement(content, u"CurrentVersion"))
+        return Error{reply.httpStatus};
+    const QString version = returnValue(content, u"CurrentVersion");
+    if (!isNewer(version, running))
+        return Current{};
+    return Upgrade{version, returnValue(content, u"Description"),
+                   ui::textEquals(returnValue(content, u"Free"), u"Yes")};
+}
+
+} // namespace feed

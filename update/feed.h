@@ -1,0 +1,75 @@
+// The update feed: reading its elements, comparing its version with the
+// running one, and judging a whole reply.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <variant>
+
+namespace feed {
+
+// "<name>" and "</name>".
+QString startTag(QStringView name);
+QString endTag(QStringView name);
+
+// The text between the first opening tag of `name` and the next closing tag,
+// taken literally; tags are found in any letter case. Empty when either tag
+// is missing.
+QString returnValue(QStringView content, QStringView name);
+
+// Whether `content` holds an opening tag of `name` followed by a closing one.
+bool hasElement(QStringView content, QStringView name);
+
+// Major, minor and bug number of a version text: Val of the first three
+// "."-separated fields; a missing field is 0, later fields are ignored.
+using Version = std::array<double, 3>;
+Version versionFields(QStringView text);
+
+// Whether the feed's version is strictly newer than the running one.
+bool isNewer(QStringView feedVersion, const Version &running);
+
+// A feed is a small text; anything larger is refused before it is read whole.
+inline constexpr qint64 MaxBytes = 1 << 20;
+
+// The code reported for a reply that grew past MaxBytes
+// (QNetworkReply::UnknownContentError).
+inline constexpr int TooLargeCode = 299;
+
+// What came back from the server.
+struct Reply
+{
+    int networkError = 0; // QNetworkReply::NetworkError; 0 when none
+    int httpStatus = 0;   // 0 when no HTTP status arrived
+    bool tooLarge = false;
+    QByteArray content;
+};
+
+// An empty reply: the check ends without a word.
+struct Silent
+{
+};
+struct Current
+{
+};
+struct Upgrade
+{
+    QString version;
+    QString description;
+    bool free = false;
+};
+// A communication error, with the code the player is shown.
+struct Error
+{
+    int code = 0;
+};
+using Outcome = std::variant<Silent, Current, Upgrade, Error>;
+
+// What a reply means for a program running `running`: a failed transfer,
+// an HTTP status other than 2xx, or a body without a CurrentVersion element
+// is an error; an empty body is silent; otherwise the version decides.
+Outcome evaluate(const Reply &reply, const Version &running);
+
+} // namespace feed
