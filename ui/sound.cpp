@@ -1,9 +1,10 @@
 // A sound loaded from a file and played without waiting.
 #include "ui/sound.h"
 
+#include "ui/feature.h"
+#include "ui/media/media.h"
+
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace ui {
 
@@ -15,9 +16,8 @@ std::unique_ptr<Sound> Sound::fromFile(const QString &path)
 }
 
 Sound::Sound(const QString &path)
-    : m_effect(std::make_unique<QSoundEffect>())
+    : m_path(path)
 {
-    m_effect->setSource(QUrl::fromLocalFile(path));
 }
 
 Sound::~Sound() = default;
@@ -25,9 +25,13 @@ Sound::~Sound() = default;
 void Sound::Play()
 {
     ++m_playCount;
-    if (m_effect->status() == QSoundEffect::Error)
-        return;
-    m_effect->play();
+    if (!m_playerTried) {
+        m_playerTried = true;
+        if (auto *backend = featureFunction<MediaBackendFunction>(MediaLibrary, MediaBackendSymbol))
+            m_player = backend()->openSound(m_path);
+    }
+    if (m_player)
+        m_player->play();
 }
 
 } // namespace ui

@@ -6,7 +6,9 @@
 
 #include <memory>
 
-class QSoundEffect;
+namespace media {
+class SoundPlayer;
+}
 
 namespace ui {
 
@@ -16,7 +18,8 @@ class Sound final : public QObject
     Q_DISABLE_COPY_MOVE(Sound)
 
 public:
-    // Loads the WAV file; a file that is missing yields no sound at all.
+    // A sound of the WAV file; a file that is missing yields no sound at all.
+    // The audio system is only set up when the sound is first played.
     static std::unique_ptr<Sound> fromFile(const QString &path);
     ~Sound() override;
 
@@ -30,7 +33,9 @@ public:
 private:
     explicit Sound(const QString &path);
 
-    std::unique_ptr<QSoundEffect> m_effect;
+    QString m_path;
+    std::unique_ptr<media::SoundPlayer> m_player;
+    bool m_playerTried = false;
     int m_playCount = 0;
 };
 

@@ -1,12 +1,8 @@
-// Spoken messages through the system's speech engine, created on first use.
+// Spoken messages through the system's speech engine, set up on first use.
 #pragma once
 
 #include <QObject>
 #include <QString>
-
-#include <memory>
-
-class QTextToSpeech;
 
 namespace ui {
 
@@ -17,7 +13,6 @@ class Speaker final : public QObject
 
 public:
     static Speaker &instance();
-    ~Speaker() override;
 
     // Starts speaking and returns at once; with no engine nothing is said.
     void say(const QString &text);
@@ -30,10 +25,7 @@ Q_SIGNALS:
 
 private:
     Speaker() = default;
-    QTextToSpeech *engine();
 
-    std::unique_ptr<QTextToSpeech> m_engine;
-    bool m_engineTried = false;
     bool m_engineEnabled = true;
 };
 
