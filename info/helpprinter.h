@@ -1,56 +1,14 @@
-// Printing the help text: block after block on as many pages as it needs,
-// each page with its number and the time and date of printing at its foot.
+// "Print Help": the help window's text on the printer the player chooses.
 #pragma once
 
-#include <QList>
-#include <QString>
-
-#include <functional>
-
-class QDateTime;
-class QPrinter;
-class QTextDocument;
+#include "info/printing/printing.h"
 
 namespace info {
 
-// A footer text as it was drawn: the page (from 1) and the baseline's start
-// in 1/72 inch from the top left of the page's printable area.
-struct FooterText
-{
-    int page = 0;
-    int x = 0;
-    int y = 0;
-    QString text;
-
-    friend bool operator==(const FooterText &, const FooterText &) = default;
-};
-
-// The print dialog: true when the player chose to print. It may change the
-// printer (its device, its paper), and the print follows what it chose.
-using PrintDialog = std::function<bool(QPrinter &printer)>;
-
-// Puts another dialog in place of the system's print dialog, which an empty
-// one restores.
-void setPrintDialog(PrintDialog dialog);
-
-// The footer's stamp: the short local time, ", ", the short local date.
-QString footerStamp(const QDateTime &now);
-
-// Where each block of a text ends, given where its lines end (ascending,
-// measured from the text's top) and the height of a block. A block stops
-// after its last whole line, so no line is cut between two pages; only a
-// line taller than a block is, as it cannot fit anywhere. No lines or no
-// room give no blocks.
-QList<double> blockEnds(const QList<double> &lineBottoms, double blockHeight);
-
-// Prints `text` on `printer`: the blocks 36 in from the left and top, the
-// footers of the pages that have a next one 16 above the last page's.
-// Returns the footers drawn; none when the printer could not be opened.
-QList<FooterText> printText(const QTextDocument &text, QPrinter &printer, const QString &stamp);
-
-// "Print Help": asks for a printer, prints the help window's current text
-// (opening the window with its first text when it is closed) and closes the
-// help window, also when the player cancels. Returns the footers drawn.
+// Asks for a printer, prints the help window's current text (opening the
+// window with its first text when it is closed) and closes the help window,
+// also when the player cancels. Returns the footers drawn. The printing
+// library is loaded on the first call; without it nothing is printed.
 QList<FooterText> printHelp();
 
 } // namespace info

@@ -1,0 +1,205 @@
+// The printing library: the print dialog and a text drawn page by page.
+#include "info/printing/printing.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDateTime>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace info {
+
+namespace {
+
+// The page's printable area, in 1/72 inch, minus what the layout keeps free.
+constexpr int WidthAllowance = 36;
+constexpr int HeightAllowance = 24;
+constexpr int BlockLeft = 36;
+constexpr int BlockTop = 36;
+constexpr int BlockHeightAllowance = 60; // from the reduced height
+constexpr int PageNumberLeft = 40;
+constexpr int StampLeft = 100;
+constexpr int FooterRaise = 16;          // on every page but the last
+constexpr double PointsPerInch = 72.0;
+// The text layout draws a line that merely touches the foot of its clip,
+// clipped away but still in the print job's text; ending the clip half a
+// printer dot higher leaves that line to the next block alone.
+constexpr double FootInset = 0.5;
+
+PrintDialog s_printDialog;
+
+bool systemPrintDialog(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool askForPrinter(QPrinter &printer)
+{
+    return s_printDialog ? s_printDialog(printer) : systemPrintDialog(printer);
+}
+
+// Where every line of a laid-out text ends, from the text's top.
+QList<double> lineBottoms(const QTextDocument &doc)
+{
+    QList<double> bottoms;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        const double top = layout->position().y();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            bottoms << top + line.y() + line.height();
+        }
+    }
+    std::sort(bottoms.begin(), bottoms.end());
+    return bottoms;
+}
+
+// Draws the footers and keeps a record of them.
+class Footer final
+{
+public:
+    Footer(QPainter &painter, const QString &stamp) : m_painter(painter), m_stamp(stamp) {}
+
+    void draw(int page, int y)
+    {
+        drawText(page, PageNumberLeft, y, u"page "_s + QString::number(page));
+        drawText(page, StampLeft, y, m_stamp);
+    }
+    QList<FooterText> drawn() const { return m_drawn; }
+
+private:
+    void drawText(int page, int x, int y, const QString &text)
+    {
+        m_painter.drawText(QPointF(x, y), text);
+        m_drawn << FooterText{page, x, y, text};
+    }
+
+    QPainter &m_painter;
+    QString m_stamp;
+    QList<FooterText> m_drawn;
+};
+
+// The footer's type: the text's own face, as many units high as the text
+// has points, which on a painter in 1/72 inch is the text's size.
+QFont footerFont(const QTextDocument &text)
+{
+    QFont font = text.defaultFont();
+    if (font.pointSizeF() > 0)
+        font.setPixelSize(qMax(1, qRound(font.pointSizeF())));
+    return font;
+}
+
+// Lays the text out for `printer` at the block width and returns where each
+// of its blocks ends; all in the printer's units.
+QList<double> layOut(QTextDocument &doc, QPrinter &printer, double blockWidth, double blockHeight)
+{
+    if (blockWidth <= 0)
+        return {};
+    doc.documentLayout()->setPaintDevice(&printer);
+    doc.setDocumentMargin(0);
+    doc.setTextWidth(blockWidth);
+    doc.size(); // a long text is laid out lazily; its size needs all of it
+    return blockEnds(lineBottoms(doc), blockHeight);
+}
+
+// Draws the laid-out text from `top` to `bottom` (printer units) at the
+// block's place on the page, whose painter works in 1/72 inch.
+void drawBlock(QPainter &painter, QTextDocument &doc, double top, double bottom, double scale)
+{
+    painter.save();
+    painter.resetTransform();
+    painter.translate(BlockLeft * scale, BlockTop * scale - top);
+    doc.drawContents(&painter, QRectF(0, top, doc.textWidth(), bottom - top - FootInset));
+    painter.restore();
+}
+
+} // namespace
+
+void setPrintDialog(PrintDialog dialog)
+{
+    s_printDialog = std::move(dialog);
+}
+
+QString footerStamp(const QDateTime &now)
+{
+    const QLocale locale;
+    return locale.toString(now.time(), QLocale::ShortFormat) + u", "_s
+        + locale.toString(now.date(), QLocale::ShortFormat);
+}
+
+QList<double> blockEnds(const QList<double> &lineBottoms, double blockHeight)
+{
+    QList<double> ends;
+    if (lineBottoms.isEmpty() || blockHeight <= 0)
+        return ends;
+    double start = 0;
+    auto next = lineBottoms.cbegin();
+    while (start < lineBottoms.back()) {
+        const auto beyond = std::upper_bound(next, lineBottoms.cend(), start + blockHeight);
+        const double end = beyond != next ? *(beyond - 1) : start + blockHeight;
+        ends << end;
+        start = end;
+        next = beyond;
+    }
+    return ends;
+}
+
+QList<FooterText> printText(const QTextDocument &text, QPrinter &printer, const QString &stamp)
+{
+    const QSize area = printer.pageLayout().paintRectPoints().size();
+    const int W = area.width() - WidthAllowance;
+    const int H = area.height() - HeightAllowance;
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return {};
+    // The text is laid out in the printer's own units, for its fonts to be
+    // measured there; everything else is drawn in 1/72 inch.
+    const double scale = printer.resolution() / PointsPerInch;
+    painter.scale(scale, scale);
+    painter.setFont(footerFont(text));
+
+    const std::unique_ptr<QTextDocument> doc(text.clone());
+    const QList<double> ends = text.isEmpty()
+        ? QList<double>()
+        : layOut(*doc, printer, (W - BlockLeft) * scale, (H - BlockHeightAllowance) * scale);
+
+    Footer footer(painter, stamp);
+    int page = 1;
+    for (qsizetype i = 0; i < ends.size(); ++i) {
+        drawBlock(painter, *doc, i > 0 ? ends[i - 1] : 0.0, ends[i], scale);
+        if (i + 1 < ends.size()) {
+            footer.draw(page, H - FooterRaise);
+            printer.newPage();
+            ++page;
+        }
+    }
+    footer.draw(page, H);
+    painter.end();
+    return footer.drawn();
+}
+
+} // namespace info
+
+extern "C" Q_DECL_EXPORT QList<info::FooterText> tarvolen_print_with_dialog(
+    const std::function<const QTextDocument *()> &text)
+{
+    // Every print starts from a new portrait set-up.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const QString stamp = info::footerStamp(QDateTime::currentDateTime());
+    if (!info::askForPrinter(printer))
+        return {};
+    return info::printText(*text(), printer, stamp);
+}
