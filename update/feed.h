@@ -2,6 +2,8 @@
 // running one, and judging a whole reply.
 #pragma once
 
+#include "update/http/http.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -39,13 +41,7 @@ inline constexpr qint64 MaxBytes = 1 << 20;
 inline constexpr int TooLargeCode = 299;
 
 // What came back from the server.
-struct Reply
-{
-    int networkError = 0; // QNetworkReply::NetworkError; 0 when none
-    int httpStatus = 0;   // 0 when no HTTP status arrived
-    bool tooLarge = false;
-    QByteArray content;
-};
+using Reply = http::Response;
 
 // An empty reply: the check ends without a word.
 struct Silent

@@ -6,14 +6,13 @@
 #include "ui/msgbox.h"
 #include "ui/text.h"
 #include "update/feed.h"
+#include "update/httpsocket.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -97,20 +96,14 @@ void updateWindow::layOut()
     PushButton1->setDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
 
-    hp = new QNetworkAccessManager(this);
+    hp = new HTTPSocket(this);
     hp->setObjectName(QStringLiteral("hp"));
-    // Never from https down to plain http on the way to the feed.
-    hp->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
 void updateWindow::Event_Open()
 {
     ProgressBar1->setMaximum(0); // busy indicator
-    m_reply = hp->get(QNetworkRequest(feedUrl()));
-    connect(m_reply, &QNetworkReply::downloadProgress, this, &updateWindow::hp_DownloadProgress);
-    // Queued: the answer, with its modal boxes, is handled from the event loop,
-    // never inside the reply's own signal (an abort finishes it at once).
-    connect(m_reply, &QNetworkReply::finished, this, &updateWindow::hp_Finished, Qt::QueuedConnection);
+    hp->Get(feedUrl(), [this](const feed::Reply &reply) { hp_Finished(reply); });
     closeSelfTest();
     focusMainWindow();
 }
@@ -118,12 +111,7 @@ void updateWindow::Event_Open()
 void updateWindow::Event_Close()
 {
     // Closing ends the request; nothing of it may reach the player afterwards.
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-        m_reply = nullptr;
-    }
+    hp->Close();
 }
 
 // Outside a dialog Qt gives Return and Escape to no button: the window
@@ -141,29 +129,9 @@ void updateWindow::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void updateWindow::hp_DownloadProgress(qint64 bytesReceived)
+void updateWindow::hp_Finished(const feed::Reply &reply)
 {
-    if (bytesReceived > feed::MaxBytes && m_reply && !m_tooLarge) {
-        m_tooLarge = true;
-        m_reply->abort();
-    }
-}
-
-void updateWindow::hp_Finished()
-{
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
-    if (!reply)
-        return;
-    reply->deleteLater();
-    feed::Reply received;
-    received.networkError = int(reply->error());
-    received.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    received.tooLarge = m_tooLarge;
-    if (!m_tooLarge)
-        received.content = reply->readAll();
-
-    const feed::Outcome outcome = feed::evaluate(received, RunningVersion);
+    const feed::Outcome outcome = feed::evaluate(reply, RunningVersion);
     if (std::holds_alternative<feed::Silent>(outcome)) {
         Close();
     } else if (const auto *error = std::get_if<feed::Error>(&outcome)) {

@@ -4,13 +4,12 @@
 
 #include "ui/implicitinstance.h"
 #include "ui/window.h"
+#include "update/feed.h"
 
-#include <QPointer>
 #include <QUrl>
 
+class HTTPSocket;
 class QLabel;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 
@@ -35,7 +34,7 @@ public:
     QLabel *Label1 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
     QPushButton *PushButton1 = nullptr;
-    QNetworkAccessManager *hp = nullptr;
+    HTTPSocket *hp = nullptr;
 
 protected:
     void Event_Open() override;
@@ -44,14 +43,10 @@ protected:
 
 private:
     void layOut();
-    void hp_DownloadProgress(qint64 bytesReceived);
-    void hp_Finished();
+    void hp_Finished(const feed::Reply &reply);
     void hp_Error(int code);
     void reportCurrent();
     void PushButton1_Action();
 
     static inline QUrl s_feedUrl;
-
-    QPointer<QNetworkReply> m_reply;
-    bool m_tooLarge = false;
 };

@@ -2,6 +2,7 @@
 // window, Cancel, the current and upgrade outcomes with their boxes, and the
 // communication errors.
 #include "app/buildinfo.h"
+#include "update/httpsocket.h"
 #include "update/updatewindow.h"
 
 #include <QApplication>

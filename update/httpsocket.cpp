@@ -1,0 +1,46 @@
+// HTTPSocket: the update check's HTTP client.
+#include "update/httpsocket.h"
+
+#include "ui/feature.h"
+#include "update/http/http.h"
+
+#include <QTimer>
+
+namespace {
+
+// QNetworkReply::UnknownNetworkError, without loading the network to name it.
+constexpr int UnknownNetworkError = 99;
+
+} // namespace
+
+HTTPSocket::HTTPSocket(QObject *parent)
+    : QObject(parent)
+{
+}
+
+HTTPSocket::~HTTPSocket() = default;
+
+void HTTPSocket::Get(const QUrl &url, Received received)
+{
+    Close();
+    auto *get = ui::featureFunction<HttpGetFunction>(NetworkLibrary, HttpGetSymbol);
+    if (!get) {
+        // Without the network library there is no way to the server.
+        QTimer::singleShot(0, this, [received] {
+            feed::Reply reply;
+            reply.networkError = UnknownNetworkError;
+            received(reply);
+        });
+        return;
+    }
+    m_request = get(url, feed::MaxBytes, [this, received](const http::Response &response) {
+        // The request is over; the receiver may close this socket's window.
+        std::unique_ptr<http::Request> done = std::move(m_request);
+        received(response);
+    });
+}
+
+void HTTPSocket::Close()
+{
+    m_request.reset();
+}
