@@ -4,6 +4,8 @@
 #   ./build.sh run     build the game and start it
 #   ./build.sh test    build everything and run every test
 #   ./build.sh deb     build the Debian package tarvolen_<version>_<arch>.deb in build-deb/
+#   ./build.sh bench   build in release mode, run the benchmarks, print the
+#                      figures and write them to build/bench-results.json
 set -eu
 cd "$(dirname "$0")"
 
@@ -37,8 +39,17 @@ deb)
     cmake --build "$BUILD"
     cd "$BUILD" && cpack -G DEB
     ;;
+bench)
+    # Xvfb gives the measurements on a real window system too.
+    ./scripts/install-deps.sh xvfb
+    BUILD=${BENCH_BUILD:-build-release}
+    configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTARVOLEN_BENCH=ON
+    cmake --build "$BUILD" --target tarvolen_bench
+    mkdir -p build
+    "./$BUILD/tarvolen_bench" --json build/bench-results.json
+    ;;
 *)
-    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

@@ -9,7 +9,7 @@ build-essential cmake ninja-build pkg-config
 qt6-base-dev qt6-base-dev-tools libgl-dev
 qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-svg-dev
 qt6-speech-flite-plugin libqt6svg6 libqt6network6
-fonts-dejavu-core
+fonts-dejavu-core fonts-liberation
 poppler-utils
 $*
 "

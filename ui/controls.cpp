@@ -12,8 +12,11 @@ QFont designFont(const QString &family, int points, bool bold)
 {
     QFont font = QApplication::font();
     if (family != u"System") {
-        font.setFamilies({family, QStringLiteral("Helvetica"), QStringLiteral("Arial"),
-                          QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+        // Liberation Sans has the widths of Arial and Helvetica, so texts
+        // fit their labels as designed.
+        font.setFamilies({family, QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+                          QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                          QStringLiteral("DejaVu Sans")});
         font.setStyleHint(QFont::SansSerif);
     }
     if (points > 0)

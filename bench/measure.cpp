@@ -1,0 +1,147 @@
+// Measurements made inside one game process.
+#include "bench/measure.h"
+
+#include "app/app.h"
+#include "app/module1.h"
+#include "game/myball.h"
+#include "game/window1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto at = std::min(values.size() - 1, std::size_t(std::ceil(p * double(values.size()))) - (p > 0 ? 1 : 0));
+    return values[at];
+}
+
+QJsonObject stats(const std::vector<double> &values)
+{
+    return {{QStringLiteral("min"), percentile(values, 0)},
+            {QStringLiteral("median"), percentile(values, 0.5)},
+            {QStringLiteral("p99"), percentile(values, 0.99)},
+            {QStringLiteral("max"), percentile(values, 1)},
+            {QStringLiteral("count"), int(values.size())}};
+}
+
+Window1 *openGame()
+{
+    static App app;
+    app.Event_Open();
+    Window1 *w = Window1::instance();
+    if (!QTest::qWaitForWindowExposed(w))
+        qWarning("The main window was not shown");
+    Module1::SoundFlag = false;
+    return w;
+}
+
+void spin(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+QJsonObject measureTickAndClick()
+{
+    Window1 *w = openGame();
+    w->RadioButton3->click();
+    QElapsedTimer clock;
+
+    // The movement tick with the repaint it causes.
+    w->MyStart_Action();
+    w->Timer1->stop();
+    w->Timer2->stop();
+    std::vector<double> ticks;
+    for (int i = 0; i < 3000; ++i) {
+        clock.start();
+        w->Timer1_Action();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        ticks.push_back(double(clock.nsecsElapsed()) / 1000.0);
+    }
+
+    // A press on a target until it is hidden and the score shows the hit.
+    std::vector<double> clicks;
+    for (int round = 0; round < 50; ++round) {
+        w->MyStart_Action();
+        w->Timer1->stop();
+        w->Timer2->stop();
+        for (MyBall *ball : w->MyBall1) {
+            ball->raise();
+            const QPoint at = ball->mapTo(w, QPoint(ball->width() / 2, ball->height() / 2));
+            const QString before = w->Score->text();
+            clock.start();
+            QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at);
+            const double us = double(clock.nsecsElapsed()) / 1000.0;
+            QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at);
+            if (ball->isHidden() && w->Score->text() != before)
+                clicks.push_back(us);
+        }
+        w->MyStop_Action();
+    }
+    return {{QStringLiteral("tick_us"), stats(ticks)}, {QStringLiteral("click_us"), stats(clicks)}};
+}
+
+QJsonObject measureTimers(int seconds)
+{
+    Window1 *w = openGame();
+    w->RadioButton3->click();
+    QElapsedTimer clock;
+    std::vector<qint64> tickTimes;
+    std::vector<qint64> clockTimes;
+    QObject::connect(w->Timer1, &QTimer::timeout, w, [&] { tickTimes.push_back(clock.nsecsElapsed()); });
+    QObject::connect(w->Timer2, &QTimer::timeout, w, [&] { clockTimes.push_back(clock.nsecsElapsed()); });
+    clock.start();
+    w->MyStart_Action();
+    spin(seconds * 1000 + 500);
+
+    std::vector<double> deviations;
+    for (std::size_t i = 1; i < tickTimes.size(); ++i)
+        deviations.push_back(std::abs(double(tickTimes[i] - tickTimes[i - 1]) / 1e6 - w->Timer1->interval()));
+    QJsonObject result{{QStringLiteral("interval_deviation_ms"), stats(deviations)},
+                       {QStringLiteral("clock_ticks"), int(clockTimes.size())}};
+    if (clockTimes.size() >= 60)
+        result.insert(QStringLiteral("sixty_ticks_error_ms"), double(clockTimes[59]) / 1e6 - 60000.0);
+    return result;
+}
+
+QJsonObject measureIdle(int seconds)
+{
+    Window1 *w = openGame();
+    spin(500); // let start-up settle
+    const double before = cpuSeconds();
+    spin(seconds * 1000);
+    const double used = cpuSeconds() - before;
+    return {{QStringLiteral("cpu_ms"), used * 1000.0},
+            {QStringLiteral("seconds"), seconds},
+            {QStringLiteral("timers_running"), w->Timer1->isActive() || w->Timer2->isActive()}};
+}

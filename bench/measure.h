@@ -1,0 +1,9 @@
+// Measurements made inside one game process (tick, click, timers, idle),
+// each printed as one JSON object on standard output.
+#pragma once
+
+#include <QJsonObject>
+
+QJsonObject measureTickAndClick();
+QJsonObject measureTimers(int seconds);
+QJsonObject measureIdle(int seconds);

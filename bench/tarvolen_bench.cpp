@@ -1,0 +1,284 @@
+// The benchmark runner: start-up time and memory against a bare Qt window,
+// then the tick, the click, the timers and the idle cost measured inside
+// game processes. Prints one table and writes the figures as JSON.
+//
+//   tarvolen_bench [--runs N] [--timer-seconds S] [--json FILE]
+#include "bench/measure.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+struct Run
+{
+    double ms = 0;
+    double maxRssMb = 0;
+};
+
+// Starts `program` and waits for it, measuring its wall time and peak memory.
+Run timeProcess(const QString &program, const QStringList &args = {})
+{
+    std::vector<QByteArray> storage{program.toLocal8Bit()};
+    for (const QString &arg : args)
+        storage.push_back(arg.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &s : storage)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    QElapsedTimer clock;
+    clock.start();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return {};
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    return {double(clock.nsecsElapsed()) / 1e6, double(usage.ru_maxrss) / 1024.0};
+}
+
+// Runs one measurement in a child process of this program and reads its JSON.
+QJsonObject measureInChild(const QString &what, const QString &platform, const QStringList &extra = {},
+                           const QString &display = {})
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--measure"), what} + extra);
+    child.waitForFinished(-1);
+    return QJsonDocument::fromJson(child.readAllStandardOutput()).object();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+QJsonObject spread(const std::vector<double> &values)
+{
+    return {{QStringLiteral("min"), *std::min_element(values.begin(), values.end())},
+            {QStringLiteral("median"), median(values)},
+            {QStringLiteral("max"), *std::max_element(values.begin(), values.end())}};
+}
+
+QJsonObject startup(int runs)
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString game = dir + QStringLiteral("/bench_startup_game");
+    const QString baseline = dir + QStringLiteral("/bench_baseline");
+    timeProcess(game); // warm the page cache for both
+    timeProcess(baseline);
+    std::vector<double> gameMs, baseMs, gameMb, baseMb;
+    for (int i = 0; i < runs; ++i) {
+        const Run g = timeProcess(game);
+        const Run b = timeProcess(baseline);
+        gameMs.push_back(g.ms);
+        gameMb.push_back(g.maxRssMb);
+        baseMs.push_back(b.ms);
+        baseMb.push_back(b.maxRssMb);
+    }
+    return {{QStringLiteral("game_ms"), spread(gameMs)},
+            {QStringLiteral("baseline_ms"), spread(baseMs)},
+            {QStringLiteral("game_rss_mb"), spread(gameMb)},
+            {QStringLiteral("baseline_rss_mb"), spread(baseMb)},
+            {QStringLiteral("time_ratio"), median(gameMs) / median(baseMs)},
+            {QStringLiteral("rss_ratio"), median(gameMb) / median(baseMb)}};
+}
+
+// An X server of our own for the measurements on a real window system.
+class Xvfb
+{
+public:
+    Xvfb()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return;
+        m_process.start(xvfb, {m_display, QStringLiteral("-screen"), QStringLiteral("0"),
+                               QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (m_process.waitForStarted())
+            QThread::msleep(800);
+    }
+    ~Xvfb()
+    {
+        m_process.terminate();
+        m_process.waitForFinished();
+    }
+    QString display() const { return m_process.state() == QProcess::Running ? m_display : QString(); }
+
+private:
+    QString m_display = QStringLiteral(":93");
+    QProcess m_process;
+};
+
+// Keeps one core busy while it lives.
+class Burner
+{
+public:
+    Burner()
+    {
+        m_process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        m_process.waitForStarted();
+    }
+    ~Burner()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+private:
+    QProcess m_process;
+};
+
+QString row(const QString &figure, const QString &measured, const QString &goal, bool met)
+{
+    return QStringLiteral("%1 %2 %3 %4").arg(figure, -34).arg(measured, -40).arg(goal, -26).arg(met ? "met" : "NOT MET");
+}
+
+int runAll(int runs, int timerSeconds, const QString &jsonPath)
+{
+    QTemporaryDir config; // the programs never see the player's files
+    qputenv("XDG_CONFIG_HOME", config.filePath(QStringLiteral("config")).toLocal8Bit());
+    QDir().mkpath(config.filePath(QStringLiteral("runtime")));
+    QFile::setPermissions(config.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", config.filePath(QStringLiteral("runtime")).toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QJsonObject all;
+    all.insert(QStringLiteral("startup"), startup(runs));
+    all.insert(QStringLiteral("offscreen"), measureInChild(QStringLiteral("tick"), QStringLiteral("offscreen")));
+    {
+        Xvfb x;
+        if (!x.display().isEmpty())
+            all.insert(QStringLiteral("xvfb"), measureInChild(QStringLiteral("tick"), QStringLiteral("xcb"), {}, x.display()));
+    }
+    const QStringList seconds{QString::number(timerSeconds)};
+    all.insert(QStringLiteral("timers_idle"), measureInChild(QStringLiteral("timers"), QStringLiteral("offscreen"), seconds));
+    {
+        Burner burner;
+        all.insert(QStringLiteral("timers_busy"), measureInChild(QStringLiteral("timers"), QStringLiteral("offscreen"), seconds));
+    }
+    all.insert(QStringLiteral("idle"), measureInChild(QStringLiteral("idle"), QStringLiteral("offscreen"), {QStringLiteral("10")}));
+
+    // The table.
+    const auto num = [](double v, int decimals = 2) { return QString::number(v, 'f', decimals); };
+    const QJsonObject s = all[QStringLiteral("startup")].toObject();
+    const auto mmm = [&](const QJsonObject &o, int d) -> QString {
+        return num(o[QStringLiteral("min")].toDouble(), d) + QLatin1Char('/') + num(o[QStringLiteral("median")].toDouble(), d)
+               + QLatin1Char('/') + num(o[QStringLiteral("max")].toDouble(), d);
+    };
+    QStringList lines{row(QStringLiteral("figure"), QStringLiteral("measured"), QStringLiteral("goal"), true).replace(
+        QStringLiteral(" met"), QStringLiteral(" verdict"))};
+    const double timeRatio = s[QStringLiteral("time_ratio")].toDouble();
+    const double rssRatio = s[QStringLiteral("rss_ratio")].toDouble();
+    lines << row(QStringLiteral("start-up ms game (min/med/max)"), mmm(s[QStringLiteral("game_ms")].toObject(), 1), QString(), true)
+          << row(QStringLiteral("start-up ms baseline"), mmm(s[QStringLiteral("baseline_ms")].toObject(), 1), QString(), true)
+          << row(QStringLiteral("start-up ratio (medians)"), num(timeRatio), QStringLiteral("<= 1.25"), timeRatio <= 1.25)
+          << row(QStringLiteral("peak RSS MB game"), mmm(s[QStringLiteral("game_rss_mb")].toObject(), 1), QString(), true)
+          << row(QStringLiteral("peak RSS MB baseline"), mmm(s[QStringLiteral("baseline_rss_mb")].toObject(), 1), QString(), true)
+          << row(QStringLiteral("memory ratio (medians)"), num(rssRatio), QStringLiteral("<= 1.3"), rssRatio <= 1.3);
+    bool allMet = timeRatio <= 1.25 && rssRatio <= 1.3;
+    for (const char *platform : {"offscreen", "xvfb"}) {
+        const QJsonObject p = all[QLatin1String(platform)].toObject();
+        if (p.isEmpty())
+            continue;
+        const QJsonObject tick = p[QStringLiteral("tick_us")].toObject();
+        const QJsonObject click = p[QStringLiteral("click_us")].toObject();
+        const bool tickMet = tick[QStringLiteral("median")].toDouble() < 750;
+        const bool clickMet = click[QStringLiteral("median")].toDouble() < 1000;
+        allMet = allMet && tickMet && clickMet;
+        lines << row(QStringLiteral("tick us, %1 (min/med/max)").arg(QLatin1String(platform)), mmm(tick, 0),
+                     QStringLiteral("< 750 (1% of 75 ms)"), tickMet)
+              << row(QStringLiteral("click us, %1 (min/med/max)").arg(QLatin1String(platform)), mmm(click, 0),
+                     QStringLiteral("< 1000"), clickMet);
+    }
+    for (const char *load : {"idle", "busy"}) {
+        const QJsonObject t = all[QStringLiteral("timers_%1").arg(QLatin1String(load))].toObject();
+        const double p99 = t[QStringLiteral("interval_deviation_ms")].toObject()[QStringLiteral("p99")].toDouble();
+        const bool hasSixty = t.contains(QStringLiteral("sixty_ticks_error_ms"));
+        const double sixty = t[QStringLiteral("sixty_ticks_error_ms")].toDouble();
+        const bool p99Met = p99 <= 1.0;
+        const bool sixtyMet = hasSixty && std::abs(sixty) <= 10.0;
+        allMet = allMet && p99Met && (timerSeconds < 60 || sixtyMet);
+        lines << row(QStringLiteral("Fast interval p99 dev ms, %1 core").arg(QLatin1String(load)), num(p99, 3),
+                     QStringLiteral("<= 1"), p99Met);
+        if (hasSixty)
+            lines << row(QStringLiteral("sixty clock ticks - 60 s, ms, %1").arg(QLatin1String(load)), num(sixty, 2),
+                         QStringLiteral("within 10"), sixtyMet);
+    }
+    const QJsonObject idle = all[QStringLiteral("idle")].toObject();
+    const double cpu = idle[QStringLiteral("cpu_ms")].toDouble();
+    const bool idleMet = cpu < 5.0 && !idle[QStringLiteral("timers_running")].toBool();
+    allMet = allMet && idleMet;
+    lines << row(QStringLiteral("idle CPU ms over 10 s"), num(cpu, 2), QStringLiteral("none (< 5, no timer)"), idleMet);
+
+    for (const QString &line : std::as_const(lines))
+        std::printf("%s\n", qPrintable(line));
+    all.insert(QStringLiteral("all_goals_met"), allMet);
+    QFile out(jsonPath);
+    QDir().mkpath(QFileInfo(jsonPath).absolutePath());
+    if (out.open(QIODevice::WriteOnly))
+        out.write(QJsonDocument(all).toJson());
+    std::printf("\nJSON: %s\n", qPrintable(QFileInfo(jsonPath).absoluteFilePath()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--measure") == 0) {
+        QApplication application(argc, argv);
+        const QByteArray what = argv[2];
+        const int seconds = argc >= 4 ? QByteArray(argv[3]).toInt() : 30;
+        QJsonObject result;
+        if (what == "tick")
+            result = measureTickAndClick();
+        else if (what == "timers")
+            result = measureTimers(seconds);
+        else if (what == "idle")
+            result = measureIdle(seconds);
+        std::printf("%s\n", QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
+        return 0;
+    }
+
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("start-up runs of each program"),
+                                  QStringLiteral("N"), QStringLiteral("15"));
+    const QCommandLineOption timerSeconds(QStringLiteral("timer-seconds"),
+                                          QStringLiteral("length of each timer measurement"), QStringLiteral("S"),
+                                          QStringLiteral("62"));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("where to write the figures"),
+                                  QStringLiteral("FILE"), QStringLiteral("bench-results.json"));
+    parser.addOptions({runs, timerSeconds, json});
+    parser.process(application);
+    return runAll(parser.value(runs).toInt(), parser.value(timerSeconds).toInt(), parser.value(json));
+}
