@@ -91,22 +91,29 @@ QJsonObject startup(int runs)
     const QString dir = QCoreApplication::applicationDirPath();
     const QString game = dir + QStringLiteral("/bench_startup_game");
     const QString baseline = dir + QStringLiteral("/bench_baseline");
-    timeProcess(game); // warm the page cache for both
-    timeProcess(baseline);
-    std::vector<double> gameMs, baseMs, gameMb, baseMb;
+    const QString textBaseline = dir + QStringLiteral("/bench_baseline_text");
+    for (const QString &program : {game, baseline, textBaseline})
+        timeProcess(program); // warm the page cache
+    std::vector<double> gameMs, baseMs, textMs, gameMb, baseMb, textMb;
     for (int i = 0; i < runs; ++i) {
         const Run g = timeProcess(game);
         const Run b = timeProcess(baseline);
+        const Run t = timeProcess(textBaseline);
         gameMs.push_back(g.ms);
         gameMb.push_back(g.maxRssMb);
         baseMs.push_back(b.ms);
         baseMb.push_back(b.maxRssMb);
+        textMs.push_back(t.ms);
+        textMb.push_back(t.maxRssMb);
     }
     return {{QStringLiteral("game_ms"), spread(gameMs)},
             {QStringLiteral("baseline_ms"), spread(baseMs)},
+            {QStringLiteral("text_baseline_ms"), spread(textMs)},
             {QStringLiteral("game_rss_mb"), spread(gameMb)},
             {QStringLiteral("baseline_rss_mb"), spread(baseMb)},
+            {QStringLiteral("text_baseline_rss_mb"), spread(textMb)},
             {QStringLiteral("time_ratio"), median(gameMs) / median(baseMs)},
+            {QStringLiteral("time_ratio_to_text_baseline"), median(gameMs) / median(textMs)},
             {QStringLiteral("rss_ratio"), median(gameMb) / median(baseMb)}};
 }
 
@@ -199,7 +206,11 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
     const double rssRatio = s[QStringLiteral("rss_ratio")].toDouble();
     lines << row(QStringLiteral("start-up ms game (min/med/max)"), mmm(s[QStringLiteral("game_ms")].toObject(), 1), QString(), true)
           << row(QStringLiteral("start-up ms baseline"), mmm(s[QStringLiteral("baseline_ms")].toObject(), 1), QString(), true)
+          << row(QStringLiteral("start-up ms text baseline"), mmm(s[QStringLiteral("text_baseline_ms")].toObject(), 1),
+                 QStringLiteral("(reference)"), true)
           << row(QStringLiteral("start-up ratio (medians)"), num(timeRatio), QStringLiteral("<= 1.25"), timeRatio <= 1.25)
+          << row(QStringLiteral("start-up ratio to text baseline"),
+                 num(s[QStringLiteral("time_ratio_to_text_baseline")].toDouble()), QStringLiteral("(reference)"), true)
           << row(QStringLiteral("peak RSS MB game"), mmm(s[QStringLiteral("game_rss_mb")].toObject(), 1), QString(), true)
           << row(QStringLiteral("peak RSS MB baseline"), mmm(s[QStringLiteral("baseline_rss_mb")].toObject(), 1), QString(), true)
           << row(QStringLiteral("memory ratio (medians)"), num(rssRatio), QStringLiteral("<= 1.3"), rssRatio <= 1.3);

@@ -3,20 +3,40 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
 
+namespace {
+
+// The first of the design face and its stand-ins that is installed. Naming
+// one face that exists spares the font system a search for fallbacks.
+QString installedFace(const QString &family)
+{
+    static QHash<QString, QString> chosen; // the installed faces do not change
+    if (const auto it = chosen.constFind(family); it != chosen.cend())
+        return *it;
+    // Liberation Sans has the widths of Arial and Helvetica, so texts fit
+    // their labels as designed.
+    const QStringList installed = QFontDatabase::families();
+    const QStringList faces{family, QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+                            QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                            QStringLiteral("DejaVu Sans")};
+    const auto face = std::find_if(faces.cbegin(), faces.cend(),
+                                   [&](const QString &f) { return installed.contains(f, Qt::CaseInsensitive); });
+    return *chosen.insert(family, face != faces.cend() ? *face : QString());
+}
+
+} // namespace
+
 QFont designFont(const QString &family, int points, bool bold)
 {
     QFont font = QApplication::font();
     if (family != u"System") {
-        // Liberation Sans has the widths of Arial and Helvetica, so texts
-        // fit their labels as designed.
-        font.setFamilies({family, QStringLiteral("Arial"), QStringLiteral("Helvetica"),
-                          QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                          QStringLiteral("DejaVu Sans")});
+        if (const QString face = installedFace(family); !face.isEmpty())
+            font.setFamily(face);
         font.setStyleHint(QFont::SansSerif);
     }
     if (points > 0)
