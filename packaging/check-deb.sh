@@ -44,21 +44,34 @@ EOF
 cp "$deb" "$root/tmp/"
 chroot "$root" apt-get update
 chroot "$root" apt-get install -y "/tmp/$(basename "$deb")"
-# Tools for the check alone.
-chroot "$root" apt-get install -y xvfb imagemagick xdotool x11-utils strace
+# Tools for the check alone, and a sound server with a silent output so
+# that the game really plays its sound.
+chroot "$root" apt-get install -y xvfb imagemagick xdotool x11-utils strace \
+    pulseaudio
 
 mount -t proc proc "$root/proc"
 chroot "$root" env HOME=/root sh -s <<'EOF'
 set -eu
 export DISPLAY=:99 XDG_RUNTIME_DIR=/tmp/runtime
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+game="" tracer="" xvfb=""
+stop() {
+    for pid in $game $tracer $xvfb; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    pulseaudio --kill 2>/dev/null || true
+}
+trap stop EXIT
 Xvfb :99 -screen 0 1024x768x24 -nolisten tcp 2>/tmp/xvfb.log &
 xvfb=$!
+pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
+    --load=module-null-sink --load=module-native-protocol-unix 2>/tmp/pulse.log
 sleep 2
 /usr/bin/tarvolen 2>/tmp/game.log &
 game=$!
 sleep 4
-# The laser sound is loaded on the first shot: trace from here on.
+# Sound and speech load on the first shot: trace from here on.
 strace -f -p "$game" -e trace=%file -o /tmp/files.txt &
 tracer=$!
 sleep 1
@@ -68,15 +81,8 @@ xprop -id "$window" _NET_WM_ICON >/tmp/icon.txt
 xdotool windowfocus --sync "$window" key Return
 sleep 3
 import -window root /tmp/round.png
-if ! kill -0 "$game"; then
-    echo "the game is not running" >&2
-    exit 1
-fi
+kill -0 "$game"
 echo "the game is running"
-kill "$game"
-wait "$game" "$tracer" || true
-kill "$xvfb"
-wait "$xvfb" || true
 EOF
 umount "$root/proc"
 
@@ -84,16 +90,17 @@ mkdir -p "$out"
 cp "$root/tmp/ready.png" "$root/tmp/round.png" "$root/tmp/files.txt" \
     "$root/tmp/icon.txt" "$root/tmp/game.log" "$out/"
 chroot "$root" dpkg -L tarvolen >"$out/files-installed.txt"
-if grep -q 'Icon (16 x 16)' "$out/icon.txt"; then
-    echo "window icon: set"
-else
-    echo "window icon: missing" >&2
-    exit 1
-fi
-if grep -q '/usr/share/tarvolen/Laser.wav' "$out/files.txt"; then
-    echo "Laser.wav: found at /usr/share/tarvolen"
-else
-    echo "Laser.wav: not opened" >&2
-    exit 1
-fi
+# Each check prints what it found; the first that fails ends the script.
+found() {
+    if grep -q "$2" "$out/$3"; then
+        echo "$1: yes"
+    else
+        echo "$1: NO" >&2
+        exit 1
+    fi
+}
+found "window icon set" 'Icon (16 x 16)' icon.txt
+found "sound library loaded" 'libtarvolen_media.so", O_RDONLY|O_CLOEXEC) = [0-9]' files.txt
+found "Laser.wav read from /usr/share/tarvolen" \
+    'openat(.*"/usr/share/tarvolen/Laser.wav", O_RDONLY|O_CLOEXEC) = [0-9]' files.txt
 echo "screenshots and traces in $out"
