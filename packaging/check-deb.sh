@@ -2,8 +2,7 @@
 # Installs a built package with apt into a fresh Debian 12 root, starts the
 # installed game there under Xvfb, starts a round with Return, and leaves two
 # screenshots, the window's icon and the game's file accesses in the output
-# folder. Run as root;
-# it is a release check, not one of the tests.
+# folder. Run as root; it is a release check, not one of the tests.
 #
 #   packaging/check-deb.sh build-deb/tarvolen_1.0.0_amd64.deb [OUTDIR]
 #
