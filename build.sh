@@ -35,7 +35,8 @@ deb)
     BUILD=${DEB_BUILD:-build-deb}
     # file and dpkg-shlibdeps find the libraries the package depends on.
     ./scripts/install-deps.sh file dpkg-dev
-    configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@"
+    # Debian keeps games in /usr/games.
+    configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_BINDIR=games "$@"
     cmake --build "$BUILD"
     cd "$BUILD" && cpack -G DEB
     ;;

@@ -67,7 +67,7 @@ xvfb=$!
 pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
     --load=module-null-sink --load=module-native-protocol-unix 2>/tmp/pulse.log
 sleep 2
-/usr/bin/tarvolen 2>/tmp/game.log &
+/usr/games/tarvolen 2>/tmp/game.log &
 game=$!
 sleep 4
 # Sound and speech load on the first shot: trace from here on.
