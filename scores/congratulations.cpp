@@ -72,7 +72,6 @@ void Congratulations::layOut()
         new QRegularExpressionValidator(QRegularExpression(u"[\\p{L}\\p{N}]{0,10}"_s), NameField));
 
     StaticText2->setBuddy(NameField);
-    ui::describe(NameField, QString(), tr("Up to ten letters or digits"));
 
     Enter = new QPushButton(u"Enter"_s, content());
     Enter->setObjectName(u"Enter"_s);
@@ -82,9 +81,20 @@ void Congratulations::layOut()
     Enter->setEnabled(false);
 
     setTabOrder(NameField, Enter);
+    describeControls();
 
     connect(NameField, &QLineEdit::textChanged, this, &Congratulations::NameField_TextChange);
     connect(Enter, &QPushButton::clicked, this, &Congratulations::Enter_Action);
+}
+
+void Congratulations::describeControls()
+{
+    ui::describe(this, tr("Congratulations"), tr("Records your name with a score that made the top ten"));
+    ui::describe(StaticText1, QString(), tr("The round's score made the high scores table"));
+    ui::describe(StaticText2, QString(), tr("Caption of the name field"));
+    ui::describe(NameField, tr("Name"),
+                 tr("Type the name to record with your score: up to ten letters or digits"));
+    ui::describe(Enter, QString(), tr("Records your name and score in the high scores table"));
 }
 
 void Congratulations::recordRound(std::int32_t score, std::int32_t bonus, const QString &speed)

@@ -51,6 +51,8 @@ private:
     };
 
     void layOut();
+    // What a screen reader announces for the window and its controls.
+    void describeControls();
     Round roundToRecord() const;
 
     std::optional<Round> m_round;

@@ -46,13 +46,14 @@ void GameScores::layOut()
     HighScores->setSelectionBehavior(QAbstractItemView::SelectRows);
     HighScores->setSelectionMode(QAbstractItemView::SingleSelection);
     HighScores->setDragDropMode(QAbstractItemView::NoDragDrop);
+    // Tab goes on to Clear Scores rather than from cell to cell, so the
+    // keyboard can leave the table; the arrow keys move between the cells.
+    HighScores->setTabKeyNavigation(false);
     HighScores->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                 | QAbstractItemView::EditKeyPressed);
     HighScores->horizontalHeader()->setSectionsMovable(false);
     HighScores->horizontalHeader()->setSectionsClickable(false);
     fitColumnsAndRows();
-    ui::describe(HighScores, tr("High scores"),
-                 tr("The ten best rounds: name, score, bonus and speed; names can be edited"));
 
     auto *names = new NameEditDelegate(HighScores);
     HighScores->setItemDelegateForColumn(NameColumn, names);
@@ -66,6 +67,15 @@ void GameScores::layOut()
     connect(ClearScores, &QPushButton::clicked, this, &GameScores::ClearScores_Action);
 
     setTabOrder(HighScores, ClearScores);
+    describeControls();
+}
+
+void GameScores::describeControls()
+{
+    ui::describe(this, tr("Tarvolen High Scores"), tr("The ten best rounds played, best first"));
+    ui::describe(HighScores, tr("High scores"),
+                 tr("The ten best rounds: name, score, bonus and speed; a name can be corrected in place"));
+    ui::describe(ClearScores, QString(), tr("Empties the table of high scores, after asking once"));
 }
 
 // Column widths of 40, 20, 20 and 20 % of the table, and rows that share
@@ -176,6 +186,10 @@ void GameScores::ClearScores_Action()
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
+    // The box has no title; a screen reader still says what it is about.
+    ui::describe(&box, tr("Clear the high scores"), tr("Asks once before every high score is cleared"));
+    ui::describe(box.button(QMessageBox::Ok), QString(), tr("Clears all ten high scores"));
+    ui::describe(box.button(QMessageBox::Cancel), QString(), tr("Keeps the high scores as they are"));
     if (box.exec() != QMessageBox::Ok)
         return;
     setRows(ScoreRows(TableRows, clearedRow()));

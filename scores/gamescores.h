@@ -46,6 +46,8 @@ protected:
 private:
     void layOut();
     void fitColumnsAndRows();
+    // What a screen reader announces for the window and its controls.
+    void describeControls();
 
     // Column settings that every cell of the column gets.
     std::array<Qt::Alignment, scores::TableColumns> m_columnAlignment{

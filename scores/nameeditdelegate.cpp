@@ -2,6 +2,7 @@
 #include "scores/nameeditdelegate.h"
 
 #include "scores/scoretable.h"
+#include "ui/controls.h"
 
 #include <QLineEdit>
 
@@ -14,6 +15,7 @@ QWidget *NameEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
                                         const QModelIndex &index) const
 {
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    ui::describe(editor, tr("Name"), tr("Corrects the name in this row; it is saved as you type"));
     if (auto *line = qobject_cast<QLineEdit *>(editor)) {
         connect(line, &QLineEdit::textEdited, this, [this, line] {
             Q_EMIT const_cast<NameEditDelegate *>(this)->commitData(line);
