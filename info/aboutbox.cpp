@@ -46,6 +46,18 @@ void AboutBox::layOut()
 
     connect(PushButton1, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);
+    describeControls();
+}
+
+void AboutBox::describeControls()
+{
+    ui::describe(this, tr("About Tarvolen"), tr("Which version of Tarvolen is running and who made it"));
+    ui::describe(PushButton1, QString(), tr("Writes an e-mail to the author in your mail program"));
+    ui::describe(PushButton2, QString(), tr("Opens the web site of Tarvolen in your web browser"));
+    ui::describe(Label2, QString(), tr("Who developed the game and who tested it"));
+    ui::describe(Label1, QString(), tr("The name of the game"));
+    ui::describe(Label3, QString(), tr("Caption of the version"));
+    ui::describe(Label4, QString(), tr("The version of Tarvolen that is running"));
 }
 
 void AboutBox::Event_Open()

@@ -33,4 +33,6 @@ protected:
 
 private:
     void layOut();
+    // What a screen reader announces for the window and its controls.
+    void describeControls();
 };

@@ -71,6 +71,16 @@ void Help::layOut()
     PushButton1->setFocusPolicy(Qt::NoFocus);
     PushButton1->hide();
     connect(PushButton1, &QPushButton::clicked, this, &Help::PushButton1_Action);
+    describeControls();
+}
+
+void Help::describeControls()
+{
+    ui::describe(this, tr("Tarvolen Help"), tr("The rules of the game"));
+    ui::describe(TextArea1, tr("Help text"),
+                 tr("How to play Tarvolen, section by section; the text can be edited and printed"));
+    ui::describe(PushButton1, tr("Selection probe"),
+                 tr("Shows where the selection in the help text starts and how long it is"));
 }
 
 void Help::Event_Open()

@@ -31,6 +31,15 @@ void selfTest::layOut()
     PushButton1 = info::makeButton(area, "PushButton1", QStringLiteral("Check for Updates"), {28, 61, 157, 21});
     PushButton1->setDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
+    describeControls();
+}
+
+void selfTest::describeControls()
+{
+    ui::describe(this, tr("Self Test"), tr("Shows the running version and checks for a newer one"));
+    ui::describe(Label1, QString(), tr("Caption of the version"));
+    ui::describe(Label2, QString(), tr("The version of Tarvolen that is running"));
+    ui::describe(PushButton1, QString(), tr("Asks the update server whether a newer version of Tarvolen is out"));
 }
 
 void selfTest::Event_Open()

@@ -30,4 +30,6 @@ protected:
 
 private:
     void layOut();
+    // What a screen reader announces for the window and its controls.
+    void describeControls();
 };

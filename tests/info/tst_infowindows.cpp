@@ -1,9 +1,12 @@
 // The About box and the Self Test window: frames, controls, the running
 // version, the addresses handed to the system, and Return on the Self Test
-// window starting the update check.
+// window starting the update check. All three information windows, the help
+// window too, for a screen reader and the keyboard.
 #include "app/buildinfo.h"
 #include "info/aboutbox.h"
+#include "info/help.h"
 #include "info/selftest.h"
+#include "tests/accessibility.h"
 #include "update/updatewindow.h"
 
 #include <QApplication>
@@ -25,6 +28,8 @@ ui::Window *openWindow(const QString &name)
 {
     if (name == u"AboutBox")
         return AboutBox::instance();
+    if (name == u"Help")
+        return Help::instance();
     return selfTest::instance();
 }
 
@@ -59,7 +64,8 @@ private Q_SLOTS:
     void controls_data();
     void controls();
     void aboutButtonsHandOverAddresses();
-    void aboutTabOrder();
+    void screenReaderAndTab_data();
+    void screenReaderAndTab();
     void checkForUpdates_data();
     void checkForUpdates();
 
@@ -82,6 +88,8 @@ void TestInfoWindows::cleanup()
         about->Close();
     if (selfTest *self = selfTest::existing())
         self->Close();
+    if (Help *help = Help::existing())
+        help->Close();
     if (updateWindow *update = updateWindow::existing())
         update->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -206,15 +214,32 @@ void TestInfoWindows::aboutButtonsHandOverAddresses()
     QVERIFY(AboutBox::existing()); // the box stays open
 }
 
-void TestInfoWindows::aboutTabOrder()
+void TestInfoWindows::screenReaderAndTab_data()
 {
-    AboutBox *about = AboutBox::instance();
-    QWidget *next = about->PushButton1->nextInFocusChain();
-    while (next->focusPolicy() == Qt::NoFocus)
-        next = next->nextInFocusChain();
-    QCOMPARE(next, about->PushButton2);
-    for (QLabel *label : content(about)->findChildren<QLabel *>())
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("controls");
+    QTest::addColumn<QStringList>("tabChain"); // the labels take no focus
+
+    QTest::newRow("help") << "Help" << 1 + 2 << QStringList{"TextArea1"};
+    QTest::newRow("About box") << "AboutBox" << 1 + 6 << QStringList{"PushButton1", "PushButton2"};
+    QTest::newRow("Self Test") << "selfTest" << 1 + 3 << QStringList{"PushButton1"};
+}
+
+void TestInfoWindows::screenReaderAndTab()
+{
+    QFETCH(QString, window);
+    QFETCH(int, controls);
+    QFETCH(QStringList, tabChain);
+
+    ui::Window *w = openWindow(window);
+    const QList<QWidget *> all = accessibility::designedControls(w);
+    QCOMPARE(all.size(), controls);
+    QCOMPARE(accessibility::announcementFaults(all), QStringList());
+
+    QWidget *first = content(w)->findChild<QWidget *>(tabChain.constFirst());
+    QCOMPARE(accessibility::objectNames(accessibility::tabChain(first)), tabChain);
+    if (auto *help = qobject_cast<Help *>(w))
+        QCOMPARE(help->PushButton1->focusPolicy(), Qt::NoFocus); // the probe is never reached
 }
 
 void TestInfoWindows::checkForUpdates_data()
