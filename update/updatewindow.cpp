@@ -98,6 +98,15 @@ void updateWindow::layOut()
 
     hp = new HTTPSocket(this);
     hp->setObjectName(QStringLiteral("hp"));
+    describeControls();
+}
+
+void updateWindow::describeControls()
+{
+    ui::describe(this, tr("Update check"), tr("Asks the update server for the newest version of Tarvolen"));
+    ui::describe(Label1, QString(), tr("What the update check is doing"));
+    ui::describe(ProgressBar1, tr("Update check progress"), tr("Moves while the update server is being asked"));
+    ui::describe(PushButton1, QString(), tr("Stops the update check and closes this window"));
 }
 
 void updateWindow::Event_Open()
@@ -186,6 +195,10 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
     QPushButton *website = box.addButton(QStringLiteral("Go to Website"), QMessageBox::ActionRole);
     website->setObjectName(QStringLiteral("AlternateActionButton"));
     box.setDefaultButton(action);
+    ui::describe(&box, QString(), tr("Offers the newer version of Tarvolen"));
+    ui::describe(action, QString(), tr("Opens the download of the new version in your web browser"));
+    ui::describe(cancel, QString(), tr("Closes the update check without downloading"));
+    ui::describe(website, QString(), tr("Opens the web site of Tarvolen in your web browser"));
     box.setEscapeButton(cancel);
     box.exec();
 

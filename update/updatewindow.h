@@ -43,6 +43,8 @@ protected:
 
 private:
     void layOut();
+    // What a screen reader announces for the window and its controls.
+    void describeControls();
     void hp_Finished(const feed::Reply &reply);
     void hp_Error(int code);
     void reportCurrent();

@@ -1,7 +1,8 @@
 // The update window against a real HTTP server on 127.0.0.1: the waiting
-// window, Cancel, the current and upgrade outcomes with their boxes, and the
-// communication errors.
+// window, Cancel, the current and upgrade outcomes with their boxes, the
+// communication errors, and both windows for a screen reader and the keyboard.
 #include "app/buildinfo.h"
+#include "tests/accessibility.h"
 #include "update/httpsocket.h"
 #include "update/updatewindow.h"
 
@@ -168,6 +169,8 @@ private Q_SLOTS:
     void communicationError_data();
     void communicationError();
     void emptyReplyClosesSilently();
+    void waitingWindowForScreenReaderAndTab();
+    void upgradeDialogForScreenReader();
 
 private:
     std::unique_ptr<FeedServer> m_server;
@@ -425,6 +428,35 @@ void TestUpdateWindow::emptyReplyClosesSilently()
     // A box would hold the window open until answered: closing first means none came.
     QTRY_VERIFY(!updateWindow::exists());
     QVERIFY(!answer.seen);
+}
+
+void TestUpdateWindow::waitingWindowForScreenReaderAndTab()
+{
+    updateWindow *w = updateWindow::instance();
+    const QList<QWidget *> all = accessibility::designedControls(w);
+    QCOMPARE(all.size(), 1 + 3);
+    QCOMPARE(accessibility::announcementFaults(all), QStringList());
+    // The label and the progress bar take no focus: Tab stays on Cancel.
+    QCOMPARE(accessibility::objectNames(accessibility::tabChain(w->PushButton1)), QStringList{u"PushButton1"_s});
+}
+
+void TestUpdateWindow::upgradeDialogForScreenReader()
+{
+    m_server->response = httpResponse(200, feedBody(version(MajorVersion + 1, 0, 0), u"No"_s, u"New."_s));
+    BoxAnswer answer(u"Cancel"_s);
+    QStringList faults{u"no dialog"_s};
+    answer.whileShown = [&faults] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QList<QWidget *> controls{box};
+        const auto buttons = box->buttons();
+        for (QAbstractButton *button : buttons)
+            controls << button;
+        faults = accessibility::announcementFaults(controls);
+    };
+    updateWindow::instance();
+    QTRY_VERIFY(answer.seen);
+    QCOMPARE(faults, QStringList());
+    QTRY_VERIFY(!updateWindow::exists());
 }
 
 QTEST_MAIN(TestUpdateWindow)
