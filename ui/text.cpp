@@ -108,13 +108,9 @@ double Val(QStringView text)
         if (expEnd > e)
             i = expEnd;
     }
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.mid(begin, i - begin), &ok);
-    if (ok)
-        return value;
-    // Out of the range of a double: the sign decides.
-    return text[begin] == u'-' ? -std::numeric_limits<double>::infinity()
-                               : std::numeric_limits<double>::infinity();
+    // Beyond a double's range Qt gives an infinity of the number's sign, and
+    // 0 for a number too close to 0 ("1e-400"), which is what Val reads.
+    return QLocale::c().toDouble(text.mid(begin, i - begin));
 }
 
 std::int32_t toInt32(double value)

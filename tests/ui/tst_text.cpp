@@ -124,6 +124,10 @@ void TestText::val_data()
     QTest::newRow("e without digits is not an exponent") << "2em" << 2.0;
     QTest::newRow("sign alone") << "-" << 0.0;
     QTest::newRow("dot alone") << "." << 0.0;
+    QTest::newRow("too large: an infinity of its sign") << "-1e400" << -std::numeric_limits<double>::infinity();
+    // Regression: a number too close to 0 for a double read as an infinity.
+    QTest::newRow("too small: 0") << "42222222e-22222" << 0.0;
+    QTest::newRow("too small and negative: 0") << "-1e-400" << 0.0;
 }
 
 void TestText::val()
