@@ -39,6 +39,11 @@ void loadPrefs()
         Module1::SoundFlag = true;
         return;
     }
+    applyDirectives();
+}
+
+void applyDirectives()
+{
     for (std::size_t i = 1; i < gDirectives.size(); ++i)
         applyDirective(*gDirectives[i]);
 }
@@ -50,8 +55,14 @@ bool extractDirectives(const QString &path)
     const auto in = TextInputStream::open(path);
     if (!in)
         return false;
-    while (!in->atEnd()) {
-        const QString line = in->readLine();
+    extractDirectives(*in);
+    return true;
+}
+
+void extractDirectives(TextInputStream &in)
+{
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
         if (line.startsWith(u'\''))
             continue;
         if (!line.startsWith(u'#'))
@@ -61,7 +72,6 @@ bool extractDirectives(const QString &path)
             continue;
         gDirectives.push_back(directiveClass{Lowercase(Mid(line, 2, space - 2)), Mid(line, space + 1)});
     }
-    return true;
 }
 
 QStringList prefsLines(std::int32_t windowTop, std::int32_t windowLeft)

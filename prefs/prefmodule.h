@@ -10,6 +10,10 @@
 #include <optional>
 #include <vector>
 
+namespace ui {
+class TextInputStream;
+}
+
 namespace prefModule {
 
 inline QString MySpeed;
@@ -30,6 +34,13 @@ void loadPrefs();
 // Appends the directives of the file to gDirectives. False when the file is
 // missing or cannot be opened; true otherwise, whatever it held.
 bool extractDirectives(const QString &path);
+// The same for a file already open: appends its directives up to the end or
+// to the first line that is neither a directive nor a comment.
+void extractDirectives(ui::TextInputStream &in);
+
+// Sets the values from every directive read so far, in file order, so the
+// last of a name wins.
+void applyDirectives();
 
 // Rewrites the file from the live state: the main window's position, the
 // speed and the sound setting. False when it could not be written; the old

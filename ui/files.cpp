@@ -1,6 +1,7 @@
 // The game's files.
 #include "ui/files.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -60,10 +61,23 @@ QString resourceFile(const QString &name)
 
 std::unique_ptr<TextInputStream> TextInputStream::open(const QString &path)
 {
-    std::unique_ptr<TextInputStream> in(new TextInputStream(path));
-    if (!in->m_file.open(QIODevice::ReadOnly | QIODevice::Text))
+    return openDevice(std::make_unique<QFile>(path));
+}
+
+std::unique_ptr<TextInputStream> TextInputStream::fromBytes(const QByteArray &bytes)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    return openDevice(std::move(buffer));
+}
+
+std::unique_ptr<TextInputStream> TextInputStream::openDevice(std::unique_ptr<QIODevice> device)
+{
+    // Text mode drops every "\r", so "\r\n" ends a line as "\n" does.
+    if (!device->open(QIODevice::ReadOnly | QIODevice::Text))
         return nullptr;
-    in->m_stream.setDevice(&in->m_file);
+    std::unique_ptr<TextInputStream> in(new TextInputStream(std::move(device)));
+    in->m_stream.setDevice(in->m_device.get());
     in->m_stream.setEncoding(QStringConverter::Utf8);
     return in;
 }

@@ -8,6 +8,7 @@
 #include <QTextStream>
 
 #include <memory>
+#include <utility>
 
 namespace ui {
 
@@ -31,15 +32,18 @@ class TextInputStream final
 public:
     // Returns nullptr when the file is missing or cannot be opened.
     static std::unique_ptr<TextInputStream> open(const QString &path);
+    // Reads `bytes` exactly as open() reads a file holding them.
+    static std::unique_ptr<TextInputStream> fromBytes(const QByteArray &bytes);
 
     bool atEnd() const { return m_stream.atEnd(); }
     // The next line without its terminator; an empty text past the end.
     QString readLine() { return m_stream.readLine(); }
 
 private:
-    explicit TextInputStream(const QString &path) : m_file(path) {}
+    explicit TextInputStream(std::unique_ptr<QIODevice> device) : m_device(std::move(device)) {}
+    static std::unique_ptr<TextInputStream> openDevice(std::unique_ptr<QIODevice> device);
 
-    QFile m_file;
+    std::unique_ptr<QIODevice> m_device;
     QTextStream m_stream;
 };
 
