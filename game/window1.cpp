@@ -473,15 +473,3 @@ bool Window1::routeContentPress(QPoint pos)
     return true;
 }
 
-void Window1::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        for (QPushButton *button : {MyStart, MyStop}) {
-            if (button->isDefault() && button->isEnabled()) {
-                button->click();
-                return;
-            }
-        }
-    }
-    ui::Window::keyPressEvent(event);
-}

@@ -86,7 +86,6 @@ protected:
     void Event_Close() override;
     void Event_Minimize() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void layOut();

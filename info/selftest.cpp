@@ -60,13 +60,3 @@ void selfTest::PushButton1_Action()
         window->Close();
 }
 
-void selfTest::keyPressEvent(QKeyEvent *event)
-{
-    // Outside a dialog Return reaches the default button only while it has
-    // the focus; from anywhere else in the window it arrives here.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && PushButton1->isEnabled()) {
-        PushButton1->click();
-        return;
-    }
-    ui::Window::keyPressEvent(event);
-}

@@ -26,7 +26,6 @@ public:
 
 protected:
     void Event_Open() override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void layOut();

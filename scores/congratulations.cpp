@@ -115,15 +115,6 @@ void Congratulations::NameField_TextChange()
     Enter->setDefault(named);
 }
 
-void Congratulations::keyPressEvent(QKeyEvent *event)
-{
-    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (returnKey && Enter->isDefault() && Enter->isEnabled()) {
-        Enter->click();
-        return;
-    }
-    ui::Window::keyPressEvent(event);
-}
 
 // The round given by recordRound; without one, what the game holds now.
 Congratulations::Round Congratulations::roundToRecord() const

@@ -40,7 +40,6 @@ public:
 protected:
     void Event_Open() override;
     // Return presses Enter while it is the default button.
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct Round

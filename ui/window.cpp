@@ -2,7 +2,9 @@
 #include "ui/window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -65,6 +67,24 @@ void Window::closeEvent(QCloseEvent *event)
         Event_Close();
     }
     event->accept();
+}
+
+void Window::keyPressEvent(QKeyEvent *event)
+{
+    QPushButton *button = nullptr;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const auto buttons = findChildren<QPushButton *>();
+        const auto it = std::find_if(buttons.cbegin(), buttons.cend(), [](const QPushButton *b) {
+            return b->isDefault() && b->isEnabled() && b->isVisible();
+        });
+        button = it != buttons.cend() ? *it : nullptr;
+    } else if (event->key() == Qt::Key_Escape && m_cancelButton && m_cancelButton->isEnabled()) {
+        button = m_cancelButton;
+    }
+    if (button)
+        button->click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void Window::changeEvent(QEvent *event)

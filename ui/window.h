@@ -6,6 +6,7 @@
 #include "ui/menuhandlers.h"
 
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 class QMenuBar;
@@ -43,6 +44,10 @@ public:
     static Window *mainWindow() { return s_mainWindow; }
     static void setMainWindow(Window *window) { s_mainWindow = window; }
 
+    // The button that Escape presses; the default button (QPushButton's
+    // isDefault) is the one Return presses.
+    void setCancelButton(QPushButton *button) { m_cancelButton = button; }
+
     void AddMenuHandler(const QString &itemName, MenuHandler handler);
     const MenuHandlers &menuHandlers() const { return m_menuHandlers; }
 
@@ -59,6 +64,9 @@ protected:
     virtual void Event_Minimize() {}
 
     void closeEvent(QCloseEvent *event) override;
+    // Outside a dialog Qt gives Return and Escape to no button; the window
+    // presses its default or its cancel button itself.
+    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -67,6 +75,7 @@ private:
     QVBoxLayout *m_layout = nullptr;
     QWidget *m_content = nullptr;
     MenuHandlers m_menuHandlers;
+    QPointer<QPushButton> m_cancelButton;
     bool m_closed = false;
 };
 

@@ -94,6 +94,7 @@ void updateWindow::layOut()
     PushButton1->setGeometry(208, 80, 72, 20);
     PushButton1->setFont(ui::designFont(QStringLiteral("System")));
     PushButton1->setDefault(true);
+    setCancelButton(PushButton1);
     connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
 
     hp = new HTTPSocket(this);
@@ -123,20 +124,6 @@ void updateWindow::Event_Close()
     hp->Close();
 }
 
-// Outside a dialog Qt gives Return and Escape to no button: the window
-// presses its default and cancel button itself.
-void updateWindow::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        PushButton1->click();
-        return;
-    default:
-        ui::Window::keyPressEvent(event);
-    }
-}
 
 void updateWindow::hp_Finished(const feed::Reply &reply)
 {

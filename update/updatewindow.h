@@ -39,7 +39,6 @@ public:
 protected:
     void Event_Open() override;
     void Event_Close() override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void layOut();
