@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 
@@ -12,6 +13,8 @@ void MsgBox(const QString &text, QWidget *parent)
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setTextFormat(Qt::PlainText);
+    box.setAccessibleDescription(text);
+    box.button(QMessageBox::Ok)->setAccessibleDescription(QObject::tr("Closes this message"));
     box.exec();
 }
 
