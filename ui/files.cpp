@@ -89,6 +89,10 @@ bool writeTextLines(const QString &path, const QStringList &lines)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QByteArray bytes;
+    // Readers take a U+FEFF at the very start for a byte-order mark and drop
+    // it; a text that really begins with one gets a mark of its own in front.
+    if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
+        bytes += "\xEF\xBB\xBF";
     for (const QString &line : lines) {
         bytes += line.toUtf8();
         bytes += '\n';

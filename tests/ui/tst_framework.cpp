@@ -35,6 +35,14 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+QStringList readLines(std::unique_ptr<ui::TextInputStream> in)
+{
+    QStringList lines;
+    while (in && !in->atEnd())
+        lines << in->readLine();
+    return lines;
+}
+
 } // namespace
 
 class TestFramework : public QObject
@@ -50,6 +58,8 @@ private Q_SLOTS:
     void quitClosesTheMainWindowFirst();
     void linesReadWithEitherTerminator();
     void writeReplacesWholeFile();
+    void linesReadBackAsWritten_data();
+    void linesReadBackAsWritten();
     void failedWriteKeepsOldFile();
     void randomStaysInRangeAndRepeats();
     void missingSoundFileGivesNoSound();
@@ -183,6 +193,30 @@ void TestFramework::writeReplacesWholeFile()
     QVERIFY(ui::writeTextLines(path, {u"first"_s, u"zweite Zeile ü"_s}));
     QVERIFY(ui::writeTextLines(path, {u"only"_s}));
     QCOMPARE(readAll(path), QByteArray("only\n"));
+}
+
+void TestFramework::linesReadBackAsWritten_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("plain") << QStringList{u"#Sound True"_s, u"Ann\t16000\t500\tFast"_s};
+    QTest::newRow("empty lines") << QStringList{QString(), u"\t0\t\t"_s, QString()};
+    // Regression: a first line beginning with U+FEFF lost it, taken for a
+    // byte-order mark when read.
+    QTest::newRow("leading U+FEFF") << QStringList{u"\uFEFFAnn\t0"_s, u"\uFEFF"_s};
+    QTest::newRow("non-ASCII and NUL") << QStringList{u"thré \u4E2D \U0001F600"_s, QString(u"a\0b"_s)};
+}
+
+// What is written reads back line for line, from the file and from its
+// bytes alike.
+void TestFramework::linesReadBackAsWritten()
+{
+    QFETCH(QStringList, lines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.txt"));
+    QVERIFY(ui::writeTextLines(path, lines));
+
+    QCOMPARE(readLines(ui::TextInputStream::open(path)), lines);
+    QCOMPARE(readLines(ui::TextInputStream::fromBytes(readAll(path))), lines);
 }
 
 void TestFramework::failedWriteKeepsOldFile()
