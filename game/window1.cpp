@@ -40,25 +40,11 @@ T *named(T *object, const char *name)
     return object;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry, int points)
+// The clock's and the score's labels: centred bold Helvetica Neue.
+QLabel *makeDisplay(QWidget *parent, const char *name, const QString &text, QRect geometry, int points)
 {
-    auto *label = named(new QLabel(text, parent), name);
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(ui::designFont(QStringLiteral("Helvetica Neue"), points, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry)
-{
-    auto *button = named(new QPushButton(caption, parent), name);
-    button->setGeometry(geometry);
-    button->setFont(ui::designFont(QStringLiteral("System"), 0, true));
-    button->setAutoDefault(false);
-    return button;
+    return ui::makeLabel(parent, name, text, geometry, ui::designFont(QStringLiteral("Helvetica Neue"), points, true),
+                         Qt::AlignCenter);
 }
 
 QTimer *makeTimer(QObject *parent, const char *name, int period)
@@ -82,12 +68,10 @@ bool titleBarReachable(const QRect &client)
 } // namespace
 
 Window1::Window1()
-    : ui::Window(500, 582)
+    : ui::Window(500, 582, TitleBar::CloseAndMinimize)
 {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(QStringLiteral("Tarvolen"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setMainWindow(this);
     setMenuBar(MenuBar1::instance());
     layOut();
@@ -105,9 +89,9 @@ void Window1::layOut()
     Rectangle1->setGeometry(20, 20, 460, 460);
     Rectangle1->FillColor = QColor::fromRgb(0xCCCCCC);
 
-    MyStart = makeButton(area, "MyStart", QStringLiteral("Start"), {23, 503, 80, 20});
+    MyStart = ui::makeButton(area, "MyStart", QStringLiteral("Start"), {23, 503, 80, 20});
     MyStart->setDefault(true);
-    MyStop = makeButton(area, "MyStop", QStringLiteral("Stop"), {23, 542, 80, 20});
+    MyStop = ui::makeButton(area, "MyStop", QStringLiteral("Stop"), {23, 542, 80, 20});
     MyStop->setEnabled(false);
 
     Timer1 = makeTimer(this, "Timer1", 400);
@@ -120,11 +104,11 @@ void Window1::layOut()
         MyBall1[i] = ball;
     }
 
-    Score = makeLabel(area, "Score", QStringLiteral("0"), {357, 529, 120, 35}, 30);
-    Label2 = makeLabel(area, "Label2", QStringLiteral("Score"), {367, 500, 100, 25}, 20);
+    Score = makeDisplay(area, "Score", QStringLiteral("0"), {357, 529, 120, 35}, 30);
+    Label2 = makeDisplay(area, "Label2", QStringLiteral("Score"), {367, 500, 100, 25}, 20);
     Timer2 = makeTimer(this, "Timer2", 1000);
-    Label3 = makeLabel(area, "Label3", QStringLiteral("Time"), {285, 501, 100, 25}, 20);
-    Time = makeLabel(area, "Time", QStringLiteral("60"), {305, 529, 60, 35}, 30);
+    Label3 = makeDisplay(area, "Label3", QStringLiteral("Time"), {285, 501, 100, 25}, 20);
+    Time = makeDisplay(area, "Time", QStringLiteral("60"), {305, 529, 60, 35}, 30);
 
     GroupBox1 = named(new QGroupBox(area), "GroupBox1");
     GroupBox1->setGeometry(157, 492, 104, 79);

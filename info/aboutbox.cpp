@@ -2,7 +2,6 @@
 #include "info/aboutbox.h"
 
 #include "app/buildinfo.h"
-#include "info/designcontrols.h"
 #include "ui/controls.h"
 
 #include <QDesktopServices>
@@ -17,7 +16,6 @@ AboutBox::AboutBox()
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About..."));
-    setWindowFlags(info::closeBoxOnly());
     layOut();
 }
 
@@ -30,19 +28,17 @@ void AboutBox::layOut()
     const QFont heading = ui::designFont(QStringLiteral("Arial"), 30, true);
     const QFont version = ui::designFont(QStringLiteral("Arial"), 12, true);
 
-    PushButton1 = info::makeButton(area, "PushButton1", QStringLiteral("Email Author"), {72, 180, 120, 21});
-    PushButton2 = info::makeButton(area, "PushButton2", QStringLiteral("Visit Web Site"), {72, 217, 120, 21});
-    Label2 = info::makeLabel(area, "Label2",
+    PushButton1 = ui::makeButton(area, "PushButton1", QStringLiteral("Email Author"), {72, 180, 120, 21});
+    PushButton2 = ui::makeButton(area, "PushButton2", QStringLiteral("Visit Web Site"), {72, 217, 120, 21});
+    Label2 = ui::makeLabel(area, "Label2",
                              u"Developed by\nThe Tarvolen team\n\nSr. Beta Tester\nTarvolen players"_s,
-                             {80, 86, 104, 87}, system, Qt::AlignHCenter);
+                             {80, 86, 104, 87}, system, Qt::AlignHCenter | Qt::AlignTop);
     // The one multi-line label: a name wider than the label wraps rather
     // than losing its ends.
     Label2->setWordWrap(true);
-    Label1 = info::makeLabel(area, "Label1", QStringLiteral("Tarvolen"), {20, 20, 224, 45}, heading,
-                             Qt::AlignHCenter);
-    Label3 = info::makeLabel(area, "Label3", QStringLiteral("Version:"), {72, 60, 56, 20}, version, Qt::AlignLeft);
-    Label4 = info::makeLabel(area, "Label4", QStringLiteral("1.0.0 Intel"), {131, 60, 61, 20}, version,
-                             Qt::AlignRight);
+    Label1 = ui::makeLabel(area, "Label1", QStringLiteral("Tarvolen"), {20, 20, 224, 45}, heading, Qt::AlignHCenter | Qt::AlignTop);
+    Label3 = ui::makeLabel(area, "Label3", QStringLiteral("Version:"), {72, 60, 56, 20}, version, Qt::AlignLeft | Qt::AlignTop);
+    Label4 = ui::makeLabel(area, "Label4", QStringLiteral("1.0.0 Intel"), {131, 60, 61, 20}, version, Qt::AlignRight | Qt::AlignTop);
 
     connect(PushButton1, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);

@@ -2,7 +2,6 @@
 #include "info/help.h"
 
 #include "app/menubars.h"
-#include "info/designcontrols.h"
 #include "ui/controls.h"
 #include "ui/msgbox.h"
 #include "ui/text.h"
@@ -41,7 +40,6 @@ Help::Help()
 {
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(QStringLiteral("Tarvolen Help"));
-    setWindowFlags(info::closeBoxOnly());
     setMenuBar(MenuBar2::instance());
     layOut();
 }
@@ -67,7 +65,7 @@ void Help::layOut()
 
     // Designed 16 wide and -9 high beyond the content area's corner: it
     // exists for its action alone, so it stays hidden and out of the tab chain.
-    PushButton1 = info::makeButton(content(), "PushButton1", QString(), {361, 316, 16, 0});
+    PushButton1 = ui::makeButton(content(), "PushButton1", QString(), {361, 316, 16, 0});
     PushButton1->setFocusPolicy(Qt::NoFocus);
     PushButton1->hide();
     connect(PushButton1, &QPushButton::clicked, this, &Help::PushButton1_Action);

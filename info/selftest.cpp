@@ -2,7 +2,6 @@
 #include "info/selftest.h"
 
 #include "app/buildinfo.h"
-#include "info/designcontrols.h"
 #include "ui/controls.h"
 #include "update/updatewindow.h"
 
@@ -15,7 +14,6 @@ selfTest::selfTest()
 {
     setObjectName(QStringLiteral("selfTest"));
     setWindowTitle(QStringLiteral("Self Test"));
-    setWindowFlags(info::closeBoxOnly());
     layOut();
 }
 
@@ -25,10 +23,9 @@ void selfTest::layOut()
 {
     QWidget *area = content();
     const QFont bold = ui::designFont(QStringLiteral("System"), 0, true);
-    Label1 = info::makeLabel(area, "Label1", QStringLiteral("Version:"), {43, 20, 61, 20}, bold, Qt::AlignLeft);
-    Label2 = info::makeLabel(area, "Label2", QStringLiteral("1.0.0 Intel"), {100, 20, 71, 20}, bold,
-                             Qt::AlignRight);
-    PushButton1 = info::makeButton(area, "PushButton1", QStringLiteral("Check for Updates"), {28, 61, 157, 21});
+    Label1 = ui::makeLabel(area, "Label1", QStringLiteral("Version:"), {43, 20, 61, 20}, bold, Qt::AlignLeft | Qt::AlignTop);
+    Label2 = ui::makeLabel(area, "Label2", QStringLiteral("1.0.0 Intel"), {100, 20, 71, 20}, bold, Qt::AlignRight | Qt::AlignTop);
+    PushButton1 = ui::makeButton(area, "PushButton1", QStringLiteral("Check for Updates"), {28, 61, 157, 21});
     PushButton1->setDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
     describeControls();

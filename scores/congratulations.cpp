@@ -20,17 +20,6 @@ using namespace scores;
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, QRect geometry,
-                  Qt::Alignment alignment)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setFont(ui::designFont(u"Arial"_s, 12, true));
-    return label;
-}
-
 // The design's face may be missing here and its stand-in wider: a text
 // that would be cut off by its fixed-size label gets a smaller size instead.
 void shrinkToFit(QLabel *label)
@@ -48,8 +37,6 @@ Congratulations::Congratulations()
 {
     setObjectName(u"Congratulations"_s);
     setWindowTitle(u"Congratulations!"_s);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
     layOut();
 }
 
@@ -57,10 +44,12 @@ Congratulations::~Congratulations() = default;
 
 void Congratulations::layOut()
 {
-    StaticText1 = makeLabel(content(), u"StaticText1"_s, u"Congratulations!  Your score is in the top ten."_s,
-                            {20, 20, 277, 20}, Qt::AlignHCenter);
+    const QFont bold = ui::designFont(u"Arial"_s, 12, true);
+    StaticText1 = ui::makeLabel(content(), "StaticText1", u"Congratulations!  Your score is in the top ten."_s,
+                                {20, 20, 277, 20}, bold, Qt::AlignCenter);
     shrinkToFit(StaticText1);
-    StaticText2 = makeLabel(content(), u"StaticText2"_s, u"Name:"_s, {40, 55, 47, 20}, Qt::AlignLeft);
+    StaticText2 = ui::makeLabel(content(), "StaticText2", u"Name:"_s, {40, 55, 47, 20}, bold,
+                                Qt::AlignLeft | Qt::AlignVCenter);
     shrinkToFit(StaticText2);
 
     NameField = new QLineEdit(content());
@@ -73,11 +62,7 @@ void Congratulations::layOut()
 
     StaticText2->setBuddy(NameField);
 
-    Enter = new QPushButton(u"Enter"_s, content());
-    Enter->setObjectName(u"Enter"_s);
-    Enter->setGeometry(217, 55, 80, 20);
-    Enter->setFont(ui::designFont(u"Arial"_s, 12, true));
-    Enter->setAutoDefault(false);
+    Enter = ui::makeButton(content(), "Enter", u"Enter"_s, {217, 55, 80, 20}, bold);
     Enter->setEnabled(false);
 
     setTabOrder(NameField, Enter);

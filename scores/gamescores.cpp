@@ -17,6 +17,30 @@ namespace {
 // Ten rows of this height fit under the heading without a scroll bar.
 constexpr int RowHeight = 14;
 
+// No cell is wide enough to show more characters than this.
+constexpr qsizetype ShownLength = 200;
+
+// A cell holds its whole text, which is what the file gets back, but shows
+// at most ShownLength characters: a score file with a name of megabytes
+// otherwise froze the window for seconds at every repaint.
+class ScoreCell final : public QTableWidgetItem
+{
+public:
+    explicit ScoreCell(const QString &text)
+        : QTableWidgetItem(text, UserType)
+    {
+    }
+
+    QVariant data(int role) const override
+    {
+        QVariant value = QTableWidgetItem::data(role);
+        if (role != Qt::DisplayRole)
+            return value;
+        const QString text = value.toString();
+        return text.size() <= ShownLength ? value : QVariant(QString(text.left(ShownLength - 1) + u'\u2026'));
+    }
+};
+
 } // namespace
 
 GameScores::GameScores()
@@ -24,8 +48,6 @@ GameScores::GameScores()
 {
     setObjectName(u"GameScores"_s);
     setWindowTitle(u"Tarvolen High Scores"_s);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
     layOut();
 }
 
@@ -59,11 +81,8 @@ void GameScores::layOut()
     HighScores->setItemDelegateForColumn(NameColumn, names);
     connect(names, &NameEditDelegate::nameEdited, this, &GameScores::HighScores_CellTextChange);
 
-    ClearScores = new QPushButton(u"Clear Scores"_s, content());
-    ClearScores->setObjectName(u"ClearScores"_s);
-    ClearScores->setGeometry(146, 193, 100, 20);
-    ClearScores->setFont(ui::designFont(u"Arial"_s, 12, true));
-    ClearScores->setAutoDefault(false);
+    ClearScores = ui::makeButton(content(), "ClearScores", u"Clear Scores"_s, {146, 193, 100, 20},
+                                 ui::designFont(u"Arial"_s, 12, true));
     connect(ClearScores, &QPushButton::clicked, this, &GameScores::ClearScores_Action);
 
     setTabOrder(HighScores, ClearScores);
@@ -114,14 +133,14 @@ void GameScores::Event_Open()
 QString GameScores::cellText(int row, int column) const
 {
     const QTableWidgetItem *item = HighScores->item(row, column);
-    return item ? item->text() : QString();
+    return item ? item->data(Qt::EditRole).toString() : QString();
 }
 
 void GameScores::setCell(int row, int column, const QString &text)
 {
     if (row < 0 || row >= HighScores->rowCount() || column < 0 || column >= TableColumns)
         return;
-    auto *item = new QTableWidgetItem(text);
+    auto *item = new ScoreCell(text);
     item->setTextAlignment(m_columnAlignment[column]);
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (m_columnEditable[column])

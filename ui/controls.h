@@ -6,6 +6,9 @@
 #include <QFont>
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+
 namespace ui {
 
 // A font of the design: "System" is the platform's interface font; a named
@@ -14,6 +17,16 @@ namespace ui {
 // so texts keep fitting their fixed-size controls at any resolution.
 // A size of 0 keeps the interface font's default size.
 QFont designFont(const QString &family, int points = 0, bool bold = false);
+
+// A black, unselectable label at a fixed place; its text is shown as plain
+// text, never as markup.
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry, const QFont &font,
+                  Qt::Alignment alignment);
+
+// A push button at a fixed place, in bold interface type unless another
+// font is given, that Return presses only when it is the default button.
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry,
+                        const QFont &font = designFont(QStringLiteral("System"), 0, true));
 
 // Gives a control the name and description that screen readers announce.
 // An empty name leaves the control's own text as its name.

@@ -9,8 +9,10 @@
 
 namespace ui {
 
-Window::Window(int width, int height, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+Window::Window(int width, int height, TitleBar titleBar, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint
+                          | (titleBar == TitleBar::CloseAndMinimize ? Qt::WindowMinimizeButtonHint : Qt::Widget))
     , m_layout(new QVBoxLayout(this))
     , m_content(new QWidget(this))
 {

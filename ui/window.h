@@ -23,8 +23,12 @@ public:
     // Windows are shown as soon as they are created, unless a class says not.
     static constexpr bool DesignVisible = true;
 
+    // What the title bar offers besides the close box. No window of the game
+    // can be resized or maximised.
+    enum class TitleBar { CloseBox, CloseAndMinimize };
+
     // The content area is `width` x `height` pixels; a menu bar lies outside it.
-    Window(int width, int height, QWidget *parent = nullptr);
+    Window(int width, int height, TitleBar titleBar = TitleBar::CloseBox, QWidget *parent = nullptr);
     ~Window() override;
 
     // Position of the client area in screen pixels. Reading and writing use

@@ -55,12 +55,10 @@ QString upgradeMessage(const QString &version, bool free)
 } // namespace
 
 updateWindow::updateWindow()
-    : ui::Window(300, 120)
+    : ui::Window(300, 120, TitleBar::CloseAndMinimize)
 {
     setObjectName(QStringLiteral("updateWindow"));
     setWindowTitle(QStringLiteral("Update"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     layOut();
 }
@@ -76,11 +74,8 @@ void updateWindow::layOut()
 {
     QWidget *area = content();
 
-    Label1 = new QLabel(QStringLiteral("Checking for update..."), area);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(20, 19, 266, 20);
-    Label1->setFont(ui::designFont(QStringLiteral("Arial"), 12));
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label1 = ui::makeLabel(area, "Label1", QStringLiteral("Checking for update..."), {20, 19, 266, 20},
+                           ui::designFont(QStringLiteral("Arial"), 12), Qt::AlignLeft | Qt::AlignVCenter);
 
     ProgressBar1 = new QProgressBar(area);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -89,10 +84,8 @@ void updateWindow::layOut()
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false); // no room for a percentage in 12 pixels
 
-    PushButton1 = new QPushButton(QStringLiteral("Cancel"), area);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(208, 80, 72, 20);
-    PushButton1->setFont(ui::designFont(QStringLiteral("System")));
+    PushButton1 = ui::makeButton(area, "PushButton1", QStringLiteral("Cancel"), {208, 80, 72, 20},
+                                 ui::designFont(QStringLiteral("System")));
     PushButton1->setDefault(true);
     setCancelButton(PushButton1);
     connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
