@@ -99,6 +99,11 @@ bool writeTextLines(const QString &path, const QStringList &lines)
     }
     if (file.write(bytes) != bytes.size())
         return false;
+    // The bytes are written out here, and a disk that is full or a file-size
+    // limit shows up as a failed flush. QSaveFile's commit() (Qt 6.4) would
+    // ignore that failure and put the cut-off file in place of the old one.
+    if (!file.flush())
+        return false; // discarded unwritten by the destructor
     return file.commit();
 }
 
