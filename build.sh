@@ -6,6 +6,11 @@
 #   ./build.sh deb     build the Debian package tarvolen_<version>_<arch>.deb in build-deb/
 #   ./build.sh bench   build in release mode, run the benchmarks, print the
 #                      figures and write them to build/bench-results.json
+#   ./build.sh sanitize  build everything with AddressSanitizer and
+#                      UndefinedBehaviorSanitizer in build-asan/ and run every
+#                      test; any report fails its test
+#   ./build.sh fuzz [seconds]  build the fuzz harnesses in build-fuzz/ and run
+#                      each for that many seconds (60 by default)
 set -eu
 cd "$(dirname "$0")"
 
@@ -49,8 +54,30 @@ bench)
     mkdir -p build
     "./$BUILD/tarvolen_bench" --json build/bench-results.json
     ;;
+sanitize)
+    # clang: the same compiler and sanitizer runtime as the fuzz harnesses.
+    # Its warnings are not errors here: these builds look for faults at run
+    # time, and `test` holds the warnings of the compiler the game ships with.
+    ./scripts/install-deps.sh clang libclang-rt-14-dev
+    BUILD=${SANITIZE_BUILD:-build-asan}
+    configure -DCMAKE_CXX_COMPILER=clang++ -DTARVOLEN_SANITIZE=ON
+    cmake --build "$BUILD"
+    # Leaks count too, except the system libraries' own, listed with reasons
+    # in the suppression file.
+    export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+    export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    cd "$BUILD" && ctest --output-on-failure
+    ;;
+fuzz)
+    ./scripts/install-deps.sh clang libclang-rt-14-dev
+    BUILD=${FUZZ_BUILD:-build-fuzz}
+    configure -DCMAKE_CXX_COMPILER=clang++ -DTARVOLEN_SANITIZE=ON -DTARVOLEN_FUZZ=ON -DBUILD_TESTING=OFF
+    cmake --build "$BUILD" --target fuzzers
+    exec ./fuzz/run.sh "$BUILD" "${2:-60}"
+    ;;
 *)
-    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
