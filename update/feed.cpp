@@ -66,6 +66,18 @@ bool isNewer(QStringView feedVersion, const Version &running)
     return versionFields(feedVersion) > running;
 }
 
+QString shownText(QStringView text, qsizetype maxChars, qsizetype maxLines)
+{
+    // A cut keeps room for the "…" that marks it.
+    qsizetype end = text.size() > maxChars ? maxChars - 1 : text.size();
+    qsizetype breaks = 0;
+    for (qsizetype i = 0; i < end; ++i) {
+        if (text[i] == u'\n' && ++breaks == maxLines)
+            end = i;
+    }
+    return end == text.size() ? text.toString() : text.first(end).toString() + u'\u2026';
+}
+
 Outcome evaluate(const Reply &reply, const Version &running)
 {
     if (reply.tooLarge)

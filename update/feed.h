@@ -36,6 +36,15 @@ bool isNewer(QStringView feedVersion, const Version &running);
 // A feed is a small text; anything larger is refused before it is read whole.
 inline constexpr qint64 MaxBytes = 1 << 20;
 
+// A feed's text as the upgrade dialog shows it: at most `maxLines` lines and
+// `maxChars` characters, with "…" where it was cut. A dialog holding the
+// whole of a feed near MaxBytes would be taller than any screen and take
+// the interface minutes to lay out.
+QString shownText(QStringView text, qsizetype maxChars, qsizetype maxLines);
+inline constexpr qsizetype ShownDescriptionChars = 1000;
+inline constexpr qsizetype ShownDescriptionLines = 20;
+inline constexpr qsizetype ShownVersionChars = 40;
+
 // The code reported for a reply that grew past MaxBytes
 // (QNetworkReply::UnknownContentError).
 inline constexpr int TooLargeCode = 299;

@@ -159,9 +159,10 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
                               const QUrl &downloadUrl, bool free)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("New version available!"),
-                    upgradeMessage(version, free), QMessageBox::NoButton, this);
+                    upgradeMessage(feed::shownText(version, feed::ShownVersionChars, 1), free),
+                    QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("MessageDialog"));
-    box.setInformativeText(description);
+    box.setInformativeText(feed::shownText(description, feed::ShownDescriptionChars, feed::ShownDescriptionLines));
     // The feed's texts are shown as written, never as markup: the box's own
     // text format does not reach its informative label.
     const auto labels = box.findChildren<QLabel *>();
