@@ -178,40 +178,49 @@ private:
     QTimer m_timer;
 };
 
-// What the next message box showed; it is answered with Cancel, or OK.
-struct BoxSeen
+// Waits for the next message box, notes what it showed and answers it with
+// Cancel where there is one (nothing is handed to a web browser), else OK.
+class BoxAnswer final : public QObject
 {
+public:
+    explicit BoxAnswer(const Heartbeat *heartbeat)
+        : m_heartbeat(heartbeat)
+    {
+        connect(&m_poll, &QTimer::timeout, this, &BoxAnswer::check);
+        m_poll.start(10);
+    }
+
     bool shown = false;
     QString text;
     QString informative;
     QRect geometry;
     bool buttonsOnScreen = false;
     int ticksBefore = -1; // heartbeat ticks when the box came
-};
 
-void answerNextBox(BoxSeen *seen, const Heartbeat *heartbeat)
-{
-    QTimer::singleShot(10, qApp, [seen, heartbeat] {
+private:
+    void check()
+    {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            answerNextBox(seen, heartbeat);
+        if (!box || !box->isVisible())
             return;
-        }
-        seen->shown = true;
-        seen->text = box->text();
-        seen->informative = box->informativeText();
-        seen->geometry = box->frameGeometry();
+        m_poll.stop();
+        shown = true;
+        text = box->text();
+        informative = box->informativeText();
+        geometry = box->frameGeometry();
         const QRect screen = box->screen()->availableGeometry();
         const auto buttons = box->buttons();
-        seen->buttonsOnScreen = std::all_of(buttons.cbegin(), buttons.cend(), [&](const QAbstractButton *b) {
+        buttonsOnScreen = std::all_of(buttons.cbegin(), buttons.cend(), [&](const QAbstractButton *b) {
             return screen.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
         });
-        seen->ticksBefore = heartbeat->ticks;
-        // Cancel where there is one: nothing is handed to a web browser.
+        ticksBefore = m_heartbeat->ticks;
         QAbstractButton *answer = box->escapeButton() ? box->escapeButton() : buttons.value(0);
         answer->click();
-    });
-}
+    }
+
+    const Heartbeat *m_heartbeat;
+    QTimer m_poll;
+};
 
 QString communicationError(int code)
 {
@@ -287,8 +296,7 @@ void TestNetFaults::errorEndsInMessage()
         updateWindow::setFeedUrl(QUrl(u"http://127.0.0.1:%1/Updates/tarvolen.xml"_s.arg(closed.serverPort())));
     }
     Heartbeat heartbeat;
-    BoxSeen seen;
-    answerNextBox(&seen, &heartbeat);
+    BoxAnswer seen(&heartbeat);
     updateWindow::instance();
 
     QTRY_VERIFY_WITH_TIMEOUT(seen.shown, 30000);
@@ -318,8 +326,7 @@ void TestNetFaults::cancelWhileWaiting()
     FaultServer server(reply);
     updateWindow::setFeedUrl(server.url());
     Heartbeat heartbeat;
-    BoxSeen seen;
-    answerNextBox(&seen, &heartbeat);
+    BoxAnswer seen(&heartbeat);
     updateWindow *w = updateWindow::instance();
     QTRY_COMPARE(server.connections, 1);
 
@@ -377,8 +384,7 @@ void TestNetFaults::redirectFromHttpsToHttpNotFollowed()
     updateWindow::setFeedUrl(secure.url(u"https"_s));
 
     Heartbeat heartbeat;
-    BoxSeen seen;
-    answerNextBox(&seen, &heartbeat);
+    BoxAnswer seen(&heartbeat);
     updateWindow::instance();
     QTRY_VERIFY_WITH_TIMEOUT(seen.shown, 30000);
     QCOMPARE(sslErrors, 0);
@@ -435,8 +441,7 @@ void TestNetFaults::longFeedTextsFitTheScreen()
     server.body = body;
     updateWindow::setFeedUrl(server.url());
     Heartbeat heartbeat;
-    BoxSeen seen;
-    answerNextBox(&seen, &heartbeat);
+    BoxAnswer seen(&heartbeat);
     updateWindow::instance();
 
     QTRY_VERIFY_WITH_TIMEOUT(seen.shown, 30000);
