@@ -17,8 +17,11 @@ public:
     {
         m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
         m_reply = m_manager.get(QNetworkRequest(url));
-        QObject::connect(m_reply, &QNetworkReply::downloadProgress, &m_context,
-                         [this](qint64 received) { checkSize(received); });
+        // The body is taken in as it arrives, and the network thread may run
+        // only this far ahead of it: a busy game never lets a server fill
+        // its memory.
+        m_reply->setReadBufferSize(ReadAhead);
+        QObject::connect(m_reply, &QNetworkReply::readyRead, &m_context, [this] { takeIn(); });
         // Queued: the answer is handled from the event loop, never inside the
         // reply's own signal (an abort finishes it at once).
         QObject::connect(m_reply, &QNetworkReply::finished, &m_context, [this] { finish(); },
@@ -35,26 +38,30 @@ public:
     }
 
 private:
-    void checkSize(qint64 received)
+    void takeIn()
     {
-        if (received > m_maxBytes && !m_tooLarge) {
+        if (m_tooLarge || !m_reply)
+            return;
+        m_content += m_reply->readAll();
+        if (m_content.size() > m_maxBytes) {
             m_tooLarge = true;
+            m_content.clear();
             m_reply->abort();
         }
     }
 
     void finish()
     {
+        if (!m_reply)
+            return;
+        takeIn();
         QNetworkReply *reply = m_reply;
         m_reply = nullptr;
-        if (!reply)
-            return;
         http::Response response;
         response.networkError = int(reply->error());
         response.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         response.tooLarge = m_tooLarge;
-        if (!m_tooLarge)
-            response.content = reply->readAll();
+        response.content = std::move(m_content);
         reply->deleteLater();
         // The receiver may destroy this request: nothing may follow the call.
         m_finished(response);
@@ -63,6 +70,9 @@ private:
     QNetworkAccessManager m_manager;
     QObject m_context; // ends the connections with the request
     QPointer<QNetworkReply> m_reply;
+    static constexpr qint64 ReadAhead = 256 * 1024;
+
+    QByteArray m_content;
     qint64 m_maxBytes;
     bool m_tooLarge = false;
     http::Finished m_finished;
