@@ -5,11 +5,10 @@
 #include "game/myball.h"
 #include "game/window1.h"
 #include "prefs/prefmodule.h"
+#include "tests/accessibility.h"
 #include "ui/controls.h"
 
-#include <QAccessible>
 #include <QAction>
-#include <QMenuBar>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -175,22 +174,11 @@ void TestWindow1Layout::tabOrder()
 void TestWindow1Layout::everyControlHasAnAccessibleNameAndDescription()
 {
     Window1 *w = Window1::instance();
-    QList<QWidget *> controls{w};
-    for (QWidget *child : w->findChildren<QWidget *>()) {
-        if (!child->objectName().isEmpty() && child->objectName() != u"content"_s
-            && !child->objectName().startsWith(u"qt_") && !qobject_cast<QMenuBar *>(child)
-            && !child->inherits("QMenu"))
-            controls << child;
-    }
+    const QList<QWidget *> controls = accessibility::designedControls(w);
     QCOMPARE(controls.size(), 1 + 11 + 20);
-    for (QWidget *control : std::as_const(controls)) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
-        QVERIFY(accessible);
-        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
-        QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), qPrintable(control->objectName()));
-    }
-    QCOMPARE(QAccessible::queryAccessibleInterface(w->MyBall1[16])->text(QAccessible::Name), u"Target 17"_s);
-    QCOMPARE(QAccessible::queryAccessibleInterface(w->Score)->text(QAccessible::Name), u"0"_s);
+    QCOMPARE(accessibility::announcementFaults(controls), QStringList());
+    QCOMPARE(accessibility::announced(w->MyBall1[16], QAccessible::Name), u"Target 17"_s);
+    QCOMPARE(accessibility::announced(w->Score, QAccessible::Name), u"0"_s);
 }
 
 void TestWindow1Layout::storedPositionApplied_data()
