@@ -1,5 +1,6 @@
 // The update feed under arbitrary replies: the elements found, the version
-// comparison and the decision, each checked against what the reply holds.
+// comparison, the decision and the texts the dialog shows, each checked
+// against what the reply holds.
 #include "fuzz/fuzzcheck.h"
 #include "ui/text.h"
 #include "update/feed.h"
@@ -47,6 +48,23 @@ void checkVersions(const QString &a, const QString &b)
     FUZZ_CHECK(feed::versionFields(firstThree) == va);
 }
 
+// What the upgrade dialog shows of a text: within its limits, the text
+// itself or a beginning of it marked with "…", still valid Unicode.
+void checkShown(const QString &text, qsizetype maxChars, qsizetype maxLines)
+{
+    const QString shown = feed::shownText(text, maxChars, maxLines);
+    FUZZ_CHECK(shown.size() <= maxChars);
+    FUZZ_CHECK(!text.isValidUtf16() || shown.isValidUtf16());
+    const bool fits = text.size() <= maxChars && text.count(u'\n') < maxLines;
+    if (fits) {
+        FUZZ_CHECK(shown == text);
+        return;
+    }
+    FUZZ_CHECK(shown.endsWith(u'\u2026'));
+    const QString kept = shown.chopped(1);
+    FUZZ_CHECK(text.startsWith(kept) && kept.count(u'\n') < maxLines);
+}
+
 feed::Reply consumeReply(FuzzedDataProvider &data)
 {
     static constexpr int statuses[] = {0, 200, 203, 204, 299, 301, 404, 500};
@@ -91,6 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     feed::Reply reply = consumeReply(data);
     const feed::Version running{double(data.ConsumeIntegralInRange(0, 3)), double(data.ConsumeIntegralInRange(0, 3)),
                                 double(data.ConsumeIntegralInRange(0, 3))};
+    const qsizetype maxChars = data.ConsumeIntegralInRange(1, 64);
+    const qsizetype maxLines = data.ConsumeIntegralInRange(1, 4);
     const std::string name = data.ConsumeRandomLengthString(32);
     const std::string body = data.ConsumeRemainingBytesAsString();
     reply.content = QByteArray(body.data(), qsizetype(body.size()));
@@ -101,5 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     checkElement(content, QString::fromUtf8(name.data(), qsizetype(name.size())));
     checkVersions(feed::returnValue(content, u"CurrentVersion"), feed::returnValue(content, u"Description"));
     checkOutcome(reply, running);
+    const QString description = feed::returnValue(content, u"Description");
+    checkShown(description, feed::ShownDescriptionChars, feed::ShownDescriptionLines);
+    checkShown(feed::returnValue(content, u"CurrentVersion"), feed::ShownVersionChars, 1);
+    checkShown(description, maxChars, maxLines);
     return 0;
 }

@@ -75,6 +75,9 @@ QString shownText(QStringView text, qsizetype maxChars, qsizetype maxLines)
         if (text[i] == u'\n' && ++breaks == maxLines)
             end = i;
     }
+    // Never between the two halves of a character beyond the BMP (an emoji).
+    if (end > 0 && end < text.size() && text[end - 1].isHighSurrogate() && text[end].isLowSurrogate())
+        --end;
     return end == text.size() ? text.toString() : text.first(end).toString() + u'\u2026';
 }
 

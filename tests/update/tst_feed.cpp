@@ -19,6 +19,7 @@ private Q_SLOTS:
     void isNewer();
     void evaluate_data();
     void evaluate();
+    void shownTextKeepsCharactersWhole();
 };
 
 void TestFeed::returnValue_data()
@@ -161,6 +162,14 @@ void TestFeed::evaluate()
     QFETCH(QString, expected);
     const feed::Reply reply{networkError, httpStatus, tooLarge, content};
     QCOMPARE(describe(feed::evaluate(reply, {1, 0, 0})), expected);
+}
+
+// Regression: a cut between the two halves of an emoji left half of it,
+// which no font can show.
+void TestFeed::shownTextKeepsCharactersWhole()
+{
+    QCOMPARE(feed::shownText(u"ab\U0001F600cd"_s, 4, 5), u"ab\u2026"_s);
+    QCOMPARE(feed::shownText(u"a\U0001F600cd"_s, 4, 5), u"a\U0001F600\u2026"_s);
 }
 
 QTEST_GUILESS_MAIN(TestFeed)
