@@ -2,13 +2,14 @@
 # The developer's commands. Each installs the Debian packages it needs first.
 #
 #   ./build.sh run     build the game and start it
-#   ./build.sh test    build everything and run every test
+#   ./build.sh test    build everything and run every test, then run them all
+#                      again built with AddressSanitizer and UBSan (build-asan/)
 #   ./build.sh deb     build the Debian package tarvolen_<version>_<arch>.deb in build-deb/
 #   ./build.sh bench   build in release mode, run the benchmarks, print the
 #                      figures and write them to build/bench-results.json
-#   ./build.sh sanitize  build everything with AddressSanitizer and
-#                      UndefinedBehaviorSanitizer in build-asan/ and run every
-#                      test; any report fails its test
+#   ./build.sh sanitize  only the second half of `test`: every test built with
+#                      AddressSanitizer and UndefinedBehaviorSanitizer in
+#                      build-asan/; any report fails its test
 #   ./build.sh fuzz [seconds]  build the fuzz harnesses in build-fuzz/ and run
 #                      each for that many seconds (60 by default)
 set -eu
@@ -21,6 +22,26 @@ configure() {
     cmake -S . -B "$BUILD" -G Ninja "$@"
 }
 
+# Every test built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitized_tests() {
+    # clang: the same compiler and sanitizer runtime as the fuzz harnesses.
+    # Its warnings are not errors here: these builds look for faults at run
+    # time, and the first half of `test` holds the warnings of the compiler
+    # the game ships with.
+    ./scripts/install-deps.sh clang libclang-rt-14-dev
+    BUILD=${SANITIZE_BUILD:-build-asan}
+    configure -DCMAKE_CXX_COMPILER=clang++ -DTARVOLEN_SANITIZE=ON
+    cmake --build "$BUILD"
+    # Leaks count too, except the system libraries' own, listed with reasons
+    # in the suppression file.
+    (
+        export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+        export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
+        export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+        cd "$BUILD" && ctest --output-on-failure
+    )
+}
+
 case "${1:-}" in
 run)
     configure
@@ -30,7 +51,8 @@ run)
 test)
     configure -DTARVOLEN_WERROR=ON
     cmake --build "$BUILD"
-    cd "$BUILD" && ctest --output-on-failure
+    (cd "$BUILD" && ctest --output-on-failure)
+    sanitized_tests
     ;;
 deb)
     # A release build in a folder of its own: cpack installs, and so builds,
@@ -55,19 +77,7 @@ bench)
     "./$BUILD/tarvolen_bench" --json build/bench-results.json
     ;;
 sanitize)
-    # clang: the same compiler and sanitizer runtime as the fuzz harnesses.
-    # Its warnings are not errors here: these builds look for faults at run
-    # time, and `test` holds the warnings of the compiler the game ships with.
-    ./scripts/install-deps.sh clang libclang-rt-14-dev
-    BUILD=${SANITIZE_BUILD:-build-asan}
-    configure -DCMAKE_CXX_COMPILER=clang++ -DTARVOLEN_SANITIZE=ON
-    cmake --build "$BUILD"
-    # Leaks count too, except the system libraries' own, listed with reasons
-    # in the suppression file.
-    export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
-    export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
-    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-    cd "$BUILD" && ctest --output-on-failure
+    sanitized_tests
     ;;
 fuzz)
     ./scripts/install-deps.sh clang libclang-rt-14-dev
