@@ -48,8 +48,7 @@ App::App()
 App::~App()
 {
     ui::setEnableMenuItemsHandler({});
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_instance == this) s_instance = nullptr;
 }
 
 void App::Event_Open()

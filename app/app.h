@@ -5,8 +5,7 @@
 
 #include <QObject>
 
-class App final : public QObject
-{
+class App final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(App)
 

@@ -10,8 +10,7 @@
 
 namespace {
 
-struct LaserState
-{
+struct LaserState {
     bool loaded = false;
     int loadCount = 0;
     std::unique_ptr<ui::Sound> sound;

@@ -6,8 +6,7 @@
 
 #include <QPointer>
 
-class MenuBar1 final : public ui::MenuBar
-{
+class MenuBar1 final : public ui::MenuBar {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MenuBar1)
 
@@ -21,8 +20,7 @@ private:
     static inline QPointer<MenuBar1> s_instance;
 };
 
-class MenuBar2 final : public ui::MenuBar
-{
+class MenuBar2 final : public ui::MenuBar {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MenuBar2)
 

@@ -11,15 +11,15 @@
 
 namespace Module1 {
 
-inline std::int32_t MyScore = 0;        // score of the current round; may go below 0
-inline std::int32_t Seconds = 60;       // seconds left in the round
-inline std::int32_t M = 0;              // targets eliminated in the round, 0 to 20
-inline std::int32_t Bonus = 0;          // bonus of the round
-inline bool NewHighScoreFlag = false;   // the round's score enters the top ten
-inline bool SoundFlag = false;          // sound on
-inline QString Name;                    // the name entered last for a high score
+inline std::int32_t MyScore = 0; // score of the current round; may go below 0
+inline std::int32_t Seconds = 60; // seconds left in the round
+inline std::int32_t M = 0; // targets eliminated in the round, 0 to 20
+inline std::int32_t Bonus = 0; // bonus of the round
+inline bool NewHighScoreFlag = false; // the round's score enters the top ten
+inline bool SoundFlag = false; // sound on
+inline QString Name; // the name entered last for a high score
 inline std::unique_ptr<ui::Random> RHorizontal; // draws every horizontal start position
-inline std::unique_ptr<ui::Random> RVertical;   // draws every vertical start position
+inline std::unique_ptr<ui::Random> RVertical; // draws every vertical start position
 
 // Puts every value back to its starting value (a new run; tests).
 inline void reset()

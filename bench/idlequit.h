@@ -16,7 +16,6 @@ inline void quitWhenShownAndIdle(std::function<QWidget *()> window)
     auto *dispatcher = QAbstractEventDispatcher::instance();
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [window] {
         QWidget *w = window();
-        if (w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed())
-            QCoreApplication::exit(0);
+        if (w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed()) QCoreApplication::exit(0);
     });
 }

@@ -26,8 +26,7 @@ namespace {
 
 double percentile(std::vector<double> values, double p)
 {
-    if (values.empty())
-        return 0;
+    if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
     const auto at = std::min(values.size() - 1, std::size_t(std::ceil(p * double(values.size()))) - (p > 0 ? 1 : 0));
     return values[at];
@@ -47,8 +46,7 @@ Window1 *openGame()
     static App app;
     app.Event_Open();
     Window1 *w = Window1::instance();
-    if (!QTest::qWaitForWindowExposed(w))
-        qWarning("The main window was not shown");
+    if (!QTest::qWaitForWindowExposed(w)) qWarning("The main window was not shown");
     Module1::SoundFlag = false;
     return w;
 }
@@ -65,7 +63,7 @@ double cpuSeconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 } // namespace
@@ -103,8 +101,7 @@ QJsonObject measureTickAndClick()
             QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at);
             const double us = double(clock.nsecsElapsed()) / 1000.0;
             QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at);
-            if (ball->isHidden() && w->Score->text() != before)
-                clicks.push_back(us);
+            if (ball->isHidden() && w->Score->text() != before) clicks.push_back(us);
         }
         w->MyStop_Action();
     }

@@ -29,8 +29,7 @@ extern char **environ;
 
 namespace {
 
-struct Run
-{
+struct Run {
     double ms = 0;
     double maxRssMb = 0;
 };
@@ -49,8 +48,7 @@ Run timeProcess(const QString &program, const QStringList &args = {})
     QElapsedTimer clock;
     clock.start();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return {};
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return {};
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
@@ -64,8 +62,7 @@ QJsonObject measureInChild(const QString &what, const QString &platform, const Q
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    if (!display.isEmpty())
-        env.insert(QStringLiteral("DISPLAY"), display);
+    if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--measure"), what} + extra);
@@ -118,18 +115,16 @@ QJsonObject startup(int runs)
 }
 
 // An X server of our own for the measurements on a real window system.
-class Xvfb
-{
+class Xvfb {
 public:
     Xvfb()
     {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
-            return;
-        m_process.start(xvfb, {m_display, QStringLiteral("-screen"), QStringLiteral("0"),
-                               QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (m_process.waitForStarted())
-            QThread::msleep(800);
+        if (xvfb.isEmpty()) return;
+        m_process.start(xvfb,
+                        {m_display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (m_process.waitForStarted()) QThread::msleep(800);
     }
     ~Xvfb()
     {
@@ -144,8 +139,7 @@ private:
 };
 
 // Keeps one core busy while it lives.
-class Burner
-{
+class Burner {
 public:
     Burner()
     {
@@ -164,7 +158,11 @@ private:
 
 QString row(const QString &figure, const QString &measured, const QString &goal, bool met)
 {
-    return QStringLiteral("%1 %2 %3 %4").arg(figure, -34).arg(measured, -40).arg(goal, -26).arg(met ? "met" : "NOT MET");
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(figure, -34)
+        .arg(measured, -40)
+        .arg(goal, -26)
+        .arg(met ? "met" : "NOT MET");
 }
 
 int runAll(int runs, int timerSeconds, const QString &jsonPath)
@@ -183,42 +181,51 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
     {
         Xvfb x;
         if (!x.display().isEmpty())
-            all.insert(QStringLiteral("xvfb"), measureInChild(QStringLiteral("tick"), QStringLiteral("xcb"), {}, x.display()));
+            all.insert(QStringLiteral("xvfb"),
+                       measureInChild(QStringLiteral("tick"), QStringLiteral("xcb"), {}, x.display()));
     }
     const QStringList seconds{QString::number(timerSeconds)};
-    all.insert(QStringLiteral("timers_idle"), measureInChild(QStringLiteral("timers"), QStringLiteral("offscreen"), seconds));
+    all.insert(QStringLiteral("timers_idle"),
+               measureInChild(QStringLiteral("timers"), QStringLiteral("offscreen"), seconds));
     {
         Burner burner;
-        all.insert(QStringLiteral("timers_busy"), measureInChild(QStringLiteral("timers"), QStringLiteral("offscreen"), seconds));
+        all.insert(QStringLiteral("timers_busy"),
+                   measureInChild(QStringLiteral("timers"), QStringLiteral("offscreen"), seconds));
     }
-    all.insert(QStringLiteral("idle"), measureInChild(QStringLiteral("idle"), QStringLiteral("offscreen"), {QStringLiteral("10")}));
+    all.insert(QStringLiteral("idle"),
+               measureInChild(QStringLiteral("idle"), QStringLiteral("offscreen"), {QStringLiteral("10")}));
 
     // The table.
     const auto num = [](double v, int decimals = 2) { return QString::number(v, 'f', decimals); };
     const QJsonObject s = all[QStringLiteral("startup")].toObject();
     const auto mmm = [&](const QJsonObject &o, int d) -> QString {
-        return num(o[QStringLiteral("min")].toDouble(), d) + QLatin1Char('/') + num(o[QStringLiteral("median")].toDouble(), d)
-               + QLatin1Char('/') + num(o[QStringLiteral("max")].toDouble(), d);
+        return num(o[QStringLiteral("min")].toDouble(), d) + QLatin1Char('/')
+            + num(o[QStringLiteral("median")].toDouble(), d) + QLatin1Char('/')
+            + num(o[QStringLiteral("max")].toDouble(), d);
     };
-    QStringList lines{row(QStringLiteral("figure"), QStringLiteral("measured"), QStringLiteral("goal"), true).replace(
-        QStringLiteral(" met"), QStringLiteral(" verdict"))};
+    QStringList lines{row(QStringLiteral("figure"), QStringLiteral("measured"), QStringLiteral("goal"), true)
+                          .replace(QStringLiteral(" met"), QStringLiteral(" verdict"))};
     const double timeRatio = s[QStringLiteral("time_ratio")].toDouble();
     const double rssRatio = s[QStringLiteral("rss_ratio")].toDouble();
-    lines << row(QStringLiteral("start-up ms game (min/med/max)"), mmm(s[QStringLiteral("game_ms")].toObject(), 1), QString(), true)
-          << row(QStringLiteral("start-up ms baseline"), mmm(s[QStringLiteral("baseline_ms")].toObject(), 1), QString(), true)
+    lines << row(QStringLiteral("start-up ms game (min/med/max)"), mmm(s[QStringLiteral("game_ms")].toObject(), 1),
+                 QString(), true)
+          << row(QStringLiteral("start-up ms baseline"), mmm(s[QStringLiteral("baseline_ms")].toObject(), 1), QString(),
+                 true)
           << row(QStringLiteral("start-up ms text baseline"), mmm(s[QStringLiteral("text_baseline_ms")].toObject(), 1),
                  QStringLiteral("(reference)"), true)
-          << row(QStringLiteral("start-up ratio (medians)"), num(timeRatio), QStringLiteral("<= 1.25"), timeRatio <= 1.25)
+          << row(QStringLiteral("start-up ratio (medians)"), num(timeRatio), QStringLiteral("<= 1.25"),
+                 timeRatio <= 1.25)
           << row(QStringLiteral("start-up ratio to text baseline"),
                  num(s[QStringLiteral("time_ratio_to_text_baseline")].toDouble()), QStringLiteral("(reference)"), true)
-          << row(QStringLiteral("peak RSS MB game"), mmm(s[QStringLiteral("game_rss_mb")].toObject(), 1), QString(), true)
-          << row(QStringLiteral("peak RSS MB baseline"), mmm(s[QStringLiteral("baseline_rss_mb")].toObject(), 1), QString(), true)
+          << row(QStringLiteral("peak RSS MB game"), mmm(s[QStringLiteral("game_rss_mb")].toObject(), 1), QString(),
+                 true)
+          << row(QStringLiteral("peak RSS MB baseline"), mmm(s[QStringLiteral("baseline_rss_mb")].toObject(), 1),
+                 QString(), true)
           << row(QStringLiteral("memory ratio (medians)"), num(rssRatio), QStringLiteral("<= 1.3"), rssRatio <= 1.3);
     bool allMet = timeRatio <= 1.25 && rssRatio <= 1.3;
     for (const char *platform : {"offscreen", "xvfb"}) {
         const QJsonObject p = all[QLatin1String(platform)].toObject();
-        if (p.isEmpty())
-            continue;
+        if (p.isEmpty()) continue;
         const QJsonObject tick = p[QStringLiteral("tick_us")].toObject();
         const QJsonObject click = p[QStringLiteral("click_us")].toObject();
         const bool tickMet = tick[QStringLiteral("median")].toDouble() < 750;
@@ -254,8 +261,7 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
     all.insert(QStringLiteral("all_goals_met"), allMet);
     QFile out(jsonPath);
     QDir().mkpath(QFileInfo(jsonPath).absolutePath());
-    if (out.open(QIODevice::WriteOnly))
-        out.write(QJsonDocument(all).toJson());
+    if (out.open(QIODevice::WriteOnly)) out.write(QJsonDocument(all).toJson());
     std::printf("\nJSON: %s\n", qPrintable(QFileInfo(jsonPath).absoluteFilePath()));
     return 0;
 }

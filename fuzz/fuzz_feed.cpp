@@ -43,8 +43,8 @@ void checkVersions(const QString &a, const QString &b)
     FUZZ_CHECK(!feed::isNewer(a, va));
     FUZZ_CHECK(!(feed::isNewer(a, vb) && feed::isNewer(b, va)));
     // Only the first three fields count.
-    const QString firstThree = ui::NthField(a, u".", 1) + u'.' + ui::NthField(a, u".", 2) + u'.'
-                               + ui::NthField(a, u".", 3);
+    const QString firstThree
+        = ui::NthField(a, u".", 1) + u'.' + ui::NthField(a, u".", 2) + u'.' + ui::NthField(a, u".", 3);
     FUZZ_CHECK(feed::versionFields(firstThree) == va);
 }
 

@@ -16,8 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Values
-{
+struct Values {
     std::int32_t top = 0;
     std::int32_t left = 0;
     QString speed;
@@ -64,8 +63,7 @@ void checkDirectives(const QByteArray &bytes)
     // start-up value.
     FUZZ_CHECK(prefModule::MySpeed == (lastSpeed ? (*lastSpeed)->text : QString()));
     FUZZ_CHECK(Module1::SoundFlag == (lastSound && ui::textEquals((*lastSound)->text, u"True")));
-    if (!lastPosition)
-        FUZZ_CHECK(prefModule::Window1Top == 0 && prefModule::Window1Left == 0);
+    if (!lastPosition) FUZZ_CHECK(prefModule::Window1Top == 0 && prefModule::Window1Left == 0);
 }
 
 } // namespace

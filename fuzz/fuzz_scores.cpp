@@ -61,8 +61,7 @@ void checkSaved(const ScoreRows &rows)
     for (int i = 0; i < TableRows; ++i)
         expected += formatScoreLine(rows[i]).toUtf8() + '\n';
     // A byte-order mark in front only keeps a first name's leading U+FEFF.
-    if (rows[0][NameColumn].startsWith(QChar(0xFEFF)))
-        expected.prepend("\xEF\xBB\xBF");
+    if (rows[0][NameColumn].startsWith(QChar(0xFEFF))) expected.prepend("\xEF\xBB\xBF");
     FUZZ_CHECK(readAll(savedFile) == expected);
 
     const ScoreRows loaded = loadScoreFile(savedFile);

@@ -44,8 +44,7 @@ void checkInStr(const QString &source, const QString &find, int start)
     const qsizetype end = found == 0 ? source.size() : found - 1;
     for (qsizetype at = from; at <= end; ++at)
         FUZZ_CHECK(!matchesAt(source, find, at));
-    if (start == 1)
-        FUZZ_CHECK(InStr(source, find) == found);
+    if (start == 1) FUZZ_CHECK(InStr(source, find) == found);
 }
 
 void checkMid(const QString &source, int start, int length)
@@ -86,8 +85,7 @@ void checkNthField(const QString &source, const QString &separator, int n)
     for (int field = 1; field <= fields.size(); ++field)
         FUZZ_CHECK(NthField(source, separator, field) == fields[field - 1]);
     FUZZ_CHECK(NthField(source, separator, int(fields.size()) + 1).isEmpty());
-    if (n > fields.size())
-        FUZZ_CHECK(NthField(source, separator, n).isEmpty());
+    if (n > fields.size()) FUZZ_CHECK(NthField(source, separator, n).isEmpty());
 }
 
 // The leading number as the C library reads it, found by a pattern of its own.
@@ -95,8 +93,7 @@ double referenceVal(const QString &text)
 {
     static const QRegularExpression number(u"\\A[ \\t]*([+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?)"_s);
     const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
-        return 0;
+    if (!match.hasMatch()) return 0;
     return std::strtod(match.captured(1).toLatin1().constData(), nullptr);
 }
 
@@ -118,8 +115,7 @@ void checkStrVal(std::int64_t number)
     const QString text = Str(number);
     FUZZ_CHECK(text == QString::fromStdString(std::to_string(number)));
     constexpr std::int64_t exact = std::int64_t(1) << 53;
-    if (number > -exact && number < exact)
-        FUZZ_CHECK(Val(text) == double(number));
+    if (number > -exact && number < exact) FUZZ_CHECK(Val(text) == double(number));
     const auto narrow = std::int32_t(std::clamp<std::int64_t>(number, INT32_MIN, INT32_MAX));
     FUZZ_CHECK(toInt32(Val(Str(narrow))) == narrow);
 }

@@ -16,10 +16,9 @@
     std::abort();
 }
 
-#define FUZZ_CHECK(condition)                                                                                         \
-    do {                                                                                                              \
-        if (!(condition))                                                                                             \
-            fuzzFailed(#condition, __FILE__, __LINE__);                                                               \
+#define FUZZ_CHECK(condition)                                                                                          \
+    do {                                                                                                               \
+        if (!(condition)) fuzzFailed(#condition, __FILE__, __LINE__);                                                  \
     } while (false)
 
 // A temporary preferences folder for the whole run, under $TMPDIR, removed
@@ -27,8 +26,7 @@
 inline QString fuzzPreferencesFolder()
 {
     static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tarvolen-fuzz-XXXXXX"));
-    if (!folder.isValid())
-        fuzzFailed("a temporary folder", __FILE__, __LINE__);
+    if (!folder.isValid()) fuzzFailed("a temporary folder", __FILE__, __LINE__);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
     return folder.path();
 }

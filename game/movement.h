@@ -4,8 +4,7 @@
 
 #include <QRect>
 
-struct TargetMotion
-{
+struct TargetMotion {
     int left = 0;
     int top = 0;
     int xSpeed = 0;

@@ -32,19 +32,15 @@ void MyBall::Move()
 bool MyBall::Event_MouseDown(int, int)
 {
     auto *w = qobject_cast<Window1 *>(window());
-    if (!w || !w->roundRunning() || isHidden())
-        return false;
+    if (!w || !w->roundRunning() || isHidden()) return false;
     setVisible(false);
     if (SoundFlag) {
-        if (ui::Sound *laser = Laser())
-            laser->Play();
+        if (ui::Sound *laser = Laser()) laser->Play();
     }
     MyScore += Points * speedFactors(w->selectedSpeed()).hit;
     w->showScore();
     ++M;
-    if (M == TargetCount)
-        w->ClearField();
-    if (w->GroupBox1->isEnabled())
-        w->finishRound();
+    if (M == TargetCount) w->ClearField();
+    if (w->GroupBox1->isEnabled()) w->finishRound();
     return false;
 }

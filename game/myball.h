@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-class MyBall final : public ui::Oval
-{
+class MyBall final : public ui::Oval {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MyBall)
 
@@ -14,8 +13,8 @@ public:
     // `field` is the play field the target bounces in.
     MyBall(int index, QWidget *field, QWidget *parent);
 
-    std::int32_t Points = 0;  // base points of a hit
-    std::int32_t XSpeed = 0;  // pixels per tick; the sign is the direction
+    std::int32_t Points = 0; // base points of a hit
+    std::int32_t XSpeed = 0; // pixels per tick; the sign is the direction
     std::int32_t YSpeed = 0;
 
     int Index() const { return m_index; }

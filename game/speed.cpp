@@ -6,10 +6,14 @@
 SpeedFactors speedFactors(Speed speed)
 {
     switch (speed) {
-    case Speed::Slow: return {10, 100};
-    case Speed::Medium: return {25, 250};
-    case Speed::Fast: return {50, 500};
-    case Speed::None: break;
+    case Speed::Slow:
+        return {10, 100};
+    case Speed::Medium:
+        return {25, 250};
+    case Speed::Fast:
+        return {50, 500};
+    case Speed::None:
+        break;
     }
     return {};
 }
@@ -17,10 +21,13 @@ SpeedFactors speedFactors(Speed speed)
 int movementPeriod(Speed speed)
 {
     switch (speed) {
-    case Speed::Medium: return 100;
-    case Speed::Fast: return 75;
+    case Speed::Medium:
+        return 100;
+    case Speed::Fast:
+        return 75;
     case Speed::Slow:
-    case Speed::None: break;
+    case Speed::None:
+        break;
     }
     return 200;
 }
@@ -28,19 +35,21 @@ int movementPeriod(Speed speed)
 QString speedWord(Speed speed)
 {
     switch (speed) {
-    case Speed::Slow: return QStringLiteral("Slow");
-    case Speed::Medium: return QStringLiteral("Medium");
-    case Speed::Fast: return QStringLiteral("Fast");
-    case Speed::None: break;
+    case Speed::Slow:
+        return QStringLiteral("Slow");
+    case Speed::Medium:
+        return QStringLiteral("Medium");
+    case Speed::Fast:
+        return QStringLiteral("Fast");
+    case Speed::None:
+        break;
     }
     return {};
 }
 
 Speed speedFromWord(QStringView word)
 {
-    if (ui::textEquals(word, u"Fast"))
-        return Speed::Fast;
-    if (ui::textEquals(word, u"Medium"))
-        return Speed::Medium;
+    if (ui::textEquals(word, u"Fast")) return Speed::Fast;
+    if (ui::textEquals(word, u"Medium")) return Speed::Medium;
     return Speed::Slow;
 }

@@ -7,9 +7,8 @@
 
 enum class Speed { None, Slow, Medium, Fast };
 
-struct SpeedFactors
-{
-    int hit = 0;   // points of a hit = target points x hit
+struct SpeedFactors {
+    int hit = 0; // points of a hit = target points x hit
     int bonus = 0; // bonus = seconds left x bonus
 };
 

@@ -9,8 +9,7 @@
 
 inline constexpr int TargetCount = 20;
 
-struct TargetGroup
-{
+struct TargetGroup {
     int size;
     int points;
     int xSpeed;
@@ -18,7 +17,10 @@ struct TargetGroup
 };
 
 // Group of a target: 0 (black, largest) to 4 (red, smallest).
-constexpr int targetGroup(int index) { return index / 4; }
+constexpr int targetGroup(int index)
+{
+    return index / 4;
+}
 
 inline constexpr std::array<TargetGroup, 5> TargetGroups{{
     {20, 12, 5, 5},

@@ -136,9 +136,15 @@ void Window1::layOut()
     connect(MyStop, &QPushButton::clicked, this, &Window1::MyStop_Action);
     connect(Timer1, &QTimer::timeout, this, &Window1::Timer1_Action);
     connect(Timer2, &QTimer::timeout, this, &Window1::Timer2_Action);
-    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton1_Action(); });
-    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton2_Action(); });
-    connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton3_Action(); });
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioButton1_Action();
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioButton2_Action();
+    });
+    connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioButton3_Action();
+    });
 }
 
 void Window1::describeControls()
@@ -177,8 +183,7 @@ void Window1::AddMenuHandlers()
 void Window1::Event_Open()
 {
     QRect stored(prefModule::Window1Left, prefModule::Window1Top, width(), height());
-    if (!titleBarReachable(stored))
-        stored.moveTo(prefModule::DefaultLeft, prefModule::DefaultTop);
+    if (!titleBarReachable(stored)) stored.moveTo(prefModule::DefaultLeft, prefModule::DefaultTop);
     setTop(stored.top());
     setLeft(stored.left());
 
@@ -211,8 +216,7 @@ void Window1::Event_Close()
 
 void Window1::Event_Minimize()
 {
-    if (GameScores *scores = GameScores::existing())
-        scores->Close();
+    if (GameScores *scores = GameScores::existing()) scores->Close();
 }
 
 void Window1::Initialize()
@@ -263,8 +267,7 @@ void Window1::SetRandomStartupLocations()
 void Window1::MyStart_Action()
 {
     if (SoundFlag) {
-        if (ui::Sound *laser = Laser())
-            laser->Play();
+        if (ui::Sound *laser = Laser()) laser->Play();
     }
     MakeBallsVisible();
     SetRandomStartupLocations();
@@ -309,12 +312,10 @@ void Window1::Timer2_Action()
     --Seconds;
     Time->setText(Str(Seconds));
     Time->repaint();
-    if (Seconds != 0)
-        return;
+    if (Seconds != 0) return;
     Timer1->stop();
     Timer2->stop();
-    if (SoundFlag)
-        ui::Speak(QStringLiteral("Game over!"));
+    if (SoundFlag) ui::Speak(QStringLiteral("Game over!"));
     GroupBox1->setEnabled(true);
     MyStop->setDefault(false);
     MyStop->setEnabled(false);
@@ -330,8 +331,7 @@ void Window1::ClearField()
     Bonus = Seconds * speedFactors(selectedSpeed()).bonus;
     MyScore += Bonus;
     showScore();
-    if (SoundFlag)
-        ui::Speak(QStringLiteral("Nice game!"));
+    if (SoundFlag) ui::Speak(QStringLiteral("Nice game!"));
     GroupBox1->setEnabled(true);
     MyStart->setEnabled(true);
     MyStart->setDefault(true);
@@ -341,8 +341,7 @@ void Window1::ClearField()
 void Window1::finishRound()
 {
     CheckScore();
-    if (!NewHighScoreFlag)
-        return;
+    if (!NewHighScoreFlag) return;
     Congratulations::instance()->recordRound(MyScore, Bonus, speedWord(selectedSpeed()));
     Congratulations::instance()->setTop(top() + 20);
     Congratulations::instance()->setLeft(left() + width() + 40);
@@ -352,8 +351,7 @@ void Window1::finishRound()
 void Window1::CheckScore()
 {
     const double tenth = ui::Val(GameScores::instance()->cellText(9, 1));
-    if (tenth < MyScore)
-        NewHighScoreFlag = true;
+    if (tenth < MyScore) NewHighScoreFlag = true;
 }
 
 void Window1::RadioButton1_Action()
@@ -400,12 +398,9 @@ void Window1::setSoundMarks(bool on)
 
 Speed Window1::selectedSpeed() const
 {
-    if (RadioButton1->isChecked())
-        return Speed::Slow;
-    if (RadioButton2->isChecked())
-        return Speed::Medium;
-    if (RadioButton3->isChecked())
-        return Speed::Fast;
+    if (RadioButton1->isChecked()) return Speed::Slow;
+    if (RadioButton2->isChecked()) return Speed::Medium;
+    if (RadioButton3->isChecked()) return Speed::Fast;
     return Speed::None;
 }
 
@@ -421,8 +416,7 @@ void Window1::showScore()
 
 bool Window1::Event_MouseDown(int, int)
 {
-    if (!roundRunning())
-        return true;
+    if (!roundRunning()) return true;
     MyScore -= MissCharge;
     showScore();
     return false;
@@ -432,8 +426,7 @@ bool Window1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == content() && event->type() == QEvent::MouseButtonPress) {
         const auto *press = static_cast<QMouseEvent *>(event);
-        if (press->button() == Qt::LeftButton)
-            return routeContentPress(press->position().toPoint());
+        if (press->button() == Qt::LeftButton) return routeContentPress(press->position().toPoint());
     }
     return ui::Window::eventFilter(watched, event);
 }
@@ -445,15 +438,12 @@ bool Window1::routeContentPress(QPoint pos)
 {
     for (auto it = MyBall1.rbegin(); it != MyBall1.rend(); ++it) {
         MyBall *ball = *it;
-        if (!ball->isHidden() && ball->geometry().contains(pos)
-            && ball->containsPoint(QPointF(pos - ball->pos()))) {
+        if (!ball->isHidden() && ball->geometry().contains(pos) && ball->containsPoint(QPointF(pos - ball->pos()))) {
             ball->Event_MouseDown(pos.x() - ball->x(), pos.y() - ball->y());
             return true;
         }
     }
-    if (qobject_cast<QAbstractButton *>(content()->childAt(pos)))
-        return true;
+    if (qobject_cast<QAbstractButton *>(content()->childAt(pos))) return true;
     Event_MouseDown(pos.x(), pos.y());
     return true;
 }
-

@@ -20,8 +20,7 @@ namespace ui {
 class Rectangle;
 }
 
-class Window1 final : public ui::Window, public ui::Implicit<Window1>
-{
+class Window1 final : public ui::Window, public ui::Implicit<Window1> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Window1)
 

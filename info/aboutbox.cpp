@@ -30,15 +30,17 @@ void AboutBox::layOut()
 
     PushButton1 = ui::makeButton(area, "PushButton1", QStringLiteral("Email Author"), {72, 180, 120, 21});
     PushButton2 = ui::makeButton(area, "PushButton2", QStringLiteral("Visit Web Site"), {72, 217, 120, 21});
-    Label2 = ui::makeLabel(area, "Label2",
-                             u"Developed by\nThe Tarvolen team\n\nSr. Beta Tester\nTarvolen players"_s,
-                             {80, 86, 104, 87}, system, Qt::AlignHCenter | Qt::AlignTop);
+    Label2 = ui::makeLabel(area, "Label2", u"Developed by\nThe Tarvolen team\n\nSr. Beta Tester\nTarvolen players"_s,
+                           {80, 86, 104, 87}, system, Qt::AlignHCenter | Qt::AlignTop);
     // The one multi-line label: a name wider than the label wraps rather
     // than losing its ends.
     Label2->setWordWrap(true);
-    Label1 = ui::makeLabel(area, "Label1", QStringLiteral("Tarvolen"), {20, 20, 224, 45}, heading, Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = ui::makeLabel(area, "Label3", QStringLiteral("Version:"), {72, 60, 56, 20}, version, Qt::AlignLeft | Qt::AlignTop);
-    Label4 = ui::makeLabel(area, "Label4", QStringLiteral("1.0.0 Intel"), {131, 60, 61, 20}, version, Qt::AlignRight | Qt::AlignTop);
+    Label1 = ui::makeLabel(area, "Label1", QStringLiteral("Tarvolen"), {20, 20, 224, 45}, heading,
+                           Qt::AlignHCenter | Qt::AlignTop);
+    Label3 = ui::makeLabel(area, "Label3", QStringLiteral("Version:"), {72, 60, 56, 20}, version,
+                           Qt::AlignLeft | Qt::AlignTop);
+    Label4 = ui::makeLabel(area, "Label4", QStringLiteral("1.0.0 Intel"), {131, 60, 61, 20}, version,
+                           Qt::AlignRight | Qt::AlignTop);
 
     connect(PushButton1, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);

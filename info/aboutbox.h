@@ -8,8 +8,7 @@
 class QLabel;
 class QPushButton;
 
-class AboutBox final : public ui::Window, public ui::Implicit<AboutBox>
-{
+class AboutBox final : public ui::Window, public ui::Implicit<AboutBox> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AboutBox)
 

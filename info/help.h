@@ -14,8 +14,7 @@ class QTextEdit;
 // and headings, then a credit line.
 QString helpText();
 
-class Help final : public ui::Window, public ui::Implicit<Help>
-{
+class Help final : public ui::Window, public ui::Implicit<Help> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Help)
 
@@ -23,8 +22,7 @@ public:
     Help();
     ~Help() override;
 
-    struct Heading
-    {
+    struct Heading {
         int offset;
         int length;
     };
@@ -32,11 +30,11 @@ public:
     // They are fixed places in the text the window starts with, not searched
     // for, so the player's edits never move the highlight.
     static constexpr std::array<Heading, 7> Headings{{
-        {0, 12},   // Introduction
+        {0, 12}, // Introduction
         {200, 13}, // Speed Options
-        {404, 6},  // Points
+        {404, 6}, // Points
         {597, 11}, // High Scores
-        {751, 5},  // Sound
+        {751, 5}, // Sound
         {806, 10}, // Saved Data
         {909, 11}, // Icon Credit
     }};

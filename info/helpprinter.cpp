@@ -13,8 +13,7 @@ QList<FooterText> printHelp()
     QList<FooterText> footers;
     if (auto *print = ui::featureFunction<PrintWithDialogFunction>(PrintingLibrary, PrintWithDialogSymbol))
         footers = print([] { return Help::instance()->TextArea1->document(); });
-    if (Help *help = Help::existing())
-        help->Close();
+    if (Help *help = Help::existing()) help->Close();
     return footers;
 }
 

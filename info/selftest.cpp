@@ -23,8 +23,10 @@ void selfTest::layOut()
 {
     QWidget *area = content();
     const QFont bold = ui::designFont(QStringLiteral("System"), 0, true);
-    Label1 = ui::makeLabel(area, "Label1", QStringLiteral("Version:"), {43, 20, 61, 20}, bold, Qt::AlignLeft | Qt::AlignTop);
-    Label2 = ui::makeLabel(area, "Label2", QStringLiteral("1.0.0 Intel"), {100, 20, 71, 20}, bold, Qt::AlignRight | Qt::AlignTop);
+    Label1 = ui::makeLabel(area, "Label1", QStringLiteral("Version:"), {43, 20, 61, 20}, bold,
+                           Qt::AlignLeft | Qt::AlignTop);
+    Label2 = ui::makeLabel(area, "Label2", QStringLiteral("1.0.0 Intel"), {100, 20, 71, 20}, bold,
+                           Qt::AlignRight | Qt::AlignTop);
     PushButton1 = ui::makeButton(area, "PushButton1", QStringLiteral("Check for Updates"), {28, 61, 157, 21});
     PushButton1->setDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
@@ -53,7 +55,5 @@ void selfTest::PushButton1_Action()
 {
     updateWindow::instance()->show();
     // Opening the update window may already have closed this one.
-    if (selfTest *window = selfTest::existing())
-        window->Close();
+    if (selfTest *window = selfTest::existing()) window->Close();
 }
-

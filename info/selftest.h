@@ -7,8 +7,7 @@
 class QLabel;
 class QPushButton;
 
-class selfTest final : public ui::Window, public ui::Implicit<selfTest>
-{
+class selfTest final : public ui::Window, public ui::Implicit<selfTest> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(selfTest)
 

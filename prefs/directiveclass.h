@@ -3,8 +3,7 @@
 
 #include <QString>
 
-class directiveClass
-{
+class directiveClass {
 public:
     QString name; // without the "#", in lower case
     QString text; // everything after the first space, untrimmed

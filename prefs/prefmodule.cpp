@@ -50,11 +50,9 @@ void applyDirectives()
 
 bool extractDirectives(const QString &path)
 {
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     const auto in = TextInputStream::open(path);
-    if (!in)
-        return false;
+    if (!in) return false;
     extractDirectives(*in);
     return true;
 }
@@ -63,13 +61,10 @@ void extractDirectives(TextInputStream &in)
 {
     while (!in.atEnd()) {
         const QString line = in.readLine();
-        if (line.startsWith(u'\''))
-            continue;
-        if (!line.startsWith(u'#'))
-            break;
+        if (line.startsWith(u'\'')) continue;
+        if (!line.startsWith(u'#')) break;
         const int space = InStr(line, u" ");
-        if (space == 0)
-            continue;
+        if (space == 0) continue;
         gDirectives.push_back(directiveClass{Lowercase(Mid(line, 2, space - 2)), Mid(line, space + 1)});
     }
 }

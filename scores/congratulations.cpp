@@ -48,8 +48,8 @@ void Congratulations::layOut()
     StaticText1 = ui::makeLabel(content(), "StaticText1", u"Congratulations!  Your score is in the top ten."_s,
                                 {20, 20, 277, 20}, bold, Qt::AlignCenter);
     shrinkToFit(StaticText1);
-    StaticText2 = ui::makeLabel(content(), "StaticText2", u"Name:"_s, {40, 55, 47, 20}, bold,
-                                Qt::AlignLeft | Qt::AlignVCenter);
+    StaticText2
+        = ui::makeLabel(content(), "StaticText2", u"Name:"_s, {40, 55, 47, 20}, bold, Qt::AlignLeft | Qt::AlignVCenter);
     shrinkToFit(StaticText2);
 
     NameField = new QLineEdit(content());
@@ -57,8 +57,7 @@ void Congratulations::layOut()
     NameField->setGeometry(86, 55, 100, 22);
     NameField->setFont(ui::designFont(u"Arial"_s, 12));
     // Up to ten letters or digits of any script.
-    NameField->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(u"[\\p{L}\\p{N}]{0,10}"_s), NameField));
+    NameField->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[\\p{L}\\p{N}]{0,10}"_s), NameField));
 
     StaticText2->setBuddy(NameField);
 
@@ -77,8 +76,7 @@ void Congratulations::describeControls()
     ui::describe(this, tr("Congratulations"), tr("Records your name with a score that made the top ten"));
     ui::describe(StaticText1, QString(), tr("The round's score made the high scores table"));
     ui::describe(StaticText2, QString(), tr("Caption of the name field"));
-    ui::describe(NameField, tr("Name"),
-                 tr("Type the name to record with your score: up to ten letters or digits"));
+    ui::describe(NameField, tr("Name"), tr("Type the name to record with your score: up to ten letters or digits"));
     ui::describe(Enter, QString(), tr("Records your name and score in the high scores table"));
 }
 
@@ -99,7 +97,6 @@ void Congratulations::NameField_TextChange()
     Enter->setEnabled(named);
     Enter->setDefault(named);
 }
-
 
 // The round given by recordRound; without one, what the game holds now.
 Congratulations::Round Congratulations::roundToRecord() const

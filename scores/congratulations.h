@@ -13,8 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class Congratulations final : public ui::Window, public ui::Implicit<Congratulations>
-{
+class Congratulations final : public ui::Window, public ui::Implicit<Congratulations> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Congratulations)
 
@@ -42,8 +41,7 @@ protected:
     // Return presses Enter while it is the default button.
 
 private:
-    struct Round
-    {
+    struct Round {
         std::int32_t score = 0;
         std::int32_t bonus = 0;
         QString speed;

@@ -23,8 +23,7 @@ constexpr qsizetype ShownLength = 200;
 // A cell holds its whole text, which is what the file gets back, but shows
 // at most ShownLength characters: a score file with a name of megabytes
 // otherwise froze the window for seconds at every repaint.
-class ScoreCell final : public QTableWidgetItem
-{
+class ScoreCell final : public QTableWidgetItem {
 public:
     explicit ScoreCell(const QString &text)
         : QTableWidgetItem(text, UserType)
@@ -34,8 +33,7 @@ public:
     QVariant data(int role) const override
     {
         QVariant value = QTableWidgetItem::data(role);
-        if (role != Qt::DisplayRole)
-            return value;
+        if (role != Qt::DisplayRole) return value;
         const QString text = value.toString();
         return text.size() <= ShownLength ? value : QVariant(QString(text.left(ShownLength - 1) + u'\u2026'));
     }
@@ -138,13 +136,11 @@ QString GameScores::cellText(int row, int column) const
 
 void GameScores::setCell(int row, int column, const QString &text)
 {
-    if (row < 0 || row >= HighScores->rowCount() || column < 0 || column >= TableColumns)
-        return;
+    if (row < 0 || row >= HighScores->rowCount() || column < 0 || column >= TableColumns) return;
     auto *item = new ScoreCell(text);
     item->setTextAlignment(m_columnAlignment[column]);
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (m_columnEditable[column])
-        flags |= Qt::ItemIsEditable;
+    if (m_columnEditable[column]) flags |= Qt::ItemIsEditable;
     item->setFlags(flags);
     HighScores->setItem(row, column, item);
 }
@@ -209,8 +205,7 @@ void GameScores::ClearScores_Action()
     ui::describe(&box, tr("Clear the high scores"), tr("Asks once before every high score is cleared"));
     ui::describe(box.button(QMessageBox::Ok), QString(), tr("Clears all ten high scores"));
     ui::describe(box.button(QMessageBox::Cancel), QString(), tr("Keeps the high scores as they are"));
-    if (box.exec() != QMessageBox::Ok)
-        return;
+    if (box.exec() != QMessageBox::Ok) return;
     setRows(ScoreRows(TableRows, clearedRow()));
     saveScores();
 }

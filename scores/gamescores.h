@@ -10,8 +10,7 @@
 class QPushButton;
 class QTableWidget;
 
-class GameScores final : public ui::Window, public ui::Implicit<GameScores>
-{
+class GameScores final : public ui::Window, public ui::Implicit<GameScores> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GameScores)
 
@@ -51,7 +50,7 @@ private:
 
     // Column settings that every cell of the column gets.
     std::array<Qt::Alignment, scores::TableColumns> m_columnAlignment{
-        Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter,
-        Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter};
+        Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter,
+        Qt::AlignLeft | Qt::AlignVCenter};
     std::array<bool, scores::TableColumns> m_columnEditable{};
 };

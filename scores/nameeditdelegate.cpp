@@ -17,9 +17,8 @@ QWidget *NameEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
     ui::describe(editor, tr("Name"), tr("Corrects the name in this row; it is saved as you type"));
     if (auto *line = qobject_cast<QLineEdit *>(editor)) {
-        connect(line, &QLineEdit::textEdited, this, [this, line] {
-            Q_EMIT const_cast<NameEditDelegate *>(this)->commitData(line);
-        });
+        connect(line, &QLineEdit::textEdited, this,
+                [this, line] { Q_EMIT const_cast<NameEditDelegate *>(this)->commitData(line); });
     }
     return editor;
 }
@@ -30,8 +29,7 @@ void NameEditDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
     // editor: leave it alone while it already shows the cell's text, or the
     // cursor would jump to the end of the name.
     auto *line = qobject_cast<QLineEdit *>(editor);
-    if (line && line->text() == index.data(Qt::EditRole).toString())
-        return;
+    if (line && line->text() == index.data(Qt::EditRole).toString()) return;
     QStyledItemDelegate::setEditorData(editor, index);
 }
 
@@ -43,8 +41,7 @@ void NameEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
         return;
     }
     const QString name = scores::cleanName(line->text());
-    if (name == index.data(Qt::EditRole).toString())
-        return;
+    if (name == index.data(Qt::EditRole).toString()) return;
     model->setData(index, name, Qt::EditRole);
     Q_EMIT nameEdited(index.row(), index.column());
 }

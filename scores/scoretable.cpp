@@ -54,19 +54,16 @@ QString formatScoreLine(const ScoreRow &row)
 QString cleanName(QString name)
 {
     for (QChar &c : name) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
+        if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
     }
     return name;
 }
 
 ScoreRows loadScoreFile(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        ui::writeTextLines(path, placeholderLines());
+    if (!QFileInfo::exists(path)) ui::writeTextLines(path, placeholderLines());
     const auto in = ui::TextInputStream::open(path);
-    if (!in)
-        return ScoreRows(TableRows, placeholderRow());
+    if (!in) return ScoreRows(TableRows, placeholderRow());
     ScoreRows rows;
     for (int i = 0; i < TableRows; ++i)
         rows << parseScoreLine(in->readLine());

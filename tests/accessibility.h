@@ -43,17 +43,14 @@ inline QString announcementFault(QWidget *control)
 {
     const QString where = control->objectName() + u": "_s;
     const QString name = announced(control, QAccessible::Name);
-    if (name.isEmpty())
-        return where + u"no name"_s;
-    if (announced(control, QAccessible::Description).isEmpty())
-        return where + u"no description"_s;
+    if (name.isEmpty()) return where + u"no name"_s;
+    if (announced(control, QAccessible::Description).isEmpty()) return where + u"no description"_s;
     QString text;
     if (const auto *label = qobject_cast<QLabel *>(control))
         text = label->text();
     else if (const auto *button = qobject_cast<QAbstractButton *>(control))
         text = button->text();
-    if (!text.isEmpty() && name != text)
-        return where + u"announced as \"%1\", shown as \"%2\""_s.arg(name, text);
+    if (!text.isEmpty() && name != text) return where + u"announced as \"%1\", shown as \"%2\""_s.arg(name, text);
     return {};
 }
 
@@ -73,16 +70,14 @@ inline QList<QWidget *> tabChain(QWidget *first, int limit = 10)
 {
     QWidget *window = first->window();
     QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window))
-        return {};
+    if (!QTest::qWaitForWindowActive(window)) return {};
     first->setFocus(Qt::TabFocusReason);
     QList<QWidget *> chain;
     for (QWidget *focus = QApplication::focusWidget(); focus && chain.size() < limit;
          focus = QApplication::focusWidget()) {
         chain << focus;
         QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-        if (QApplication::focusWidget() == chain.constFirst())
-            break;
+        if (QApplication::focusWidget() == chain.constFirst()) break;
     }
     return chain;
 }

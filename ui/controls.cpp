@@ -18,13 +18,15 @@ namespace {
 QString installedFace(const QString &family)
 {
     static QHash<QString, QString> chosen; // the installed faces do not change
-    if (const auto it = chosen.constFind(family); it != chosen.cend())
-        return *it;
+    if (const auto it = chosen.constFind(family); it != chosen.cend()) return *it;
     // Liberation Sans has the widths of Arial and Helvetica, so texts fit
     // their labels as designed.
     const QStringList installed = QFontDatabase::families();
-    const QStringList faces{family, QStringLiteral("Arial"), QStringLiteral("Helvetica"),
-                            QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+    const QStringList faces{family,
+                            QStringLiteral("Arial"),
+                            QStringLiteral("Helvetica"),
+                            QStringLiteral("Liberation Sans"),
+                            QStringLiteral("Nimbus Sans"),
                             QStringLiteral("DejaVu Sans")};
     const auto face = std::find_if(faces.cbegin(), faces.cend(),
                                    [&](const QString &f) { return installed.contains(f, Qt::CaseInsensitive); });
@@ -37,12 +39,10 @@ QFont designFont(const QString &family, int points, bool bold)
 {
     QFont font = QApplication::font();
     if (family != u"System") {
-        if (const QString face = installedFace(family); !face.isEmpty())
-            font.setFamily(face);
+        if (const QString face = installedFace(family); !face.isEmpty()) font.setFamily(face);
         font.setStyleHint(QFont::SansSerif);
     }
-    if (points > 0)
-        font.setPixelSize(points);
+    if (points > 0) font.setPixelSize(points);
     font.setBold(bold);
     return font;
 }
@@ -75,8 +75,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 
 void describe(QWidget *widget, const QString &name, const QString &description)
 {
-    if (!name.isEmpty())
-        widget->setAccessibleName(name);
+    if (!name.isEmpty()) widget->setAccessibleName(name);
     widget->setAccessibleDescription(description);
 }
 
@@ -102,8 +101,7 @@ bool Oval::containsPoint(QPointF local) const
 {
     const double rx = width() / 2.0;
     const double ry = height() / 2.0;
-    if (rx <= 0 || ry <= 0)
-        return false;
+    if (rx <= 0 || ry <= 0) return false;
     const double dx = (local.x() - rx) / rx;
     const double dy = (local.y() - ry) / ry;
     return dx * dx + dy * dy <= 1.0;

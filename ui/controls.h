@@ -34,8 +34,7 @@ void describe(QWidget *widget, const QString &name, const QString &description);
 
 // A filled rectangle with a border; it has no mouse handler of its own, so
 // clicks go on to the window beneath.
-class Rectangle final : public QWidget
-{
+class Rectangle final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Rectangle)
 
@@ -52,8 +51,7 @@ protected:
 
 // A filled, antialiased ellipse inside its box. Only the ellipse is the
 // control: a press in the corners of the box is left to what lies beneath.
-class Oval : public QWidget
-{
+class Oval : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Oval)
 

@@ -25,8 +25,7 @@ std::shared_ptr<QLibrary> load(const char *name)
     const QString appDir = QCoreApplication::applicationDirPath();
     for (const QString &folder : QStringList{appDir, appDir + QStringLiteral("/../" TARVOLEN_FEATURE_DIR)}) {
         auto library = std::make_shared<QLibrary>(QDir(folder).filePath(file));
-        if (library->load())
-            return library;
+        if (library->load()) return library;
     }
     qWarning("Tarvolen: the %s library could not be loaded", name);
     return nullptr;
@@ -38,8 +37,7 @@ QFunctionPointer resolveFeature(const char *name, const char *symbol)
 {
     auto &loaded = libraries();
     auto it = loaded.find(QByteArray(name));
-    if (it == loaded.end())
-        it = loaded.insert(QByteArray(name), load(name));
+    if (it == loaded.end()) it = loaded.insert(QByteArray(name), load(name));
     return *it ? (*it)->resolve(symbol) : nullptr;
 }
 

@@ -40,16 +40,14 @@ void setResourcesFolder(const QString &folder)
 
 QString resourcesFolder()
 {
-    if (!resourcesOverride().isEmpty())
-        return resourcesOverride();
+    if (!resourcesOverride().isEmpty()) return resourcesOverride();
     const QString appDir = QCoreApplication::applicationDirPath();
     const QStringList candidates = {
         appDir + QStringLiteral("/resources"),
         appDir + QStringLiteral("/../share/tarvolen"),
     };
     for (const QString &folder : candidates) {
-        if (QFileInfo(folder).isDir())
-            return QDir::cleanPath(folder);
+        if (QFileInfo(folder).isDir()) return QDir::cleanPath(folder);
     }
     return QDir::cleanPath(candidates.first());
 }
@@ -74,8 +72,7 @@ std::unique_ptr<TextInputStream> TextInputStream::fromBytes(const QByteArray &by
 std::unique_ptr<TextInputStream> TextInputStream::openDevice(std::unique_ptr<QIODevice> device)
 {
     // Text mode drops every "\r", so "\r\n" ends a line as "\n" does.
-    if (!device->open(QIODevice::ReadOnly | QIODevice::Text))
-        return nullptr;
+    if (!device->open(QIODevice::ReadOnly | QIODevice::Text)) return nullptr;
     std::unique_ptr<TextInputStream> in(new TextInputStream(std::move(device)));
     in->m_stream.setDevice(in->m_device.get());
     in->m_stream.setEncoding(QStringConverter::Utf8);
@@ -86,24 +83,20 @@ bool writeTextLines(const QString &path, const QStringList &lines)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     QByteArray bytes;
     // Readers take a U+FEFF at the very start for a byte-order mark and drop
     // it; a text that really begins with one gets a mark of its own in front.
-    if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
-        bytes += "\xEF\xBB\xBF";
+    if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF))) bytes += "\xEF\xBB\xBF";
     for (const QString &line : lines) {
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    if (file.write(bytes) != bytes.size())
-        return false;
+    if (file.write(bytes) != bytes.size()) return false;
     // The bytes are written out here, and a disk that is full or a file-size
     // limit shows up as a failed flush. QSaveFile's commit() (Qt 6.4) would
     // ignore that failure and put the cut-off file in place of the old one.
-    if (!file.flush())
-        return false; // discarded unwritten by the destructor
+    if (!file.flush()) return false; // discarded unwritten by the destructor
     return file.commit();
 }
 

@@ -27,8 +27,7 @@ void setResourcesFolder(const QString &folder);
 
 // Reads a UTF-8 text file a line at a time. Lines end with "\n" or "\r\n";
 // the last line needs no terminator.
-class TextInputStream final
-{
+class TextInputStream final {
 public:
     // Returns nullptr when the file is missing or cannot be opened.
     static std::unique_ptr<TextInputStream> open(const QString &path);
@@ -40,7 +39,10 @@ public:
     QString readLine() { return m_stream.readLine(); }
 
 private:
-    explicit TextInputStream(std::unique_ptr<QIODevice> device) : m_device(std::move(device)) {}
+    explicit TextInputStream(std::unique_ptr<QIODevice> device)
+        : m_device(std::move(device))
+    {
+    }
     static std::unique_ptr<TextInputStream> openDevice(std::unique_ptr<QIODevice> device);
 
     std::unique_ptr<QIODevice> m_device;

@@ -8,8 +8,7 @@ namespace ui {
 
 // Use as `class GameScores : public ui::Window, public ui::Implicit<GameScores>`.
 template <typename T>
-class Implicit
-{
+class Implicit {
 public:
     // The window, created, opened and (when designed visible) shown first if
     // it does not exist.

@@ -25,8 +25,7 @@ void setEnableMenuItemsHandler(std::function<void()> handler)
 
 void runEnableMenuItems()
 {
-    if (const auto &handler = enableMenuItemsHandler())
-        handler();
+    if (const auto &handler = enableMenuItemsHandler()) handler();
 }
 
 MenuBar::MenuBar(const char *name, std::initializer_list<MenuDesign> menus, QWidget *parent)

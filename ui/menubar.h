@@ -11,23 +11,20 @@ class QAction;
 
 namespace ui {
 
-struct MenuItemDesign
-{
+struct MenuItemDesign {
     const char *name;
-    const char *text;          // "&" marks the mnemonic; "-" makes a separator
+    const char *text; // "&" marks the mnemonic; "-" makes a separator
     const char *shortcut = ""; // a key sequence such as "Ctrl+P", or none
     QAction::MenuRole role = QAction::NoRole;
 };
 
-struct MenuDesign
-{
+struct MenuDesign {
     const char *name;
     const char *text;
     std::initializer_list<MenuItemDesign> items;
 };
 
-class MenuBar : public QMenuBar
-{
+class MenuBar : public QMenuBar {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MenuBar)
 

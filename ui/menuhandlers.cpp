@@ -35,17 +35,27 @@ template <typename TextEdit>
 void editText(TextEdit *edit, Edit command)
 {
     switch (command) {
-    case Edit::Undo: edit->undo(); break;
-    case Edit::Cut: edit->cut(); break;
-    case Edit::Copy: edit->copy(); break;
-    case Edit::Paste: edit->paste(); break;
+    case Edit::Undo:
+        edit->undo();
+        break;
+    case Edit::Cut:
+        edit->cut();
+        break;
+    case Edit::Copy:
+        edit->copy();
+        break;
+    case Edit::Paste:
+        edit->paste();
+        break;
     case Edit::Clear:
         if constexpr (std::is_same_v<TextEdit, QLineEdit>)
             edit->del();
         else
             edit->textCursor().removeSelectedText();
         break;
-    case Edit::SelectAll: edit->selectAll(); break;
+    case Edit::SelectAll:
+        edit->selectAll();
+        break;
     }
 }
 
@@ -75,8 +85,7 @@ bool frameworkCommand(const QString &itemName)
         {QStringLiteral("EditCopy"), Edit::Copy},   {QStringLiteral("EditPaste"), Edit::Paste},
         {QStringLiteral("EditClear"), Edit::Clear}, {QStringLiteral("EditSelectAll"), Edit::SelectAll},
     };
-    if (const auto it = edits.constFind(itemName); it != edits.cend())
-        return standardEdit(*it);
+    if (const auto it = edits.constFind(itemName); it != edits.cend()) return standardEdit(*it);
     if (itemName == u"FileQuit") {
         Quit();
         return true;
@@ -89,16 +98,14 @@ bool frameworkCommand(const QString &itemName)
 bool dispatchMenuCommand(const QString &itemName)
 {
     if (const auto *front = qobject_cast<const Window *>(QApplication::activeWindow())) {
-        if (front->menuHandlers().run(itemName))
-            return true;
+        if (front->menuHandlers().run(itemName)) return true;
     }
     return applicationMenuHandlers().run(itemName) || frameworkCommand(itemName);
 }
 
 void Quit()
 {
-    if (Window *main = Window::mainWindow())
-        main->close();
+    if (Window *main = Window::mainWindow()) main->close();
     QCoreApplication::quit();
 }
 

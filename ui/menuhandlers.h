@@ -12,8 +12,7 @@ namespace ui {
 // A menu handler returns true when it handled the command.
 using MenuHandler = std::function<bool()>;
 
-class MenuHandlers final
-{
+class MenuHandlers final {
 public:
     void add(const QString &itemName, MenuHandler handler);
     bool contains(const QString &itemName) const { return m_handlers.contains(itemName); }

@@ -15,8 +15,7 @@ Random::Random(std::uint32_t seed)
 
 int Random::InRange(int min, int max)
 {
-    if (max < min)
-        std::swap(min, max);
+    if (max < min) std::swap(min, max);
     return int(m_generator.bounded(qint64(min), qint64(max) + 1));
 }
 

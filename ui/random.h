@@ -7,8 +7,7 @@
 
 namespace ui {
 
-class Random final
-{
+class Random final {
 public:
     // Seeded from the system's entropy, like every new generator of the game.
     Random();

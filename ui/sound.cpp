@@ -10,8 +10,7 @@ namespace ui {
 
 std::unique_ptr<Sound> Sound::fromFile(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return nullptr;
+    if (!QFileInfo(path).isFile()) return nullptr;
     return std::unique_ptr<Sound>(new Sound(path));
 }
 
@@ -30,8 +29,7 @@ void Sound::Play()
         if (auto *backend = featureFunction<MediaBackendFunction>(MediaLibrary, MediaBackendSymbol))
             m_player = backend()->openSound(m_path);
     }
-    if (m_player)
-        m_player->play();
+    if (m_player) m_player->play();
 }
 
 } // namespace ui

@@ -12,8 +12,7 @@ class SoundPlayer;
 
 namespace ui {
 
-class Sound final : public QObject
-{
+class Sound final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Sound)
 

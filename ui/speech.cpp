@@ -15,10 +15,8 @@ Speaker &Speaker::instance()
 void Speaker::say(const QString &text)
 {
     Q_EMIT spoken(text);
-    if (!m_engineEnabled)
-        return;
-    if (auto *backend = featureFunction<MediaBackendFunction>(MediaLibrary, MediaBackendSymbol))
-        backend()->say(text);
+    if (!m_engineEnabled) return;
+    if (auto *backend = featureFunction<MediaBackendFunction>(MediaLibrary, MediaBackendSymbol)) backend()->say(text);
 }
 
 void Speak(const QString &text)

@@ -6,8 +6,7 @@
 
 namespace ui {
 
-class Speaker final : public QObject
-{
+class Speaker final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Speaker)
 

@@ -21,8 +21,7 @@ int InStr(QStringView source, QStringView find)
 int InStr(int start, QStringView source, QStringView find)
 {
     start = std::max(start, 1);
-    if (start > source.size() + 1)
-        return 0;
+    if (start > source.size() + 1) return 0;
     const qsizetype at = source.indexOf(find, start - 1, Qt::CaseInsensitive);
     return at < 0 ? 0 : int(at) + 1;
 }
@@ -34,25 +33,20 @@ QString Mid(QStringView source, int start)
 
 QString Mid(QStringView source, int start, int length)
 {
-    if (length < 0)
-        return {};
+    if (length < 0) return {};
     start = std::max(start, 1);
-    if (start > source.size())
-        return {};
+    if (start > source.size()) return {};
     return source.mid(start - 1, length).toString();
 }
 
 QString NthField(QStringView source, QStringView separator, int n)
 {
-    if (n < 1)
-        return {};
-    if (separator.isEmpty())
-        return n == 1 ? source.toString() : QString();
+    if (n < 1) return {};
+    if (separator.isEmpty()) return n == 1 ? source.toString() : QString();
     qsizetype from = 0;
     for (int field = 1; field < n; ++field) {
         const qsizetype at = source.indexOf(separator, from, Qt::CaseInsensitive);
-        if (at < 0)
-            return {};
+        if (at < 0) return {};
         from = at + separator.size();
     }
     const qsizetype end = source.indexOf(separator, from, Qt::CaseInsensitive);
@@ -71,7 +65,10 @@ QString Str(std::int64_t value)
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 qsizetype skipDigits(QStringView text, qsizetype i)
 {
@@ -88,8 +85,7 @@ double Val(QStringView text)
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
     const qsizetype begin = i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
     const qsizetype intEnd = skipDigits(text, i);
     bool digits = intEnd > i;
     i = intEnd;
@@ -98,15 +94,12 @@ double Val(QStringView text)
         digits = digits || fracEnd > i + 1;
         i = fracEnd;
     }
-    if (!digits)
-        return 0;
+    if (!digits) return 0;
     if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype e = i + 1;
-        if (e < text.size() && (text[e] == u'+' || text[e] == u'-'))
-            ++e;
+        if (e < text.size() && (text[e] == u'+' || text[e] == u'-')) ++e;
         const qsizetype expEnd = skipDigits(text, e);
-        if (expEnd > e)
-            i = expEnd;
+        if (expEnd > e) i = expEnd;
     }
     // Beyond a double's range Qt gives an infinity of the number's sign, and
     // 0 for a number too close to 0 ("1e-400"), which is what Val reads.
@@ -115,8 +108,7 @@ double Val(QStringView text)
 
 std::int32_t toInt32(double value)
 {
-    if (std::isnan(value))
-        return 0;
+    if (std::isnan(value)) return 0;
     constexpr double lo = std::numeric_limits<std::int32_t>::min();
     constexpr double hi = std::numeric_limits<std::int32_t>::max();
     return std::int32_t(std::trunc(std::clamp(value, lo, hi)));

@@ -10,9 +10,10 @@
 namespace ui {
 
 Window::Window(int width, int height, TitleBar titleBar, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint
-                          | (titleBar == TitleBar::CloseAndMinimize ? Qt::WindowMinimizeButtonHint : Qt::Widget))
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint
+                  | (titleBar == TitleBar::CloseAndMinimize ? Qt::WindowMinimizeButtonHint : Qt::Widget))
     , m_layout(new QVBoxLayout(this))
     , m_content(new QWidget(this))
 {
@@ -51,8 +52,7 @@ void Window::open(bool visible)
     m_layout->activate();
     resize(m_layout->sizeHint());
     Event_Open();
-    if (visible && !m_closed)
-        show();
+    if (visible && !m_closed) show();
 }
 
 void Window::setMenuBar(QMenuBar *bar)
@@ -92,8 +92,7 @@ void Window::keyPressEvent(QKeyEvent *event)
 void Window::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
-        Event_Minimize();
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) Event_Minimize();
 }
 
 } // namespace ui

@@ -14,8 +14,7 @@ class QVBoxLayout;
 
 namespace ui {
 
-class Window : public QWidget
-{
+class Window : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Window)
 
@@ -63,9 +62,9 @@ protected:
     QWidget *content() const { return m_content; }
     void setMenuBar(QMenuBar *bar);
 
-    virtual void Event_Open() {}
-    virtual void Event_Close() {}
-    virtual void Event_Minimize() {}
+    virtual void Event_Open() { }
+    virtual void Event_Close() { }
+    virtual void Event_Minimize() { }
 
     void closeEvent(QCloseEvent *event) override;
     // Outside a dialog Qt gives Return and Escape to no button; the window

@@ -21,8 +21,7 @@ namespace {
 
 // Position (from 1) just after the opening tag, and of the next closing tag;
 // 0 for a missing tag.
-struct Bounds
-{
+struct Bounds {
     int start = 0;
     int end = 0;
 };
@@ -31,8 +30,7 @@ Bounds findElement(QStringView content, QStringView name)
 {
     const QString open = startTag(name);
     const int at = ui::InStr(content, open);
-    if (at == 0)
-        return {};
+    if (at == 0) return {};
     const int start = at + int(open.size());
     return {start, ui::InStr(start, content, endTag(name))};
 }
@@ -42,8 +40,7 @@ Bounds findElement(QStringView content, QStringView name)
 QString returnValue(QStringView content, QStringView name)
 {
     const Bounds b = findElement(content, name);
-    if (b.start == 0 || b.end == 0)
-        return {};
+    if (b.start == 0 || b.end == 0) return {};
     return ui::Mid(content, b.start, b.end - b.start);
 }
 
@@ -72,33 +69,25 @@ QString shownText(QStringView text, qsizetype maxChars, qsizetype maxLines)
     qsizetype end = text.size() > maxChars ? maxChars - 1 : text.size();
     qsizetype breaks = 0;
     for (qsizetype i = 0; i < end; ++i) {
-        if (text[i] == u'\n' && ++breaks == maxLines)
-            end = i;
+        if (text[i] == u'\n' && ++breaks == maxLines) end = i;
     }
     // Never between the two halves of a character beyond the BMP (an emoji).
-    if (end > 0 && end < text.size() && text[end - 1].isHighSurrogate() && text[end].isLowSurrogate())
-        --end;
+    if (end > 0 && end < text.size() && text[end - 1].isHighSurrogate() && text[end].isLowSurrogate()) --end;
     return end == text.size() ? text.toString() : text.first(end).toString() + u'\u2026';
 }
 
 Outcome evaluate(const Reply &reply, const Version &running)
 {
-    if (reply.tooLarge)
-        return Error{TooLargeCode};
+    if (reply.tooLarge) return Error{TooLargeCode};
     const bool success = reply.httpStatus >= 200 && reply.httpStatus < 300;
-    if (reply.httpStatus != 0 && !success)
-        return Error{reply.httpStatus};
-    if (reply.networkError != 0)
-        return Error{reply.networkError};
-    if (reply.content.isEmpty())
-        return Silent{};
+    if (reply.httpStatus != 0 && !success) return Error{reply.httpStatus};
+    if (reply.networkError != 0) return Error{reply.networkError};
+    if (reply.content.isEmpty()) return Silent{};
 
     const QString content = QString::fromUtf8(reply.content);
-    if (!hasElement(content, u"CurrentVersion"))
-        return Error{reply.httpStatus};
+    if (!hasElement(content, u"CurrentVersion")) return Error{reply.httpStatus};
     const QString version = returnValue(content, u"CurrentVersion");
-    if (!isNewer(version, running))
-        return Current{};
+    if (!isNewer(version, running)) return Current{};
     return Upgrade{version, returnValue(content, u"Description"),
                    ui::textEquals(returnValue(content, u"Free"), u"Yes")};
 }

@@ -53,21 +53,15 @@ inline constexpr int TooLargeCode = 299;
 using Reply = http::Response;
 
 // An empty reply: the check ends without a word.
-struct Silent
-{
-};
-struct Current
-{
-};
-struct Upgrade
-{
+struct Silent { };
+struct Current { };
+struct Upgrade {
     QString version;
     QString description;
     bool free = false;
 };
 // A communication error, with the code the player is shown.
-struct Error
-{
+struct Error {
     int code = 0;
 };
 using Outcome = std::variant<Silent, Current, Upgrade, Error>;

@@ -14,8 +14,7 @@ namespace http {
 class Request;
 }
 
-class HTTPSocket final : public QObject
-{
+class HTTPSocket final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HTTPSocket)
 

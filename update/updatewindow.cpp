@@ -27,21 +27,19 @@ void closeSelfTest()
 {
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
-        if (window->objectName() == u"selfTest")
-            window->close();
+        if (window->objectName() == u"selfTest") window->close();
     }
 }
 
 void focusMainWindow()
 {
-    if (ui::Window *main = ui::Window::mainWindow())
-        main->activateWindow();
+    if (ui::Window *main = ui::Window::mainWindow()) main->activateWindow();
 }
 
 QString upgradeMessage(const QString &version, bool free)
 {
-    QString message = u"Version "_s + version + u" is now available. "_s
-        + u"(You are using version "_s + QLatin1String(ShortVersion) + u".) "_s;
+    QString message = u"Version "_s + version + u" is now available. "_s + u"(You are using version "_s
+        + QLatin1String(ShortVersion) + u".) "_s;
     if (free) {
         message += u"This is a free upgrade. "_s + u"Would you like to automatically download "_s
             + u"this update (using your web browser)?"_s;
@@ -117,7 +115,6 @@ void updateWindow::Event_Close()
     hp->Close();
 }
 
-
 void updateWindow::hp_Finished(const feed::Reply &reply)
 {
     const feed::Outcome outcome = feed::evaluate(reply, RunningVersion);
@@ -128,8 +125,7 @@ void updateWindow::hp_Finished(const feed::Reply &reply)
     } else {
         ProgressBar1->hide();
         if (const auto *upgrade = std::get_if<feed::Upgrade>(&outcome))
-            askUpgrade(upgrade->version, upgrade->description, QUrl(QLatin1String(DownloadUrl)),
-                       upgrade->free);
+            askUpgrade(upgrade->version, upgrade->description, QUrl(QLatin1String(DownloadUrl)), upgrade->free);
         else
             reportCurrent();
     }
@@ -138,8 +134,8 @@ void updateWindow::hp_Finished(const feed::Reply &reply)
 void updateWindow::hp_Error(int code)
 {
     QApplication::beep();
-    ui::MsgBox(u"There was a communication error with the website. Please try again later. (Code: "_s
-                   + ui::Str(code) + u')',
+    ui::MsgBox(u"There was a communication error with the website. Please try again later. (Code: "_s + ui::Str(code)
+                   + u')',
                this);
     Close();
     closeSelfTest();
@@ -155,12 +151,11 @@ void updateWindow::reportCurrent()
     closeSelfTest();
 }
 
-void updateWindow::askUpgrade(const QString &version, const QString &description,
-                              const QUrl &downloadUrl, bool free)
+void updateWindow::askUpgrade(const QString &version, const QString &description, const QUrl &downloadUrl, bool free)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("New version available!"),
-                    upgradeMessage(feed::shownText(version, feed::ShownVersionChars, 1), free),
-                    QMessageBox::NoButton, this);
+                    upgradeMessage(feed::shownText(version, feed::ShownVersionChars, 1), free), QMessageBox::NoButton,
+                    this);
     box.setObjectName(QStringLiteral("MessageDialog"));
     box.setInformativeText(feed::shownText(description, feed::ShownDescriptionChars, feed::ShownDescriptionLines));
     // The feed's texts are shown as written, never as markup: the box's own
@@ -187,8 +182,7 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
         QDesktopServices::openUrl(QUrl(QLatin1String(WebSite)));
         return;
     }
-    if (box.clickedButton() == action)
-        QDesktopServices::openUrl(downloadUrl);
+    if (box.clickedButton() == action) QDesktopServices::openUrl(downloadUrl);
     Close();
 }
 

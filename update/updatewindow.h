@@ -13,8 +13,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-class updateWindow final : public ui::Window, public ui::Implicit<updateWindow>
-{
+class updateWindow final : public ui::Window, public ui::Implicit<updateWindow> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(updateWindow)
 
@@ -28,8 +27,7 @@ public:
     static void setFeedUrl(const QUrl &url) { s_feedUrl = url; }
 
     // Offers the newer version and acts on the player's answer.
-    void askUpgrade(const QString &version, const QString &description, const QUrl &downloadUrl,
-                    bool free);
+    void askUpgrade(const QString &version, const QString &description, const QUrl &downloadUrl, bool free);
 
     QLabel *Label1 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;

@@ -28,7 +28,7 @@ constexpr int BlockTop = 36;
 constexpr int BlockHeightAllowance = 60; // from the reduced height
 constexpr int PageNumberLeft = 40;
 constexpr int StampLeft = 100;
-constexpr int FooterRaise = 16;          // on every page but the last
+constexpr int FooterRaise = 16; // on every page but the last
 constexpr double PointsPerInch = 72.0;
 // The text layout draws a line that merely touches the foot of its clip,
 // clipped away but still in the print job's text; ending the clip half a
@@ -66,10 +66,13 @@ QList<double> lineBottoms(const QTextDocument &doc)
 }
 
 // Draws the footers and keeps a record of them.
-class Footer final
-{
+class Footer final {
 public:
-    Footer(QPainter &painter, const QString &stamp) : m_painter(painter), m_stamp(stamp) {}
+    Footer(QPainter &painter, const QString &stamp)
+        : m_painter(painter)
+        , m_stamp(stamp)
+    {
+    }
 
     void draw(int page, int y)
     {
@@ -95,8 +98,7 @@ private:
 QFont footerFont(const QTextDocument &text)
 {
     QFont font = text.defaultFont();
-    if (font.pointSizeF() > 0)
-        font.setPixelSize(qMax(1, qRound(font.pointSizeF())));
+    if (font.pointSizeF() > 0) font.setPixelSize(qMax(1, qRound(font.pointSizeF())));
     return font;
 }
 
@@ -104,8 +106,7 @@ QFont footerFont(const QTextDocument &text)
 // of its blocks ends; all in the printer's units.
 QList<double> layOut(QTextDocument &doc, QPrinter &printer, double blockWidth, double blockHeight)
 {
-    if (blockWidth <= 0)
-        return {};
+    if (blockWidth <= 0) return {};
     doc.documentLayout()->setPaintDevice(&printer);
     doc.setDocumentMargin(0);
     doc.setTextWidth(blockWidth);
@@ -141,8 +142,7 @@ QString footerStamp(const QDateTime &now)
 QList<double> blockEnds(const QList<double> &lineBottoms, double blockHeight)
 {
     QList<double> ends;
-    if (lineBottoms.isEmpty() || blockHeight <= 0)
-        return ends;
+    if (lineBottoms.isEmpty() || blockHeight <= 0) return ends;
     double start = 0;
     auto next = lineBottoms.cbegin();
     while (start < lineBottoms.back()) {
@@ -162,8 +162,7 @@ QList<FooterText> printText(const QTextDocument &text, QPrinter &printer, const 
     const int H = area.height() - HeightAllowance;
 
     QPainter painter;
-    if (!painter.begin(&printer))
-        return {};
+    if (!painter.begin(&printer)) return {};
     // The text is laid out in the printer's own units, for its fonts to be
     // measured there; everything else is drawn in 1/72 inch.
     const double scale = printer.resolution() / PointsPerInch;
@@ -192,14 +191,13 @@ QList<FooterText> printText(const QTextDocument &text, QPrinter &printer, const 
 
 } // namespace info
 
-extern "C" Q_DECL_EXPORT QList<info::FooterText> tarvolen_print_with_dialog(
-    const std::function<const QTextDocument *()> &text)
+extern "C" Q_DECL_EXPORT QList<info::FooterText>
+tarvolen_print_with_dialog(const std::function<const QTextDocument *()> &text)
 {
     // Every print starts from a new portrait set-up.
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
     const QString stamp = info::footerStamp(QDateTime::currentDateTime());
-    if (!info::askForPrinter(printer))
-        return {};
+    if (!info::askForPrinter(printer)) return {};
     return info::printText(*text(), printer, stamp);
 }

@@ -16,8 +16,7 @@ namespace info {
 
 // A footer text as it was drawn: the page (from 1) and the baseline's start
 // in 1/72 inch from the top left of the page's printable area.
-struct FooterText
-{
+struct FooterText {
     int page = 0;
     int x = 0;
     int y = 0;

@@ -27,29 +27,22 @@ QStringList describe(const QMenuBar *bar)
     for (QAction *top : bar->actions()) {
         lines << top->objectName() + u" | "_s + top->text();
         for (QAction *item : top->menu()->actions()) {
-            lines << u"  "_s + item->objectName() + u" | "_s + (item->isSeparator() ? u"-"_s : item->text())
-                         + u" | "_s + item->shortcut().toString();
+            lines << u"  "_s + item->objectName() + u" | "_s + (item->isSeparator() ? u"-"_s : item->text()) + u" | "_s
+                    + item->shortcut().toString();
         }
     }
     return lines;
 }
 
 const QStringList EditItems{
-    u"EditMenu | &Edit"_s,
-    u"  EditUndo | &Undo | Ctrl+Z"_s,
-    u"  UntitledMenu1 | - | "_s,
-    u"  EditCut | Cu&t | Ctrl+X"_s,
-    u"  EditCopy | &Copy | Ctrl+C"_s,
-    u"  EditPaste | &Paste | Ctrl+V"_s,
-    u"  EditClear | &Delete | "_s,
-    u"  UntitledMenu0 | - | "_s,
-    u"  EditSelectAll | Select &All | Ctrl+A"_s,
+    u"EditMenu | &Edit"_s,          u"  EditUndo | &Undo | Ctrl+Z"_s, u"  UntitledMenu1 | - | "_s,
+    u"  EditCut | Cu&t | Ctrl+X"_s, u"  EditCopy | &Copy | Ctrl+C"_s, u"  EditPaste | &Paste | Ctrl+V"_s,
+    u"  EditClear | &Delete | "_s,  u"  UntitledMenu0 | - | "_s,      u"  EditSelectAll | Select &All | Ctrl+A"_s,
 };
 
 } // namespace
 
-class TestMenus : public QObject
-{
+class TestMenus : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -146,10 +139,14 @@ void TestMenus::windowsOpenBesideTheMainWindow_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QPoint>("offset"); // from the main window's top-left corner
 
-    QTest::newRow("Check Now") << "CheckforUpdateCheckNow" << "selfTest" << QPoint(20, 20);
-    QTest::newRow("About") << "HelpAboutBox" << "AboutBox" << QPoint(20, 20);
-    QTest::newRow("Show Help") << "HelpShowHelp" << "Help" << QPoint(500 + 20, 0);
-    QTest::newRow("Show High Scores") << "HighScoresShowHighScores" << "GameScores" << QPoint(500 + 20, 0);
+    QTest::newRow("Check Now") << "CheckforUpdateCheckNow"
+                               << "selfTest" << QPoint(20, 20);
+    QTest::newRow("About") << "HelpAboutBox"
+                           << "AboutBox" << QPoint(20, 20);
+    QTest::newRow("Show Help") << "HelpShowHelp"
+                               << "Help" << QPoint(500 + 20, 0);
+    QTest::newRow("Show High Scores") << "HighScoresShowHighScores"
+                                      << "GameScores" << QPoint(500 + 20, 0);
 }
 
 void TestMenus::windowsOpenBesideTheMainWindow()
@@ -162,8 +159,7 @@ void TestMenus::windowsOpenBesideTheMainWindow()
     QVERIFY(ui::dispatchMenuCommand(item));
     const auto find = [&] {
         for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->objectName() == window && top->isVisible())
-                return qobject_cast<ui::Window *>(top);
+            if (top->objectName() == window && top->isVisible()) return qobject_cast<ui::Window *>(top);
         return static_cast<ui::Window *>(nullptr);
     };
     ui::Window *opened = find();
@@ -215,7 +211,10 @@ void TestMenus::printHelpFromTheHelpWindowsBar()
     Help *help = Help::existing();
     QApplication::setActiveWindow(help);
     int asked = 0;
-    info::setPrintDialog([&](QPrinter &) { ++asked; return false; });
+    info::setPrintDialog([&](QPrinter &) {
+        ++asked;
+        return false;
+    });
     help->findChild<MenuBar2 *>()->Child(u"FilePrintHelp"_s)->trigger();
     QCOMPARE(asked, 1);
     QVERIFY(!Help::existing());

@@ -18,8 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestStartup : public QObject
-{
+class TestStartup : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -61,8 +60,8 @@ void TestStartup::applicationRegistersItsMenuHandlers()
 {
     App app;
     QCOMPARE(App::instance(), &app);
-    for (const char *name : {"CheckforUpdateCheckNow", "HelpAboutBox", "HelpShowHelp", "FilePrintHelp",
-                             "HighScoresShowHighScores"})
+    for (const char *name :
+         {"CheckforUpdateCheckNow", "HelpAboutBox", "HelpShowHelp", "FilePrintHelp", "HighScoresShowHighScores"})
         QVERIFY2(ui::applicationMenuHandlers().contains(QLatin1String(name)), name);
 }
 

@@ -12,8 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestHiDpi : public QObject
-{
+class TestHiDpi : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -42,8 +42,7 @@ QPoint centre(const QWidget *widget)
 
 } // namespace
 
-class TestRound : public QObject
-{
+class TestRound : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -118,20 +117,20 @@ void TestRound::step_data()
     QTest::addColumn<QPoint>("newSpeed");
 
     QTest::newRow("free move") << 20 << QPoint(100, 100) << QPoint(5, 5) << QPoint(105, 105) << QPoint(5, 5);
-    QTest::newRow("right edge reached exactly") << 20 << QPoint(455, 100) << QPoint(5, 5) << QPoint(455, 105)
-                                                << QPoint(-5, 5);
-    QTest::newRow("right edge passed: no clamping") << 20 << QPoint(456, 100) << QPoint(5, 5) << QPoint(456, 105)
-                                                    << QPoint(-5, 5);
-    QTest::newRow("small target gets more room") << 12 << QPoint(456, 100) << QPoint(5, 0) << QPoint(461, 100)
-                                                 << QPoint(5, 0);
-    QTest::newRow("left edge reached exactly") << 20 << QPoint(25, 100) << QPoint(-5, 0) << QPoint(25, 100)
-                                               << QPoint(5, 0);
+    QTest::newRow("right edge reached exactly")
+        << 20 << QPoint(455, 100) << QPoint(5, 5) << QPoint(455, 105) << QPoint(-5, 5);
+    QTest::newRow("right edge passed: no clamping")
+        << 20 << QPoint(456, 100) << QPoint(5, 5) << QPoint(456, 105) << QPoint(-5, 5);
+    QTest::newRow("small target gets more room")
+        << 12 << QPoint(456, 100) << QPoint(5, 0) << QPoint(461, 100) << QPoint(5, 0);
+    QTest::newRow("left edge reached exactly")
+        << 20 << QPoint(25, 100) << QPoint(-5, 0) << QPoint(25, 100) << QPoint(5, 0);
     QTest::newRow("top edge passed") << 20 << QPoint(100, 24) << QPoint(0, -9) << QPoint(100, 24) << QPoint(0, 9);
     QTest::newRow("bottom edge") << 14 << QPoint(100, 458) << QPoint(8, 8) << QPoint(108, 458) << QPoint(8, -8);
-    QTest::newRow("corner: both reverse, no move") << 20 << QPoint(457, 457) << QPoint(5, 5) << QPoint(457, 457)
-                                                   << QPoint(-5, -5);
-    QTest::newRow("parked outside the band stays") << 20 << QPoint(-146, 287) << QPoint(5, 5) << QPoint(-146, 292)
-                                                   << QPoint(-5, 5);
+    QTest::newRow("corner: both reverse, no move")
+        << 20 << QPoint(457, 457) << QPoint(5, 5) << QPoint(457, 457) << QPoint(-5, -5);
+    QTest::newRow("parked outside the band stays")
+        << 20 << QPoint(-146, 287) << QPoint(5, 5) << QPoint(-146, 292) << QPoint(-5, 5);
     QTest::newRow("zero speed stays") << 20 << QPoint(100, 100) << QPoint(0, 0) << QPoint(100, 100) << QPoint(0, 0);
 }
 
@@ -178,7 +177,9 @@ void TestRound::timerStepsEveryTargetHiddenOnesToo()
 void TestRound::setUpGivesGroupsTheirValues()
 {
     Window1 *w = Window1::instance();
-    struct Expected { int size, points, x, y; };
+    struct Expected {
+        int size, points, x, y;
+    };
     const Expected groups[] = {{20, 12, 5, 5}, {18, 14, -6, 6}, {16, 16, -7, 7}, {14, 18, 8, -8}, {12, 20, -9, -9}};
     for (int i = 0; i < TargetCount; ++i) {
         const Expected &e = groups[i / 4];
@@ -245,15 +246,13 @@ void TestRound::states()
         if (how != u"running")
             for (int i = 0; i < (how == u"over" ? 60 : 3); ++i)
                 w->Timer2_Action();
-        if (how == u"stopped")
-            w->MyStop_Action();
+        if (how == u"stopped") w->MyStop_Action();
         if (how.startsWith(u"cleared")) {
             for (MyBall *ball : w->MyBall1)
                 clickAt(w, ball, centre(ball));
             QCOMPARE(Module1::M, 20);
         }
-        if (how == u"cleared-stop")
-            w->MyStop_Action();
+        if (how == u"cleared-stop") w->MyStop_Action();
     }
     QCOMPARE(w->MyStart->isEnabled(), startEnabled);
     QCOMPARE(w->MyStart->isDefault(), startDefault);
@@ -263,8 +262,7 @@ void TestRound::states()
     QCOMPARE(w->Timer1->isActive(), timer1);
     QCOMPARE(w->Timer2->isActive(), timer2);
     QCOMPARE(w->Time->text(), time);
-    if (how == u"stopped" || how == u"cleared-stop")
-        QCOMPARE(Module1::Bonus, 0);
+    if (how == u"stopped" || how == u"cleared-stop") QCOMPARE(Module1::Bonus, 0);
 
     // Return presses the default button.
     QTest::keyClick(w, Qt::Key_Return);
@@ -399,8 +397,8 @@ void TestRound::clicksThatCostAndThatDoNot()
     clickAt(w, w->Label3, {5, 5});
     clickAt(w, w->findChild<QWidget *>(u"content"_s), {490, 5}); // the window's background
     QCOMPARE(Module1::MyScore, -40);
-    clickAt(w, w->MyStart, centre(w->MyStart));     // disabled during the round
-    clickAt(w, w->RadioButton2, {5, 5});           // disabled during the round
+    clickAt(w, w->MyStart, centre(w->MyStart)); // disabled during the round
+    clickAt(w, w->RadioButton2, {5, 5}); // disabled during the round
     QCOMPARE(Module1::MyScore, -40);
     clickAt(w, w->MyStop, centre(w->MyStop));
     QVERIFY(w->MyStart->isEnabled());
@@ -411,7 +409,7 @@ void TestRound::clickInBoxCornerGoesToWhatLiesBeneath()
 {
     Window1 *w = startRound();
     MyBall *small = w->MyBall1[19]; // 12 pixels, lies above the larger one
-    MyBall *large = w->MyBall1[0];  // 20 pixels
+    MyBall *large = w->MyBall1[0]; // 20 pixels
     for (MyBall *ball : w->MyBall1)
         ball->move(300, 300);
     large->move(100, 100);

@@ -19,8 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestWindow1Layout : public QObject
-{
+class TestWindow1Layout : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -48,8 +47,7 @@ void TestWindow1Layout::init()
 
 void TestWindow1Layout::cleanup()
 {
-    if (Window1 *w = Window1::existing())
-        w->Close();
+    if (Window1 *w = Window1::existing()) w->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }

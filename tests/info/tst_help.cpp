@@ -26,8 +26,7 @@ QTextCharFormat formatAt(QTextEdit *edit, int position)
     const QTextBlock block = edit->document()->findBlock(position);
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
-        if (fragment.contains(position))
-            return fragment.charFormat();
+        if (fragment.contains(position)) return fragment.charFormat();
     }
     return block.charFormat();
 }
@@ -41,8 +40,7 @@ bool inHeading(int position)
 
 } // namespace
 
-class TestHelp : public QObject
-{
+class TestHelp : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -61,8 +59,7 @@ private Q_SLOTS:
 
 void TestHelp::cleanup()
 {
-    if (Help *help = Help::existing())
-        help->Close();
+    if (Help *help = Help::existing()) help->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
@@ -122,8 +119,8 @@ void TestHelp::headingPlaces_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("heading");
 
-    const char *headings[] = {"Introduction", "Speed Options", "Points", "High Scores",
-                              "Sound", "Saved Data", "Icon Credit"};
+    const char *headings[]
+        = {"Introduction", "Speed Options", "Points", "High Scores", "Sound", "Saved Data", "Icon Credit"};
     for (int row = 0; row < 7; ++row)
         QTest::newRow(headings[row]) << row << QString::fromLatin1(headings[row]);
 }

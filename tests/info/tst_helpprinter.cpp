@@ -28,8 +28,7 @@ using info::FooterText;
 namespace {
 
 // A word of a printed PDF with its box in 1/72 inch from the page's top left.
-struct Word
-{
+struct Word {
     int page;
     QRectF box;
     QString text;
@@ -39,8 +38,7 @@ QString runPoppler(const QString &tool, const QStringList &arguments)
 {
     QProcess process;
     process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -109,8 +107,7 @@ enum class Paper { Default, Landscape, Tiny };
 
 Q_DECLARE_METATYPE(Paper)
 
-class TestHelpPrinter : public QObject
-{
+class TestHelpPrinter : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -149,8 +146,8 @@ void TestHelpPrinter::initTestCase()
     Help::instance()->TextArea1->setPlainText(numberedParagraphs(400));
     QVERIFY(!info::printHelp().isEmpty());
     const QList<Word> words = pdfWords(probe);
-    const int perPage = int(std::count_if(words.cbegin(), words.cend(),
-                                          [](const Word &w) { return w.page == 1 && isNumber(w.text); }));
+    const int perPage = int(
+        std::count_if(words.cbegin(), words.cend(), [](const Word &w) { return w.page == 1 && isNumber(w.text); }));
     QVERIFY(perPage > 4);
     QVERIFY(pdfPages(probe) > 3); // a long text is printed whole
     m_threePages = 2 * perPage + perPage / 2;
@@ -159,8 +156,7 @@ void TestHelpPrinter::initTestCase()
 void TestHelpPrinter::cleanup()
 {
     info::setPrintDialog({});
-    if (Help *help = Help::existing())
-        help->Close();
+    if (Help *help = Help::existing()) help->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
@@ -170,8 +166,7 @@ void TestHelpPrinter::answerDialog(const QString &file, Paper paper)
     info::setPrintDialog([this, file, paper](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
-        if (paper == Paper::Landscape)
-            printer.setPageOrientation(QPageLayout::Landscape);
+        if (paper == Paper::Landscape) printer.setPageOrientation(QPageLayout::Landscape);
         if (paper == Paper::Tiny) {
             printer.setPageSize(QPageSize(QSizeF(288, 72), QPageSize::Point));
             printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
@@ -212,8 +207,7 @@ void TestHelpPrinter::blockEnds_data()
         << QList<double>{50, 100, 150} << 100.0 << QList<double>{100, 150};
     QTest::newRow("a line that would be cut goes to the next block")
         << QList<double>{30, 60, 90, 120} << 100.0 << QList<double>{90, 120};
-    QTest::newRow("three blocks") << QList<double>{40, 80, 120, 160, 200, 240} << 100.0
-                                  << QList<double>{80, 160, 240};
+    QTest::newRow("three blocks") << QList<double>{40, 80, 120, 160, 200, 240} << 100.0 << QList<double>{80, 160, 240};
     QTest::newRow("a line taller than a block is cut at the block's foot")
         << QList<double>{30, 250, 280} << 100.0 << QList<double>{30, 130, 230, 280};
     QTest::newRow("no room for a block") << QList<double>{10} << 0.0 << QList<double>{};
@@ -238,12 +232,11 @@ void TestHelpPrinter::printedPages_data()
 
     QTest::newRow("help window closed: its first text, one page")
         << false << QString() << Paper::Default << 1 << "Introduction:";
-    QTest::newRow("the player's edits are printed") << true << "Edited by the player" << Paper::Default << 1
-                                                    << "player";
+    QTest::newRow("the player's edits are printed")
+        << true << "Edited by the player" << Paper::Default << 1 << "player";
     QTest::newRow("emptied text area: the footer alone") << true << "" << Paper::Default << 1 << "";
     QTest::newRow("three pages") << true << numberedParagraphs(m_threePages) << Paper::Default << 3 << "1";
-    QTest::newRow("landscape chosen in the dialog") << false << QString() << Paper::Landscape << 1
-                                                    << "Introduction:";
+    QTest::newRow("landscape chosen in the dialog") << false << QString() << Paper::Landscape << 1 << "Introduction:";
     QTest::newRow("paper too low for a block of text") << false << QString() << Paper::Tiny << 1 << "";
 }
 
@@ -258,8 +251,7 @@ void TestHelpPrinter::printedPages()
     const QString file = pdfPath("help.pdf");
     QFile::remove(file);
     answerDialog(file, paper);
-    if (windowOpen)
-        Help::instance()->TextArea1->setPlainText(text);
+    if (windowOpen) Help::instance()->TextArea1->setPlainText(text);
 
     const QString before = info::footerStamp(QDateTime::currentDateTime());
     const QList<FooterText> footers = info::printHelp();
@@ -294,8 +286,7 @@ void TestHelpPrinter::printedPages()
         // No line is cut by a block's edge.
         QVERIFY2(block.adjusted(-1, -1, 1, 1).contains(word.box), what.constData());
         sawPrintedWord = sawPrintedWord || word.text == printedWord;
-        if (isNumber(word.text))
-            numbers << word.text.toInt();
+        if (isNumber(word.text)) numbers << word.text.toInt();
     }
     QCOMPARE(footerWords.size(), pages);
     for (auto it = footerWords.cbegin(); it != footerWords.cend(); ++it) {
@@ -312,8 +303,7 @@ void TestHelpPrinter::printedPages()
         std::iota(all.begin(), all.end(), 1);
         QCOMPARE(numbers, all);
     }
-    if (printedWord.isEmpty())
-        QVERIFY(numbers.isEmpty());
+    if (printedWord.isEmpty()) QVERIFY(numbers.isEmpty());
 }
 
 void TestHelpPrinter::cancelPrintsNothing_data()
@@ -332,8 +322,7 @@ void TestHelpPrinter::cancelPrintsNothing()
         printer.setOutputFileName(file);
         return false;
     });
-    if (windowOpen)
-        Help::instance();
+    if (windowOpen) Help::instance();
     QVERIFY(info::printHelp().isEmpty());
     QVERIFY(!QFile::exists(file));
     QVERIFY(!Help::existing());

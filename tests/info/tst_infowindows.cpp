@@ -26,10 +26,8 @@ namespace {
 
 ui::Window *openWindow(const QString &name)
 {
-    if (name == u"AboutBox")
-        return AboutBox::instance();
-    if (name == u"Help")
-        return Help::instance();
+    if (name == u"AboutBox") return AboutBox::instance();
+    if (name == u"Help") return Help::instance();
     return selfTest::instance();
 }
 
@@ -39,8 +37,7 @@ QWidget *content(QWidget *window)
 }
 
 // Records the URLs handed to the system.
-class UrlCatcher final : public QObject
-{
+class UrlCatcher final : public QObject {
     Q_OBJECT
 
 public:
@@ -52,8 +49,7 @@ public Q_SLOTS:
 
 } // namespace
 
-class TestInfoWindows : public QObject
-{
+class TestInfoWindows : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -84,14 +80,10 @@ void TestInfoWindows::initTestCase()
 
 void TestInfoWindows::cleanup()
 {
-    if (AboutBox *about = AboutBox::existing())
-        about->Close();
-    if (selfTest *self = selfTest::existing())
-        self->Close();
-    if (Help *help = Help::existing())
-        help->Close();
-    if (updateWindow *update = updateWindow::existing())
-        update->Close();
+    if (AboutBox *about = AboutBox::existing()) about->Close();
+    if (selfTest *self = selfTest::existing()) self->Close();
+    if (Help *help = Help::existing()) help->Close();
+    if (updateWindow *update = updateWindow::existing()) update->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
@@ -102,8 +94,10 @@ void TestInfoWindows::windows_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("About box") << "AboutBox" << "About..." << QSize(264, 258);
-    QTest::newRow("Self Test") << "selfTest" << "Self Test" << QSize(212, 102);
+    QTest::newRow("About box") << "AboutBox"
+                               << "About..." << QSize(264, 258);
+    QTest::newRow("Self Test") << "selfTest"
+                               << "Self Test" << QSize(212, 102);
 }
 
 void TestInfoWindows::windows()
@@ -136,25 +130,33 @@ void TestInfoWindows::controls_data()
 
     const QString version = QString::fromUtf8(LongVersion);
     const int none = 0;
-    QTest::newRow("Email Author") << "AboutBox" << "PushButton1" << QRect(72, 180, 120, 21) << "Email Author" << 0
-                                  << true << none;
-    QTest::newRow("Visit Web Site") << "AboutBox" << "PushButton2" << QRect(72, 217, 120, 21)
-                                    << "Visit Web Site" << 0 << true << none;
-    QTest::newRow("credits") << "AboutBox" << "Label2" << QRect(80, 86, 104, 87)
-                             << "Developed by\nThe Tarvolen team\n\nSr. Beta Tester\nTarvolen players" << 0
-                             << false << int(Qt::AlignHCenter);
-    QTest::newRow("product name") << "AboutBox" << "Label1" << QRect(20, 20, 224, 45) << "Tarvolen" << 30 << true
+    QTest::newRow("Email Author") << "AboutBox"
+                                  << "PushButton1" << QRect(72, 180, 120, 21) << "Email Author" << 0 << true << none;
+    QTest::newRow("Visit Web Site") << "AboutBox"
+                                    << "PushButton2" << QRect(72, 217, 120, 21) << "Visit Web Site" << 0 << true
+                                    << none;
+    QTest::newRow("credits") << "AboutBox"
+                             << "Label2" << QRect(80, 86, 104, 87)
+                             << "Developed by\nThe Tarvolen team\n\nSr. Beta Tester\nTarvolen players" << 0 << false
+                             << int(Qt::AlignHCenter);
+    QTest::newRow("product name") << "AboutBox"
+                                  << "Label1" << QRect(20, 20, 224, 45) << "Tarvolen" << 30 << true
                                   << int(Qt::AlignHCenter);
-    QTest::newRow("About's version caption") << "AboutBox" << "Label3" << QRect(72, 60, 56, 20) << "Version:"
-                                             << 12 << true << int(Qt::AlignLeft);
-    QTest::newRow("About's version") << "AboutBox" << "Label4" << QRect(131, 60, 61, 20) << version << 12 << true
+    QTest::newRow("About's version caption")
+        << "AboutBox"
+        << "Label3" << QRect(72, 60, 56, 20) << "Version:" << 12 << true << int(Qt::AlignLeft);
+    QTest::newRow("About's version") << "AboutBox"
+                                     << "Label4" << QRect(131, 60, 61, 20) << version << 12 << true
                                      << int(Qt::AlignRight);
-    QTest::newRow("Self Test's version caption") << "selfTest" << "Label1" << QRect(43, 20, 61, 20) << "Version:"
-                                                 << 0 << true << int(Qt::AlignLeft);
-    QTest::newRow("Self Test's version") << "selfTest" << "Label2" << QRect(100, 20, 71, 20) << version << 0
-                                         << true << int(Qt::AlignRight);
-    QTest::newRow("Check for Updates") << "selfTest" << "PushButton1" << QRect(28, 61, 157, 21)
-                                       << "Check for Updates" << 0 << true << none;
+    QTest::newRow("Self Test's version caption")
+        << "selfTest"
+        << "Label1" << QRect(43, 20, 61, 20) << "Version:" << 0 << true << int(Qt::AlignLeft);
+    QTest::newRow("Self Test's version") << "selfTest"
+                                         << "Label2" << QRect(100, 20, 71, 20) << version << 0 << true
+                                         << int(Qt::AlignRight);
+    QTest::newRow("Check for Updates") << "selfTest"
+                                       << "PushButton1" << QRect(28, 61, 157, 21) << "Check for Updates" << 0 << true
+                                       << none;
 }
 
 void TestInfoWindows::controls()

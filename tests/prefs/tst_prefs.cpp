@@ -27,8 +27,7 @@ QByteArray readBytes(const QString &path)
 
 } // namespace
 
-class TestPrefs : public QObject
-{
+class TestPrefs : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -66,38 +65,36 @@ void TestPrefs::reading_data()
     QTest::addColumn<QString>("speed");
     QTest::addColumn<bool>("sound");
 
-    QTest::newRow("as written") << QByteArray("#Window1Position 50,20\n#MySpeed Medium\n#Sound True\n")
-                                << 50 << 20 << "Medium" << true;
-    QTest::newRow("CRLF line ends") << QByteArray("#Window1Position 7,8\r\n#MySpeed Fast\r\n#Sound True\r\n")
-                                    << 7 << 8 << "Fast" << true;
+    QTest::newRow("as written") << QByteArray("#Window1Position 50,20\n#MySpeed Medium\n#Sound True\n") << 50 << 20
+                                << "Medium" << true;
+    QTest::newRow("CRLF line ends") << QByteArray("#Window1Position 7,8\r\n#MySpeed Fast\r\n#Sound True\r\n") << 7 << 8
+                                    << "Fast" << true;
     QTest::newRow("empty file: start-up values, not defaults") << QByteArray() << 0 << 0 << "" << false;
-    QTest::newRow("empty first line ends reading") << QByteArray("\n#Window1Position 5,5\n#Sound True\n")
-                                                   << 0 << 0 << "" << false;
-    QTest::newRow("names ignore letter case") << QByteArray("#SOUND true\n#myspeed Fast\n")
-                                              << 0 << 0 << "Fast" << true;
-    QTest::newRow("two spaces: value begins with a blank") << QByteArray("#Sound  True\n#MySpeed  Fast\n")
-                                                           << 0 << 0 << " Fast" << false;
+    QTest::newRow("empty first line ends reading")
+        << QByteArray("\n#Window1Position 5,5\n#Sound True\n") << 0 << 0 << "" << false;
+    QTest::newRow("names ignore letter case") << QByteArray("#SOUND true\n#myspeed Fast\n") << 0 << 0 << "Fast" << true;
+    QTest::newRow("two spaces: value begins with a blank")
+        << QByteArray("#Sound  True\n#MySpeed  Fast\n") << 0 << 0 << " Fast" << false;
     QTest::newRow("no comma: left is 0") << QByteArray("#Window1Position 120\n") << 120 << 0 << "" << false;
-    QTest::newRow("negative and extra fields") << QByteArray("#Window1Position -30,-40,99\n")
-                                               << -30 << -40 << "" << false;
+    QTest::newRow("negative and extra fields")
+        << QByteArray("#Window1Position -30,-40,99\n") << -30 << -40 << "" << false;
     QTest::newRow("not a number reads 0") << QByteArray("#Window1Position abc,12px\n") << 0 << 12 << "" << false;
     QTest::newRow("beyond Int32 reads the nearest Int32")
         << QByteArray("#Window1Position 99999999999,-99999999999\n") << 2147483647 << -2147483647 - 1 << "" << false;
-    QTest::newRow("directive without space ignored") << QByteArray("#MySpeed\n#Sound True\n")
-                                                     << 0 << 0 << "" << true;
+    QTest::newRow("directive without space ignored") << QByteArray("#MySpeed\n#Sound True\n") << 0 << 0 << "" << true;
     QTest::newRow("last one wins") << QByteArray("#MySpeed Fast\n#MySpeed Medium\n") << 0 << 0 << "Medium" << false;
-    QTest::newRow("comment skipped") << QByteArray("#MySpeed Fast\n'a comment\n#Sound True\n")
-                                     << 0 << 0 << "Fast" << true;
-    QTest::newRow("other first character stops reading") << QByteArray("#MySpeed Fast\nx\n#Sound True\n")
-                                                         << 0 << 0 << "Fast" << false;
+    QTest::newRow("comment skipped") << QByteArray("#MySpeed Fast\n'a comment\n#Sound True\n") << 0 << 0 << "Fast"
+                                     << true;
+    QTest::newRow("other first character stops reading")
+        << QByteArray("#MySpeed Fast\nx\n#Sound True\n") << 0 << 0 << "Fast" << false;
     QTest::newRow("unknown speed kept unchanged") << QByteArray("#MySpeed Warp 9\n") << 0 << 0 << "Warp 9" << false;
-    QTest::newRow("unknown directive has no effect") << QByteArray("#Colour blue\n#Sound True\n")
-                                                     << 0 << 0 << "" << true;
-    QTest::newRow("binary garbage after a directive") << QByteArray("#Sound True\n\x01\x02\0\xff#MySpeed Fast\n", 30)
-                                                      << 0 << 0 << "" << true;
+    QTest::newRow("unknown directive has no effect")
+        << QByteArray("#Colour blue\n#Sound True\n") << 0 << 0 << "" << true;
+    QTest::newRow("binary garbage after a directive")
+        << QByteArray("#Sound True\n\x01\x02\0\xff#MySpeed Fast\n", 30) << 0 << 0 << "" << true;
     QTest::newRow("NUL inside a value") << QByteArray("#MySpeed Fa\0st\n", 15) << 0 << 0 << u"Fa\0st"_s << false;
-    QTest::newRow("non-ASCII speed word kept") << QByteArray("#MySpeed Schnell\xc3\xa9\n")
-                                               << 0 << 0 << u"Schnellé"_s << false;
+    QTest::newRow("non-ASCII speed word kept")
+        << QByteArray("#MySpeed Schnell\xc3\xa9\n") << 0 << 0 << u"Schnellé"_s << false;
 }
 
 void TestPrefs::reading()
@@ -134,7 +131,8 @@ void TestPrefs::savedBytes()
     prefModule::MySpeed = u"Medium"_s;
     Module1::SoundFlag = false;
     QVERIFY(prefModule::savePrefs(50, -20));
-    QCOMPARE(readBytes(prefModule::prefsPath()), QByteArray("#Window1Position 50,-20\n#MySpeed Medium\n#Sound False\n"));
+    QCOMPARE(readBytes(prefModule::prefsPath()),
+             QByteArray("#Window1Position 50,-20\n#MySpeed Medium\n#Sound False\n"));
 
     prefModule::MySpeed.clear();
     Module1::SoundFlag = true;

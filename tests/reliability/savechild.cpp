@@ -45,20 +45,16 @@ void limitFileSize(const char *bytes)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc < 3)
-        finish("usage");
+    if (argc < 3) finish("usage");
     const auto kind = std::strcmp(argv[1], "prefs") == 0 ? savedfiles::Kind::Prefs : savedfiles::Kind::Scores;
     if (std::strcmp(argv[2], "loop") == 0) {
-        if (!savedfiles::save(kind, 0))
-            finish("failed");
+        if (!savedfiles::save(kind, 0)) finish("failed");
         std::puts("ready");
         std::fflush(stdout);
         for (int version = 1;; version = 1 - version)
             savedfiles::save(kind, version);
     }
-    if (argc < 4)
-        finish("usage");
-    if (argc > 4)
-        limitFileSize(argv[4]);
+    if (argc < 4) finish("usage");
+    if (argc > 4) limitFileSize(argv[4]);
     finish(savedfiles::save(kind, std::atoi(argv[3])) ? "saved" : "failed");
 }

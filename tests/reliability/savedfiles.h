@@ -31,8 +31,8 @@ inline scores::ScoreRows scoreRows(int version)
         if (version == 0)
             rows << scores::ScoreRow{u"P%1"_s.arg(i), QString::number(1000 - 100 * i), u"0"_s, u"Slow"_s};
         else
-            rows << scores::ScoreRow{u"Player%1x"_s.arg(i), QString::number(98765 - 1111 * i),
-                                     QString::number(250 * i), u"Medium"_s};
+            rows << scores::ScoreRow{u"Player%1x"_s.arg(i), QString::number(98765 - 1111 * i), QString::number(250 * i),
+                                     u"Medium"_s};
     }
     return rows;
 }
@@ -40,8 +40,7 @@ inline scores::ScoreRows scoreRows(int version)
 // Saves `version` of the file as the game does; false when the save failed.
 inline bool save(Kind kind, int version)
 {
-    if (kind == Kind::Scores)
-        return scores::saveScoreFile(scores::scoreFilePath(), scoreRows(version));
+    if (kind == Kind::Scores) return scores::saveScoreFile(scores::scoreFilePath(), scoreRows(version));
     prefModule::MySpeed = version == 0 ? u"Slow"_s : u"Medium"_s;
     Module1::SoundFlag = version == 0;
     return version == 0 ? prefModule::savePrefs(50, 20) : prefModule::savePrefs(-12345, 67890);

@@ -90,8 +90,7 @@ QByteArray runSaveChild(const QString &folder, const QStringList &arguments)
     env.insert(u"XDG_CONFIG_HOME"_s, folder);
     child.setProcessEnvironment(env);
     child.start(QStringLiteral(SAVE_CHILD), arguments);
-    if (!child.waitForFinished(60000))
-        return "<no end>";
+    if (!child.waitForFinished(60000)) return "<no end>";
     return child.readAllStandardOutput().trimmed();
 }
 
@@ -102,8 +101,7 @@ QString kindWord(Kind kind)
 
 } // namespace
 
-class TestFileFaults : public QObject
-{
+class TestFileFaults : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -194,10 +192,8 @@ void TestFileFaults::fullDiskKeepsFilesAndTable()
         QFile filler(fillerPath);
         QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray block(512, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        while (filler.write("x", 1) == 1) {
-        }
+        while (filler.write(block) == block.size()) { }
+        while (filler.write("x", 1) == 1) { }
     }
 
     // Nothing more fits: the saves fail, the old files stay whole, and the
@@ -315,8 +311,8 @@ void TestFileFaults::killedWhileSaving()
         ++seen[version];
     }
     const QStringList stray = strayFiles(dir.path());
-    qInfo("%d kills: version 0 found %d times, version 1 %d times; %lld files left beside it", Kills, seen[0],
-          seen[1], qlonglong(stray.size()));
+    qInfo("%d kills: version 0 found %d times, version 1 %d times; %lld files left beside it", Kills, seen[0], seen[1],
+          qlonglong(stray.size()));
 }
 
 void TestFileFaults::oddScoreFile_data()
@@ -394,14 +390,14 @@ void TestFileFaults::oddPrefsFile_data()
     QTest::addColumn<QString>("selected");
 
     const QByteArray longWord(10 << 20, 's');
-    QTest::newRow("a 10 MB speed word, CRLF: slow speed")
-        << "#Sound True\r\n#MySpeed " + longWord + "\r\n" << QString::fromLatin1(longWord) << true << u"Slow"_s;
-    QTest::newRow("a 10 MB line that is no directive ends the reading")
-        << "#MySpeed Fast\n" + QByteArray(10 << 20, 'x') + "\n#Sound True\n" << u"Fast"_s << false << u"Fast"_s;
+    QTest::newRow("a 10 MB speed word, CRLF: slow speed") << "#Sound True\r\n#MySpeed " + longWord + "\r\n"
+                                                          << QString::fromLatin1(longWord) << true << u"Slow"_s;
+    QTest::newRow("a 10 MB line that is no directive ends the reading") << "#MySpeed Fast\n" + QByteArray(10 << 20, 'x')
+            + "\n#Sound True\n" << u"Fast"_s << false << u"Fast"_s;
     QTest::newRow("binary garbage first: start-up values")
         << QByteArray("\xff\xfe\0\x01#MySpeed Fast\n#Sound True\n", 30) << QString() << false << u"Slow"_s;
-    QTest::newRow("NUL bytes in a value") << QByteArray("#Sound True\n#MySpeed Fa\0st\n", 26) << u"Fa\0st"_s << true
-                                          << u"Slow"_s;
+    QTest::newRow("NUL bytes in a value")
+        << QByteArray("#Sound True\n#MySpeed Fa\0st\n", 26) << u"Fa\0st"_s << true << u"Slow"_s;
 }
 
 // The game starting on a preferences file it did not write, and closing: it
@@ -420,8 +416,8 @@ void TestFileFaults::oddPrefsFile()
 
     Window1 *w = Window1::instance();
     const QRadioButton *buttons[] = {w->RadioButton1, w->RadioButton2, w->RadioButton3};
-    const auto checked = std::find_if(std::begin(buttons), std::end(buttons),
-                                      [](const QRadioButton *b) { return b->isChecked(); });
+    const auto checked
+        = std::find_if(std::begin(buttons), std::end(buttons), [](const QRadioButton *b) { return b->isChecked(); });
     QVERIFY(checked != std::end(buttons));
     QCOMPARE((*checked)->text(), selected);
     const QByteArray position = QByteArray::number(w->top()) + ',' + QByteArray::number(w->left());

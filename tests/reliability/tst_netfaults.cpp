@@ -33,14 +33,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 enum class Reply {
-    Silent,         // accepts and never answers
-    Drip,           // a body of one byte a second
-    EndlessHeader,  // one header line that never ends
-    ResetMidBody,   // half the body, then a TCP reset
+    Silent, // accepts and never answers
+    Drip, // a body of one byte a second
+    EndlessHeader, // one header line that never ends
+    ResetMidBody, // half the body, then a TCP reset
     EndlessChunked, // chunk after chunk, never the last
-    EndlessBody,    // no length, and the body never ends
-    Redirect,       // 302 to `redirectTo`
-    Feed,           // `body` as a whole reply
+    EndlessBody, // no length, and the body never ends
+    Redirect, // 302 to `redirectTo`
+    Feed, // `body` as a whole reply
 };
 
 QByteArray header(const QByteArray &fields)
@@ -50,8 +50,7 @@ QByteArray header(const QByteArray &fields)
 
 // A server of the test's own that answers every request in the way asked
 // for, plain or over TLS.
-class FaultServer final : public QObject
-{
+class FaultServer final : public QObject {
 public:
     explicit FaultServer(Reply reply, std::unique_ptr<QTcpServer> server = std::make_unique<QTcpServer>())
         : m_reply(reply)
@@ -135,8 +134,7 @@ private:
             socket->abort();
             return;
         }
-        if (socket->bytesToWrite() > (256 << 10))
-            return;
+        if (socket->bytesToWrite() > (256 << 10)) return;
         const QByteArray block(64 << 10, 'a');
         if (m_reply == Reply::EndlessHeader || m_reply == Reply::EndlessBody)
             socket->write(block);
@@ -149,8 +147,7 @@ private:
 
     void drip()
     {
-        if (m_dripTo && m_dripTo->write("x", 1) == 1)
-            ++sent;
+        if (m_dripTo && m_dripTo->write("x", 1) == 1) ++sent;
     }
 
     Reply m_reply;
@@ -163,8 +160,7 @@ private:
 
 // A timer standing for the rest of the user interface: as long as it ticks,
 // the event loop turns.
-class Heartbeat final : public QObject
-{
+class Heartbeat final : public QObject {
 public:
     Heartbeat()
     {
@@ -180,8 +176,7 @@ private:
 
 // Waits for the next message box, notes what it showed and answers it with
 // Cancel where there is one (nothing is handed to a web browser), else OK.
-class BoxAnswer final : public QObject
-{
+class BoxAnswer final : public QObject {
 public:
     explicit BoxAnswer(const Heartbeat *heartbeat)
         : m_heartbeat(heartbeat)
@@ -201,8 +196,7 @@ private:
     void check()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
+        if (!box || !box->isVisible()) return;
         m_poll.stop();
         shown = true;
         text = box->text();
@@ -237,8 +231,7 @@ QByteArray feedBody(const QByteArray &version, const QByteArray &description)
 
 Q_DECLARE_METATYPE(Reply)
 
-class TestNetFaults : public QObject
-{
+class TestNetFaults : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -263,8 +256,7 @@ void TestNetFaults::initTestCase()
 
 void TestNetFaults::cleanup()
 {
-    if (updateWindow *w = updateWindow::existing())
-        w->Close();
+    if (updateWindow *w = updateWindow::existing()) w->Close();
     updateWindow::setFeedUrl({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
@@ -303,8 +295,7 @@ void TestNetFaults::errorEndsInMessage()
     QCOMPARE(seen.text, communicationError(code));
     QVERIFY(seen.ticksBefore > 0);
     QTRY_VERIFY(!updateWindow::exists());
-    if (!refuse)
-        QTRY_COMPARE(server.disconnections, 1);
+    if (!refuse) QTRY_COMPARE(server.disconnections, 1);
     if (reply == Reply::EndlessChunked || reply == Reply::EndlessBody)
         QVERIFY(server.sent < 64 << 20); // stopped, not read to the end of memory
 }
@@ -352,8 +343,7 @@ void TestNetFaults::cancelWhileWaiting()
 // plain http, and the client must not go there.
 void TestNetFaults::redirectFromHttpsToHttpNotFollowed()
 {
-    if (!QSslSocket::supportsSsl())
-        QSKIP("no TLS backend");
+    if (!QSslSocket::supportsSsl()) QSKIP("no TLS backend");
     QFile certFile(QStringLiteral(TLS_DIR "/localhost.crt"));
     QFile keyFile(QStringLiteral(TLS_DIR "/localhost.key"));
     QVERIFY(certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));

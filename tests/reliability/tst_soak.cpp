@@ -51,8 +51,7 @@ long residentKiB()
     // still held counts.
     malloc_trim(0);
     QFile statm(u"/proc/self/statm"_s);
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
+    if (!statm.open(QIODevice::ReadOnly)) return -1;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
 }
@@ -71,8 +70,7 @@ void clickCentre(Window1 *w, const QWidget *widget)
 MyBall *firstVisibleTarget(Window1 *w)
 {
     for (MyBall *ball : w->MyBall1) {
-        if (ball->isVisible())
-            return ball;
+        if (ball->isVisible()) return ball;
     }
     return nullptr;
 }
@@ -87,8 +85,7 @@ QPoint emptySpot(Window1 *w, int seed)
         const bool covered = std::any_of(w->MyBall1.cbegin(), w->MyBall1.cend(), [&](const MyBall *ball) {
             return ball->isVisible() && ball->geometry().adjusted(-1, -1, 1, 1).contains(p);
         });
-        if (!covered)
-            return p;
+        if (!covered) return p;
     }
 }
 
@@ -105,8 +102,7 @@ void answerNextBox(QMessageBox::StandardButton answer)
 
 } // namespace
 
-class TestSoak : public QObject
-{
+class TestSoak : public QObject {
     Q_OBJECT
 
 public:
@@ -185,8 +181,7 @@ void TestSoak::playRound(Window1 *w, int round)
 void TestSoak::enterName(int round)
 {
     Congratulations *c = Congratulations::existing();
-    if (!c || !c->isVisible())
-        return;
+    if (!c || !c->isVisible()) return;
     const QString name = u"Soak%1"_s.arg(round);
     c->NameField->selectAll();
     QTest::keyClicks(c->NameField, name);
@@ -209,10 +204,8 @@ void TestSoak::tidyUp(int round)
         QCOMPARE(table->rows(), scores::ScoreRows(scores::TableRows, scores::clearedRow()));
     }
     if (round % 25 == 24) {
-        if (Congratulations *c = Congratulations::existing())
-            c->Close();
-        if (GameScores *table = GameScores::existing())
-            table->Close();
+        if (Congratulations *c = Congratulations::existing()) c->Close();
+        if (GameScores *table = GameScores::existing()) table->Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -228,11 +221,9 @@ void TestSoak::soak()
     const int warmUp = std::max(20, m_rounds / 10);
     long warm = 0;
     for (int round = 0; round < m_rounds; ++round) {
-        if (round == warmUp)
-            warm = residentKiB();
+        if (round == warmUp) warm = residentKiB();
         playRound(w, round);
-        if (QTest::currentTestFailed())
-            return;
+        if (QTest::currentTestFailed()) return;
         enterName(round);
         tidyUp(round);
         QCoreApplication::processEvents();
@@ -244,8 +235,7 @@ void TestSoak::soak()
           m_rounds, m_entries, warmUp, warm, end, end - warm);
     QVERIFY(m_entries >= m_rounds / 10);
     QCOMPARE(QFile::exists(scores::scoreFilePath()), true);
-    if (AddressSanitizer)
-        return; // freed memory stays in quarantine there; the leak check at the end stands in
+    if (AddressSanitizer) return; // freed memory stays in quarantine there; the leak check at the end stands in
     if (m_rounds > warmUp)
         QVERIFY2(end - warm <= MarginKiB, qPrintable(u"resident memory grew by %1 KiB"_s.arg(end - warm)));
 }

@@ -24,8 +24,7 @@ using namespace scorefiles;
 
 namespace {
 
-struct BoxSeen
-{
+struct BoxSeen {
     bool shown = false;
     QString text;
     QString title;
@@ -55,8 +54,7 @@ void answerNextBox(QMessageBox::StandardButton answer, BoxSeen *seen)
 
 } // namespace
 
-class TestGameScores : public QObject
-{
+class TestGameScores : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -82,8 +80,7 @@ void TestGameScores::init()
 
 void TestGameScores::cleanup()
 {
-    if (GameScores *w = GameScores::existing())
-        w->Close();
+    if (GameScores *w = GameScores::existing()) w->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }

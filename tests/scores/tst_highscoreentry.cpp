@@ -59,8 +59,7 @@ void typeText(QWidget *field, const QString &text)
 
 } // namespace
 
-class TestHighScoreEntry : public QObject
-{
+class TestHighScoreEntry : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -95,12 +94,9 @@ void TestHighScoreEntry::init()
 
 void TestHighScoreEntry::cleanup()
 {
-    if (Congratulations *c = Congratulations::existing())
-        c->Close();
-    if (GameScores *g = GameScores::existing())
-        g->Close();
-    if (Window1 *w = Window1::existing())
-        w->Close();
+    if (Congratulations *c = Congratulations::existing()) c->Close();
+    if (GameScores *g = GameScores::existing()) g->Close();
+    if (Window1 *w = Window1::existing()) w->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
@@ -191,8 +187,7 @@ void TestHighScoreEntry::checkScoreAtTheTenthRow_data()
     QTest::newRow("fresh table, 1 enters") << QByteArray() << 1 << true;
     QTest::newRow("equal to the tenth: no entry") << tenEntries() << 100 << false;
     QTest::newRow("one point more: entry") << tenEntries() << 101 << true;
-    QTest::newRow("tenth score not a number counts as 0")
-        << tenEntries().replace("P9\t100", "P9\tnone") << 1 << true;
+    QTest::newRow("tenth score not a number counts as 0") << tenEntries().replace("P9\t100", "P9\tnone") << 1 << true;
 }
 
 void TestHighScoreEntry::checkScoreAtTheTenthRow()
@@ -200,8 +195,7 @@ void TestHighScoreEntry::checkScoreAtTheTenthRow()
     QFETCH(QByteArray, file);
     QFETCH(int, score);
     QFETCH(bool, entry);
-    if (!file.isEmpty())
-        writeScoreFile(file);
+    if (!file.isEmpty()) writeScoreFile(file);
 
     QCOMPARE(QPoint(main->left(), main->top()), QPoint(20, 50));
     playRound(main, main->RadioButton1, score);

@@ -14,8 +14,7 @@
 using namespace Qt::StringLiterals;
 using namespace accessibility;
 
-class TestScoresAccessibility : public QObject
-{
+class TestScoresAccessibility : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -33,10 +32,8 @@ void TestScoresAccessibility::init()
 
 void TestScoresAccessibility::cleanup()
 {
-    if (Congratulations *c = Congratulations::existing())
-        c->Close();
-    if (GameScores *g = GameScores::existing())
-        g->Close();
+    if (Congratulations *c = Congratulations::existing()) c->Close();
+    if (GameScores *g = GameScores::existing()) g->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
@@ -48,11 +45,12 @@ void TestScoresAccessibility::windows_data()
     QTest::addColumn<int>("controls");
     QTest::addColumn<QStringList>("tabChain");
 
-    QTest::newRow("high scores") << "GameScores" << "" << 1 + 2 << QStringList{"HighScores", "ClearScores"};
-    QTest::newRow("name entry, no name: Enter is disabled")
-        << "Congratulations" << "" << 1 + 4 << QStringList{"NameField"};
-    QTest::newRow("name entry with a name") << "Congratulations" << "Ada" << 1 + 4
-                                            << QStringList{"NameField", "Enter"};
+    QTest::newRow("high scores") << "GameScores"
+                                 << "" << 1 + 2 << QStringList{"HighScores", "ClearScores"};
+    QTest::newRow("name entry, no name: Enter is disabled") << "Congratulations"
+                                                            << "" << 1 + 4 << QStringList{"NameField"};
+    QTest::newRow("name entry with a name") << "Congratulations"
+                                            << "Ada" << 1 + 4 << QStringList{"NameField", "Enter"};
 }
 
 void TestScoresAccessibility::windows()
@@ -62,10 +60,9 @@ void TestScoresAccessibility::windows()
     QFETCH(int, controls);
     QFETCH(QStringList, tabChain);
 
-    ui::Window *w = window == u"GameScores" ? static_cast<ui::Window *>(GameScores::instance())
-                                             : Congratulations::instance();
-    if (auto *c = qobject_cast<Congratulations *>(w))
-        c->NameField->setText(name);
+    ui::Window *w
+        = window == u"GameScores" ? static_cast<ui::Window *>(GameScores::instance()) : Congratulations::instance();
+    if (auto *c = qobject_cast<Congratulations *>(w)) c->NameField->setText(name);
     const QList<QWidget *> all = designedControls(w);
     QCOMPARE(all.size(), controls);
     QCOMPARE(announcementFaults(all), QStringList());
@@ -85,8 +82,7 @@ void TestScoresAccessibility::nameEditorAndClearBox()
     QStringList faults{u"no box"_s};
     QTimer::singleShot(0, w, [&faults] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+        if (!box) return;
         faults = announcementFaults({box, box->button(QMessageBox::Ok), box->button(QMessageBox::Cancel)});
         box->button(QMessageBox::Cancel)->click();
     });

@@ -27,8 +27,7 @@ ScoreRow row(const QString &cells)
 
 } // namespace
 
-class TestScoreTable : public QObject
-{
+class TestScoreTable : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -103,8 +102,7 @@ void TestScoreTable::load_data()
     QTest::addColumn<QByteArray>("fileAfter");
 
     const QStringList placeholders(10, u" |0| | "_s);
-    QTest::newRow("no file: the placeholder file is made")
-        << false << QByteArray() << placeholders << PlaceholderFile;
+    QTest::newRow("no file: the placeholder file is made") << false << QByteArray() << placeholders << PlaceholderFile;
 
     const QByteArray three = "Ann\t900\t0\tSlow\nBo\t800\t100\tMedium\r\nCy\t700\t0\tFast";
     QStringList threeRows{u"Ann|900|0|Slow"_s, u"Bo|800|100|Medium"_s, u"Cy|700|0|Fast"_s};
@@ -115,8 +113,7 @@ void TestScoreTable::load_data()
     QStringList twelveRows;
     for (int i = 1; i <= 12; ++i) {
         twelve += "P" + QByteArray::number(i) + "\t" + QByteArray::number(1300 - 100 * i) + "\t0\tSlow\n";
-        if (i <= 10)
-            twelveRows << u"P%1|%2|0|Slow"_s.arg(i).arg(1300 - 100 * i);
+        if (i <= 10) twelveRows << u"P%1|%2|0|Slow"_s.arg(i).arg(1300 - 100 * i);
     }
     QTest::newRow("twelve lines: the first ten") << true << twelve << twelveRows << twelve;
 
@@ -143,8 +140,7 @@ void TestScoreTable::load()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(u".Y34RPVV2H6.txt"_s);
-    if (exists)
-        writeScoreFile(file, path);
+    if (exists) writeScoreFile(file, path);
 
     const ScoreRows rows = scores::loadScoreFile(path);
     QCOMPARE(rows.size(), 10);
@@ -211,7 +207,8 @@ void TestScoreTable::save()
     QTemporaryDir dir;
     const QString path = dir.filePath(u".Y34RPVV2H6.txt"_s);
     writeScoreFile("old content that is longer than anything written here, to see it replaced whole\n"
-                   "old content that is longer than anything written here, to see it replaced whole\n", path);
+                   "old content that is longer than anything written here, to see it replaced whole\n",
+                   path);
     ScoreRows table;
     for (const QString &cells : rows)
         table << row(cells);
@@ -226,31 +223,27 @@ void TestScoreTable::save()
 void TestScoreTable::sort_data()
 {
     QTest::addColumn<QStringList>("scores"); // rows 0 to 10, named A, B, C, ... in this order
-    QTest::addColumn<QString>("order");      // names after sorting
+    QTest::addColumn<QString>("order"); // names after sorting
 
     QTest::newRow("equal to row 3: lands in row 4")
-        << QStringList{u"900"_s, u"800"_s, u"700"_s, u"600"_s, u"500"_s, u"400"_s, u"300"_s, u"200"_s,
-                       u"100"_s, u"50"_s, u"600"_s}
+        << QStringList{u"900"_s, u"800"_s, u"700"_s, u"600"_s, u"500"_s, u"400"_s,
+                       u"300"_s, u"200"_s, u"100"_s, u"50"_s,  u"600"_s}
         << u"ABCDKEFGHIJ"_s;
     QTest::newRow("100 ranks above 90 and below 150")
-        << QStringList{u"300"_s, u"150"_s, u"90"_s, u"80"_s, u"70"_s, u"60"_s, u"50"_s, u"40"_s, u"30"_s,
-                       u"20"_s, u"100"_s}
+        << QStringList{u"300"_s, u"150"_s, u"90"_s, u"80"_s, u"70"_s, u"60"_s,
+                       u"50"_s,  u"40"_s,  u"30"_s, u"20"_s, u"100"_s}
         << u"ABKCDEFGHIJ"_s;
     QTest::newRow("numbers, not text: 9 below 10, 1000 above 200")
-        << QStringList{u"9"_s, u"200"_s, u"10"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s,
-                       u"1000"_s}
+        << QStringList{u"9"_s, u"200"_s, u"10"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"1000"_s}
         << u"KBCADEFGHIJ"_s;
     QTest::newRow("blank and text scores count as 0, equal rows keep their order")
-        << QStringList{u" "_s, u"abc"_s, u""_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s,
-                       u"5"_s}
+        << QStringList{u" "_s, u"abc"_s, u""_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"5"_s}
         << u"KABCDEFGHIJ"_s;
     QTest::newRow("a leading number counts: 12abc is 12; negatives sink")
-        << QStringList{u"-10"_s, u"12abc"_s, u"11"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s,
-                       u"0"_s, u"-5"_s}
+        << QStringList{u"-10"_s, u"12abc"_s, u"11"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"-5"_s}
         << u"BCDEFGHIJKA"_s;
     QTest::newRow("new lowest score stays last")
-        << QStringList{u"90"_s, u"80"_s, u"70"_s, u"60"_s, u"50"_s, u"40"_s, u"30"_s, u"20"_s, u"10"_s,
-                       u"5"_s, u"1"_s}
+        << QStringList{u"90"_s, u"80"_s, u"70"_s, u"60"_s, u"50"_s, u"40"_s, u"30"_s, u"20"_s, u"10"_s, u"5"_s, u"1"_s}
         << u"ABCDEFGHIJK"_s;
 }
 

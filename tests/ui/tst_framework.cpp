@@ -18,10 +18,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Probe final : public ui::Window, public ui::Implicit<Probe>
-{
+class Probe final : public ui::Window, public ui::Implicit<Probe> {
 public:
-    Probe() : ui::Window(120, 80) { ++constructed; }
+    Probe()
+        : ui::Window(120, 80)
+    {
+        ++constructed;
+    }
     static inline int constructed = 0;
     static inline int opened = 0;
 
@@ -45,8 +48,7 @@ QStringList readLines(std::unique_ptr<ui::TextInputStream> in)
 
 } // namespace
 
-class TestFramework : public QObject
-{
+class TestFramework : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -67,8 +69,7 @@ private Q_SLOTS:
 
 void TestFramework::cleanup()
 {
-    if (Probe *probe = Probe::existing())
-        probe->Close();
+    if (Probe *probe = Probe::existing()) probe->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
@@ -114,11 +115,23 @@ void TestFramework::positionRoundTrip()
 void TestFramework::menuCommandsGoToFrontWindowFirst()
 {
     QStringList calls;
-    ui::applicationMenuHandlers().add(QStringLiteral("Shared"), [&] { calls << u"app"_s; return true; });
-    ui::applicationMenuHandlers().add(QStringLiteral("AppOnly"), [&] { calls << u"app only"_s; return true; });
+    ui::applicationMenuHandlers().add(QStringLiteral("Shared"), [&] {
+        calls << u"app"_s;
+        return true;
+    });
+    ui::applicationMenuHandlers().add(QStringLiteral("AppOnly"), [&] {
+        calls << u"app only"_s;
+        return true;
+    });
     Probe *probe = Probe::instance();
-    probe->AddMenuHandler(QStringLiteral("Shared"), [&] { calls << u"window"_s; return true; });
-    probe->AddMenuHandler(QStringLiteral("Declined"), [&] { calls << u"declined"_s; return false; });
+    probe->AddMenuHandler(QStringLiteral("Shared"), [&] {
+        calls << u"window"_s;
+        return true;
+    });
+    probe->AddMenuHandler(QStringLiteral("Declined"), [&] {
+        calls << u"declined"_s;
+        return false;
+    });
     QApplication::setActiveWindow(probe);
     QTRY_COMPARE(QApplication::activeWindow(), probe);
 

@@ -7,8 +7,7 @@
 
 using namespace ui;
 
-class TestText : public QObject
-{
+class TestText : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -32,14 +31,22 @@ void TestText::inStr_data()
     QTest::addColumn<QString>("find");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("first character") << 1 << "#Sound True" << "#" << 1;
-    QTest::newRow("ignores letter case") << 1 << "<currentversion>1" << "<CurrentVersion>" << 1;
-    QTest::newRow("not found") << 1 << "abc" << "x" << 0;
-    QTest::newRow("from a later start") << 3 << "a,b,c" << "," << 4;
-    QTest::newRow("start past the end") << 9 << "abc" << "c" << 0;
-    QTest::newRow("start before 1 counts as 1") << -4 << "abc" << "a" << 1;
-    QTest::newRow("empty find is found at start") << 2 << "abc" << "" << 2;
-    QTest::newRow("empty source") << 1 << "" << "a" << 0;
+    QTest::newRow("first character") << 1 << "#Sound True"
+                                     << "#" << 1;
+    QTest::newRow("ignores letter case") << 1 << "<currentversion>1"
+                                         << "<CurrentVersion>" << 1;
+    QTest::newRow("not found") << 1 << "abc"
+                               << "x" << 0;
+    QTest::newRow("from a later start") << 3 << "a,b,c"
+                                        << "," << 4;
+    QTest::newRow("start past the end") << 9 << "abc"
+                                        << "c" << 0;
+    QTest::newRow("start before 1 counts as 1") << -4 << "abc"
+                                                << "a" << 1;
+    QTest::newRow("empty find is found at start") << 2 << "abc"
+                                                  << "" << 2;
+    QTest::newRow("empty source") << 1 << ""
+                                  << "a" << 0;
 }
 
 void TestText::inStr()
@@ -49,8 +56,7 @@ void TestText::inStr()
     QFETCH(QString, find);
     QFETCH(int, expected);
     QCOMPARE(InStr(start, source, find), expected);
-    if (start == 1)
-        QCOMPARE(InStr(source, find), expected);
+    if (start == 1) QCOMPARE(InStr(source, find), expected);
 }
 
 void TestText::mid_data()
@@ -86,14 +92,22 @@ void TestText::nthField_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("first") << "50,20" << "," << 1 << "50";
-    QTest::newRow("second") << "50,20" << "," << 2 << "20";
-    QTest::newRow("missing field is empty") << "120" << "," << 2 << "";
-    QTest::newRow("empty fields count") << "\t0\t\t" << "\t" << 2 << "0";
-    QTest::newRow("last empty field") << "\t0\t\t" << "\t" << 4 << "";
-    QTest::newRow("past the last field") << "\t0\t\t" << "\t" << 5 << "";
-    QTest::newRow("field 0 is empty") << "a.b" << "." << 0 << "";
-    QTest::newRow("multi-character separator") << "aXYbXYc" << "xy" << 3 << "c";
+    QTest::newRow("first") << "50,20"
+                           << "," << 1 << "50";
+    QTest::newRow("second") << "50,20"
+                            << "," << 2 << "20";
+    QTest::newRow("missing field is empty") << "120"
+                                            << "," << 2 << "";
+    QTest::newRow("empty fields count") << "\t0\t\t"
+                                        << "\t" << 2 << "0";
+    QTest::newRow("last empty field") << "\t0\t\t"
+                                      << "\t" << 4 << "";
+    QTest::newRow("past the last field") << "\t0\t\t"
+                                         << "\t" << 5 << "";
+    QTest::newRow("field 0 is empty") << "a.b"
+                                      << "." << 0 << "";
+    QTest::newRow("multi-character separator") << "aXYbXYc"
+                                               << "xy" << 3 << "c";
 }
 
 void TestText::nthField()

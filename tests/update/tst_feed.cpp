@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(feed::Version)
 
-class TestFeed : public QObject
-{
+class TestFeed : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -33,23 +32,22 @@ void TestFeed::returnValue_data()
                         u"<CurrentVersion>2.1.0</CurrentVersion>\n<Description>Faster.</Description>\n</Feed>\n"_s;
     QTest::newRow("in a document") << doc << u"CurrentVersion"_s << u"2.1.0"_s << true;
     QTest::newRow("any order") << doc << u"Free"_s << u"No"_s << true;
-    QTest::newRow("tags in lower case") << u"<currentversion>1.2</CURRENTVERSION>"_s
-                                        << u"CurrentVersion"_s << u"1.2"_s << true;
-    QTest::newRow("content literal") << u"<Description> a &amp; <b>b</b>\n</Description>"_s
-                                     << u"Description"_s << u" a &amp; <b>b</b>\n"_s << true;
+    QTest::newRow("tags in lower case") << u"<currentversion>1.2</CURRENTVERSION>"_s << u"CurrentVersion"_s << u"1.2"_s
+                                        << true;
+    QTest::newRow("content literal") << u"<Description> a &amp; <b>b</b>\n</Description>"_s << u"Description"_s
+                                     << u" a &amp; <b>b</b>\n"_s << true;
     QTest::newRow("empty element") << u"<Free></Free>"_s << u"Free"_s << QString() << true;
     QTest::newRow("first element, next closing tag")
         << u"<Free>Yes</Free><Free>No</Free>"_s << u"Free"_s << u"Yes"_s << true;
     QTest::newRow("missing closing tag") << u"<Free>Yes"_s << u"Free"_s << QString() << false;
-    QTest::newRow("closing tag only before opening tag")
-        << u"</Free><Free>Yes"_s << u"Free"_s << QString() << false;
+    QTest::newRow("closing tag only before opening tag") << u"</Free><Free>Yes"_s << u"Free"_s << QString() << false;
     // Guards against reading from the document's start when the opening
     // tag is absent: that would hand back a fragment of unrelated text.
     QTest::newRow("missing opening tag") << u"<Feed>some long text</Free>"_s << u"Free"_s << QString() << false;
     QTest::newRow("longer name is another element")
         << u"<FreeX>1</FreeX><Free>2</Free>"_s << u"Free"_s << u"2"_s << true;
-    QTest::newRow("non-ASCII") << u"<Description>Schneller – grün</Description>"_s
-                               << u"Description"_s << u"Schneller – grün"_s << true;
+    QTest::newRow("non-ASCII") << u"<Description>Schneller – grün</Description>"_s << u"Description"_s
+                               << u"Schneller – grün"_s << true;
 }
 
 void TestFeed::returnValue()
@@ -94,25 +92,20 @@ void TestFeed::isNewer()
 
 namespace {
 
-QByteArray feedBody(const QByteArray &version, const QByteArray &free,
-                    const QByteArray &description = "More targets.")
+QByteArray feedBody(const QByteArray &version, const QByteArray &free, const QByteArray &description = "More targets.")
 {
-    return "<?xml version=\"1.0\"?><Update><CurrentVersion>" + version + "</CurrentVersion><Description>"
-        + description + "</Description><Free>" + free + "</Free></Update>";
+    return "<?xml version=\"1.0\"?><Update><CurrentVersion>" + version + "</CurrentVersion><Description>" + description
+        + "</Description><Free>" + free + "</Free></Update>";
 }
 
 // The outcome as one comparable line.
 QString describe(const feed::Outcome &outcome)
 {
-    if (std::holds_alternative<feed::Silent>(outcome))
-        return u"silent"_s;
-    if (std::holds_alternative<feed::Current>(outcome))
-        return u"current"_s;
-    if (const auto *error = std::get_if<feed::Error>(&outcome))
-        return u"error "_s + QString::number(error->code);
+    if (std::holds_alternative<feed::Silent>(outcome)) return u"silent"_s;
+    if (std::holds_alternative<feed::Current>(outcome)) return u"current"_s;
+    if (const auto *error = std::get_if<feed::Error>(&outcome)) return u"error "_s + QString::number(error->code);
     const auto &upgrade = std::get<feed::Upgrade>(outcome);
-    return u"upgrade "_s + upgrade.version + (upgrade.free ? u" free: "_s : u" paid: "_s)
-        + upgrade.description;
+    return u"upgrade "_s + upgrade.version + (upgrade.free ? u" free: "_s : u" paid: "_s) + upgrade.description;
 }
 
 } // namespace
@@ -131,22 +124,19 @@ void TestFeed::evaluate_data()
     QTest::newRow("free yes") << 0 << 200 << false << feedBody("1.1", "yes") << u"upgrade 1.1 free: More targets."_s;
     QTest::newRow("free YES") << 0 << 200 << false << feedBody("1.1", "YES") << u"upgrade 1.1 free: More targets."_s;
     QTest::newRow("paid No") << 0 << 200 << false << feedBody("1.1", "No") << u"upgrade 1.1 paid: More targets."_s;
-    QTest::newRow("paid, blank before Yes") << 0 << 200 << false << feedBody("1.1", " Yes")
-                                            << u"upgrade 1.1 paid: More targets."_s;
-    QTest::newRow("paid, no Free element") << 0 << 200 << false
-                                           << QByteArray("<CurrentVersion>2</CurrentVersion>")
-                                           << u"upgrade 2 paid: "_s;
+    QTest::newRow("paid, blank before Yes")
+        << 0 << 200 << false << feedBody("1.1", " Yes") << u"upgrade 1.1 paid: More targets."_s;
+    QTest::newRow("paid, no Free element")
+        << 0 << 200 << false << QByteArray("<CurrentVersion>2</CurrentVersion>") << u"upgrade 2 paid: "_s;
     QTest::newRow("description literal") << 0 << 200 << false << feedBody("1.1", "No", "<b>A</b> &amp; B")
                                          << u"upgrade 1.1 paid: <b>A</b> &amp; B"_s;
     QTest::newRow("UTF-8 description") << 0 << 200 << false << feedBody("1.1", "No", "gr\xc3\xbcn")
                                        << u"upgrade 1.1 paid: grün"_s;
     QTest::newRow("empty reply") << 0 << 200 << false << QByteArray() << u"silent"_s;
-    QTest::newRow("no feed in a page") << 0 << 200 << false << QByteArray("<html>Welcome</html>")
-                                       << u"error 200"_s;
-    QTest::newRow("version tag never closed") << 0 << 200 << false
-                                              << QByteArray("<CurrentVersion>9.0.0") << u"error 200"_s;
-    QTest::newRow("not found page holding a feed")
-        << 203 << 404 << false << feedBody("1.1", "Yes") << u"error 404"_s;
+    QTest::newRow("no feed in a page") << 0 << 200 << false << QByteArray("<html>Welcome</html>") << u"error 200"_s;
+    QTest::newRow("version tag never closed")
+        << 0 << 200 << false << QByteArray("<CurrentVersion>9.0.0") << u"error 200"_s;
+    QTest::newRow("not found page holding a feed") << 203 << 404 << false << feedBody("1.1", "Yes") << u"error 404"_s;
     QTest::newRow("server error, empty") << 401 << 500 << false << QByteArray() << u"error 500"_s;
     QTest::newRow("refused connection") << 1 << 0 << false << QByteArray() << u"error 1"_s;
     QTest::newRow("broken off after the status") << 2 << 200 << false << feedBody("1.1", "Yes") << u"error 2"_s;

@@ -45,8 +45,7 @@ QString version(int major, int minor, int bug)
 
 // An HTTP server of the test's own: every request gets `response` and the
 // connection is closed; with no response the server never answers.
-class FeedServer final : public QObject
-{
+class FeedServer final : public QObject {
 public:
     FeedServer()
     {
@@ -73,8 +72,7 @@ private:
             }
         });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            if (response.isEmpty())
-                ++closedByClient;
+            if (response.isEmpty()) ++closedByClient;
             socket->deleteLater();
         });
     }
@@ -82,8 +80,7 @@ private:
 
 // Waits for the next message box to run modally, records what it shows and
 // presses the button with the caption `press`.
-class BoxAnswer final : public QObject
-{
+class BoxAnswer final : public QObject {
 public:
     explicit BoxAnswer(QString press)
         : m_press(std::move(press))
@@ -106,8 +103,7 @@ private:
     void check()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
+        if (!box || !box->isVisible()) return;
         m_poll.stop();
         seen = true;
         title = box->windowTitle();
@@ -123,11 +119,9 @@ private:
         allPlain = std::all_of(labels.cbegin(), labels.cend(), [](const QLabel *label) {
             return label->text().isEmpty() || label->textFormat() == Qt::PlainText;
         });
-        if (whileShown)
-            whileShown();
+        if (whileShown) whileShown();
         for (QAbstractButton *button : all) {
-            if (button->text() == m_press)
-                button->click();
+            if (button->text() == m_press) button->click();
         }
     }
 
@@ -136,8 +130,7 @@ private:
 };
 
 // Catches what the program hands to the system's URL handler.
-class UrlCatcher final : public QObject
-{
+class UrlCatcher final : public QObject {
     Q_OBJECT
 
 public:
@@ -149,8 +142,7 @@ public Q_SLOTS:
 
 } // namespace
 
-class TestUpdateWindow : public QObject
-{
+class TestUpdateWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -190,8 +182,7 @@ void TestUpdateWindow::init()
 
 void TestUpdateWindow::cleanup()
 {
-    if (updateWindow *w = updateWindow::existing())
-        w->Close();
+    if (updateWindow *w = updateWindow::existing()) w->Close();
     updateWindow::setFeedUrl({});
     m_server.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -275,10 +266,9 @@ void TestUpdateWindow::current_data()
     const QString running = version(MajorVersion, MinorVersion, BugVersion);
     QTest::newRow("same version") << httpResponse(200, feedBody(running, u"Yes"_s, u"Same."_s));
     QTest::newRow("fourth field ignored") << httpResponse(200, feedBody(running + u".7"_s, u"Yes"_s, {}));
-    QTest::newRow("older version")
-        << httpResponse(200, feedBody(version(MajorVersion - 1, 9, 9), u"Yes"_s, u"Old."_s));
-    QTest::newRow("tags in lower case")
-        << httpResponse(200, u"<currentversion>%1</currentversion><free>no</free>"_s.arg(running).toUtf8());
+    QTest::newRow("older version") << httpResponse(200, feedBody(version(MajorVersion - 1, 9, 9), u"Yes"_s, u"Old."_s));
+    QTest::newRow("tags in lower case") << httpResponse(
+        200, u"<currentversion>%1</currentversion><free>no</free>"_s.arg(running).toUtf8());
 }
 
 void TestUpdateWindow::current()
@@ -330,8 +320,9 @@ void TestUpdateWindow::upgradeDialog()
     const QString offer = freeUpgrade
         ? u"This is a free upgrade. Would you like to automatically download this update (using your web browser)?"_s
         : u"This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?"_s;
-    QCOMPARE(answer.text, u"Version "_s + newer + u" is now available. (You are using version "_s
-                              + QLatin1String(ShortVersion) + u".) "_s + offer);
+    QCOMPARE(answer.text,
+             u"Version "_s + newer + u" is now available. (You are using version "_s + QLatin1String(ShortVersion)
+                 + u".) "_s + offer);
     QCOMPARE(answer.informative, description);
     QVERIFY(answer.allPlain); // the feed's texts are never read as markup
     QCOMPARE(answer.icon, QMessageBox::Question);
@@ -415,8 +406,9 @@ void TestUpdateWindow::communicationError()
     updateWindow::instance();
 
     QTRY_VERIFY(answer.seen);
-    QCOMPARE(answer.text, u"There was a communication error with the website. Please try again later. (Code: "_s
-                              + QString::number(code) + u')');
+    QCOMPARE(answer.text,
+             u"There was a communication error with the website. Please try again later. (Code: "_s
+                 + QString::number(code) + u')');
     QTRY_VERIFY(!updateWindow::exists());
 }
 

@@ -11,28 +11,24 @@
 
 namespace {
 
-class EffectPlayer final : public media::SoundPlayer
-{
+class EffectPlayer final : public media::SoundPlayer {
 public:
     explicit EffectPlayer(const QString &path) { m_effect.setSource(QUrl::fromLocalFile(path)); }
 
     void play() override
     {
-        if (m_effect.status() != QSoundEffect::Error)
-            m_effect.play();
+        if (m_effect.status() != QSoundEffect::Error) m_effect.play();
     }
 
 private:
     QSoundEffect m_effect;
 };
 
-class QtBackend final : public media::Backend
-{
+class QtBackend final : public media::Backend {
 public:
     std::unique_ptr<media::SoundPlayer> openSound(const QString &path) override
     {
-        if (QMediaDevices::audioOutputs().isEmpty())
-            return nullptr;
+        if (QMediaDevices::audioOutputs().isEmpty()) return nullptr;
         return std::make_unique<EffectPlayer>(path);
     }
 
@@ -40,11 +36,9 @@ public:
     {
         if (!m_speechTried) {
             m_speechTried = true;
-            if (!QTextToSpeech::availableEngines().isEmpty())
-                m_speech = std::make_unique<QTextToSpeech>();
+            if (!QTextToSpeech::availableEngines().isEmpty()) m_speech = std::make_unique<QTextToSpeech>();
         }
-        if (m_speech && m_speech->state() != QTextToSpeech::Error)
-            m_speech->say(text);
+        if (m_speech && m_speech->state() != QTextToSpeech::Error) m_speech->say(text);
     }
 
     void release() { m_speech.reset(); }

@@ -8,16 +8,14 @@
 
 namespace media {
 
-class SoundPlayer
-{
+class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     // Starts playing from the beginning and returns at once.
     virtual void play() = 0;
 };
 
-class Backend
-{
+class Backend {
 public:
     virtual ~Backend() = default;
     // A player for the WAV file; null when the file is missing or there is

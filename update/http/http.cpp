@@ -8,8 +8,7 @@
 
 namespace {
 
-class NetworkRequest final : public http::Request
-{
+class NetworkRequest final : public http::Request {
 public:
     NetworkRequest(const QUrl &url, qint64 maxBytes, http::Finished finished)
         : m_maxBytes(maxBytes)
@@ -24,8 +23,8 @@ public:
         QObject::connect(m_reply, &QNetworkReply::readyRead, &m_context, [this] { takeIn(); });
         // Queued: the answer is handled from the event loop, never inside the
         // reply's own signal (an abort finishes it at once).
-        QObject::connect(m_reply, &QNetworkReply::finished, &m_context, [this] { finish(); },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            m_reply, &QNetworkReply::finished, &m_context, [this] { finish(); }, Qt::QueuedConnection);
     }
 
     ~NetworkRequest() override
@@ -40,8 +39,7 @@ public:
 private:
     void takeIn()
     {
-        if (m_tooLarge || !m_reply)
-            return;
+        if (m_tooLarge || !m_reply) return;
         m_content += m_reply->readAll();
         if (m_content.size() > m_maxBytes) {
             m_tooLarge = true;
@@ -52,8 +50,7 @@ private:
 
     void finish()
     {
-        if (!m_reply)
-            return;
+        if (!m_reply) return;
         takeIn();
         QNetworkReply *reply = m_reply;
         m_reply = nullptr;

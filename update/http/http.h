@@ -10,18 +10,16 @@
 
 namespace http {
 
-struct Response
-{
+struct Response {
     int networkError = 0; // QNetworkReply::NetworkError; 0 when none
-    int httpStatus = 0;   // 0 when no HTTP status arrived
+    int httpStatus = 0; // 0 when no HTTP status arrived
     bool tooLarge = false; // the body grew past the limit and was dropped
     QByteArray content;
 };
 
 // A request under way. Destroying it aborts it, and then nothing more is
 // reported.
-class Request
-{
+class Request {
 public:
     virtual ~Request() = default;
 };
