@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -55,11 +56,27 @@ Run timeProcess(const QString &program, const QStringList &args = {})
     return {double(clock.nsecsElapsed()) / 1e6, double(usage.ru_maxrss) / 1024.0};
 }
 
+constexpr int AnyCore = -1;
+
+// Keeps a child process to one core, so that a load on the other core is
+// really beside it and never takes its turn on the same one.
+void pinTo(QProcess &process, int core)
+{
+    if (core == AnyCore || QThread::idealThreadCount() < 2) return;
+    process.setChildProcessModifier([core] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(core, &set);
+        sched_setaffinity(0, sizeof set, &set);
+    });
+}
+
 // Runs one measurement in a child process of this program and reads its JSON.
 QJsonObject measureInChild(const QString &what, const QString &platform, const QStringList &extra = {},
-                           const QString &display = {})
+                           const QString &display = {}, int core = AnyCore)
 {
     QProcess child;
+    pinTo(child, core);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
@@ -141,8 +158,9 @@ private:
 // Keeps one core busy while it lives.
 class Burner {
 public:
-    Burner()
+    explicit Burner(int core)
     {
+        pinTo(m_process, core);
         m_process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
         m_process.waitForStarted();
     }
@@ -184,13 +202,14 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
             all.insert(QStringLiteral("xvfb"),
                        measureInChild(QStringLiteral("tick"), QStringLiteral("xcb"), {}, x.display()));
     }
+    // The game on the first core, the load (if any) on the second.
     const QStringList seconds{QString::number(timerSeconds)};
     all.insert(QStringLiteral("timers_idle"),
-               measureInChild(QStringLiteral("timers"), QStringLiteral("offscreen"), seconds));
+               measureInChild(QStringLiteral("timers"), QStringLiteral("offscreen"), seconds, {}, 0));
     {
-        Burner burner;
+        Burner burner(1);
         all.insert(QStringLiteral("timers_busy"),
-                   measureInChild(QStringLiteral("timers"), QStringLiteral("offscreen"), seconds));
+                   measureInChild(QStringLiteral("timers"), QStringLiteral("offscreen"), seconds, {}, 0));
     }
     all.insert(QStringLiteral("idle"),
                measureInChild(QStringLiteral("idle"), QStringLiteral("offscreen"), {QStringLiteral("10")}));

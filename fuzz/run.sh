@@ -24,7 +24,10 @@ fi
 export TMPDIR
 trap 'rm -rf "$TMPDIR"' EXIT INT TERM
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1}
+# Two frames of each allocation's stack are enough to tell one from another
+# and make the readers' allocation-heavy runs half again as fast; a report's
+# own stack stays whole, and running the saved input alone gives every frame.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:malloc_context_size=2}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 
 # The longest input each one takes: a few dozen lines of its file, a feed
