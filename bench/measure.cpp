@@ -124,7 +124,17 @@ QJsonObject measureTimers(int seconds)
     std::vector<double> deviations;
     for (std::size_t i = 1; i < tickTimes.size(); ++i)
         deviations.push_back(std::abs(double(tickTimes[i] - tickTimes[i - 1]) / 1e6 - w->Timer1->interval()));
+    // How the deviations spread, in quarters of a millisecond and beyond one.
+    // Qt rounds every wait for a timer up to a whole millisecond, so they
+    // spread over the first one by themselves; beyond it lies the latency of
+    // a busy system.
+    QJsonArray quarters;
+    for (int q = 0; q < 5; ++q) {
+        const auto inQuarter = [q](double d) { return q == 4 ? d >= 1.0 : d >= q * 0.25 && d < (q + 1) * 0.25; };
+        quarters.append(int(std::count_if(deviations.begin(), deviations.end(), inQuarter)));
+    }
     QJsonObject result{{QStringLiteral("interval_deviation_ms"), stats(deviations)},
+                       {QStringLiteral("deviation_quarters"), quarters},
                        {QStringLiteral("clock_ticks"), int(clockTimes.size())}};
     if (clockTimes.size() >= 60)
         result.insert(QStringLiteral("sixty_ticks_error_ms"), double(clockTimes[59]) / 1e6 - 60000.0);
