@@ -263,7 +263,11 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
         const bool p99Met = p99 <= 1.0;
         const bool sixtyMet = hasSixty && std::abs(sixty) <= 10.0;
         allMet = allMet && p99Met && (timerSeconds < 60 || sixtyMet);
-        lines << row(QStringLiteral("Fast interval p99 dev ms, %1 core").arg(QLatin1String(load)), num(p99, 3),
+        QStringList quarters;
+        for (const QJsonValue &count : t[QStringLiteral("deviation_quarters")].toArray())
+            quarters << QString::number(count.toInt());
+        lines << row(QStringLiteral("Fast interval p99 dev ms, %1 core").arg(QLatin1String(load)),
+                     num(p99, 3) + QStringLiteral(" (by 1/4 ms: ") + quarters.join(QLatin1Char('/')) + QLatin1Char(')'),
                      QStringLiteral("<= 1"), p99Met);
         if (hasSixty)
             lines << row(QStringLiteral("sixty clock ticks - 60 s, ms, %1").arg(QLatin1String(load)), num(sixty, 2),
