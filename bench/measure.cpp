@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <sys/resource.h>
 
@@ -108,15 +109,40 @@ QJsonObject measureTickAndClick()
     return {{QStringLiteral("tick_us"), stats(ticks)}, {QStringLiteral("click_us"), stats(clicks)}};
 }
 
+// Notes when a timer's tick arrives, before the game's handler runs: the
+// last clock tick ends the round, which can take a few milliseconds.
+class TickRecorder : public QObject {
+public:
+    TickRecorder(QTimer *timer, const QElapsedTimer &clock) : m_timer(timer), m_clock(clock)
+    {
+        timer->installEventFilter(this);
+    }
+    const std::vector<qint64> &times() const { return m_times; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_timer && event->type() == QEvent::Timer
+            && static_cast<QTimerEvent *>(event)->timerId() == m_timer->timerId())
+            m_times.push_back(m_clock.nsecsElapsed());
+        return false;
+    }
+
+private:
+    QTimer *m_timer;
+    const QElapsedTimer &m_clock;
+    std::vector<qint64> m_times;
+};
+
 QJsonObject measureTimers(int seconds)
 {
     Window1 *w = openGame();
     w->RadioButton3->click();
     QElapsedTimer clock;
-    std::vector<qint64> tickTimes;
-    std::vector<qint64> clockTimes;
-    QObject::connect(w->Timer1, &QTimer::timeout, w, [&] { tickTimes.push_back(clock.nsecsElapsed()); });
-    QObject::connect(w->Timer2, &QTimer::timeout, w, [&] { clockTimes.push_back(clock.nsecsElapsed()); });
+    const TickRecorder ticks(w->Timer1, clock);
+    const TickRecorder clockTicks(w->Timer2, clock);
+    const std::vector<qint64> &tickTimes = ticks.times();
+    const std::vector<qint64> &clockTimes = clockTicks.times();
     clock.start();
     w->MyStart_Action();
     spin(seconds * 1000 + 500);
