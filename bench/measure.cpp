@@ -113,7 +113,9 @@ QJsonObject measureTickAndClick()
 // last clock tick ends the round, which can take a few milliseconds.
 class TickRecorder : public QObject {
 public:
-    TickRecorder(QTimer *timer, const QElapsedTimer &clock) : m_timer(timer), m_clock(clock)
+    TickRecorder(QTimer *timer, const QElapsedTimer &clock)
+        : m_timer(timer)
+        , m_clock(clock)
     {
         timer->installEventFilter(this);
     }
