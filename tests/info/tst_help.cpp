@@ -2,6 +2,7 @@
 // heading places, the bold blue headings and the hidden selection probe.
 #include "app/menubars.h"
 #include "info/help.h"
+#include "tests/messagebox.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,7 +12,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -208,17 +208,11 @@ void TestHelp::probeReportsSelection()
     cursor.setPosition(position, QTextCursor::KeepAnchor);
     help->TextArea1->setTextCursor(cursor);
 
-    // Answer the modal box once it is up.
     QString shown;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            answer.stop();
-            shown = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
+    const NextMessageBox answer([&shown](QMessageBox *box) {
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
     });
-    answer.start(10);
     probe->click();
     QCOMPARE(shown, message);
 }

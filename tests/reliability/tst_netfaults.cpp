@@ -4,6 +4,7 @@
 // Every case ends in a clear outcome, and the event loop keeps turning all
 // the while.
 #include "app/buildinfo.h"
+#include "tests/messagebox.h"
 #include "update/feed.h"
 #include "update/updatewindow.h"
 
@@ -176,13 +177,11 @@ private:
 
 // Waits for the next message box, notes what it showed and answers it with
 // Cancel where there is one (nothing is handed to a web browser), else OK.
-class BoxAnswer final : public QObject {
+class BoxAnswer final {
 public:
     explicit BoxAnswer(const Heartbeat *heartbeat)
         : m_heartbeat(heartbeat)
     {
-        connect(&m_poll, &QTimer::timeout, this, &BoxAnswer::check);
-        m_poll.start(10);
     }
 
     bool shown = false;
@@ -193,11 +192,8 @@ public:
     int ticksBefore = -1; // heartbeat ticks when the box came
 
 private:
-    void check()
+    void note(QMessageBox *box)
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        m_poll.stop();
         shown = true;
         text = box->text();
         informative = box->informativeText();
@@ -213,7 +209,7 @@ private:
     }
 
     const Heartbeat *m_heartbeat;
-    QTimer m_poll;
+    NextMessageBox m_watch{[this](QMessageBox *box) { note(box); }};
 };
 
 QString communicationError(int code)

@@ -10,6 +10,7 @@
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
+#include "tests/messagebox.h"
 #include "ui/speech.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -87,17 +87,6 @@ QPoint emptySpot(Window1 *w, int seed)
         });
         if (!covered) return p;
     }
-}
-
-void answerNextBox(QMessageBox::StandardButton answer)
-{
-    QTimer::singleShot(0, qApp, [answer] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            answerNextBox(answer);
-        else
-            box->button(answer)->click();
-    });
 }
 
 } // namespace
@@ -199,7 +188,7 @@ void TestSoak::tidyUp(int round)
 {
     if (round % 20 == 19) {
         GameScores *table = GameScores::instance();
-        answerNextBox(QMessageBox::Ok);
+        const NextMessageBox answer([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
         QTest::mouseClick(table->ClearScores, Qt::LeftButton);
         QCOMPARE(table->rows(), scores::ScoreRows(scores::TableRows, scores::clearedRow()));
     }

@@ -3,6 +3,7 @@
 #include "app/module1.h"
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
+#include "tests/messagebox.h"
 #include "tests/scores/scorefiles.h"
 
 #include <QAbstractButton>
@@ -17,7 +18,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace scorefiles;
@@ -33,15 +35,10 @@ struct BoxSeen {
     QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
 };
 
-// Answers the next modal message box with `answer` and notes what it showed.
-void answerNextBox(QMessageBox::StandardButton answer, BoxSeen *seen)
+// Notes what a message box showed and answers it with `answer`.
+std::function<void(QMessageBox *)> noteAndAnswer(QMessageBox::StandardButton answer, BoxSeen *seen)
 {
-    QTimer::singleShot(0, qApp, [answer, seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            answerNextBox(answer, seen);
-            return;
-        }
+    return [answer, seen](QMessageBox *box) {
         seen->shown = true;
         seen->text = box->text();
         seen->title = box->windowTitle();
@@ -49,7 +46,7 @@ void answerNextBox(QMessageBox::StandardButton answer, BoxSeen *seen)
         seen->defaultButton = box->standardButton(box->defaultButton());
         seen->escapeButton = box->standardButton(qobject_cast<QAbstractButton *>(box->escapeButton()));
         box->button(answer)->click();
-    });
+    };
 }
 
 } // namespace
@@ -251,7 +248,7 @@ void TestGameScores::clearScores()
     GameScores *w = GameScores::instance();
     const scores::ScoreRows before = w->rows();
     BoxSeen seen;
-    answerNextBox(answer, &seen);
+    const NextMessageBox watch(noteAndAnswer(answer, &seen));
     QTest::mouseClick(w->ClearScores, Qt::LeftButton);
 
     QVERIFY(seen.shown);
@@ -283,7 +280,7 @@ void TestGameScores::failedSaveKeepsFileAndTable()
     QVERIFY(scores::scoreFilePath() != goodPath);
 
     BoxSeen seen;
-    answerNextBox(QMessageBox::Ok, &seen);
+    const NextMessageBox watch(noteAndAnswer(QMessageBox::Ok, &seen));
     QTest::mouseClick(w->ClearScores, Qt::LeftButton);
     QVERIFY(seen.shown);
     QCOMPARE(w->rows(), scores::ScoreRows(10, scores::clearedRow()));

@@ -4,12 +4,12 @@
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "tests/accessibility.h"
+#include "tests/messagebox.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace accessibility;
@@ -80,9 +80,7 @@ void TestScoresAccessibility::nameEditorAndClearBox()
     QCOMPARE(announcementFault(editor), QString());
 
     QStringList faults{u"no box"_s};
-    QTimer::singleShot(0, w, [&faults] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) return;
+    const NextMessageBox answer([&faults](QMessageBox *box) {
         faults = announcementFaults({box, box->button(QMessageBox::Ok), box->button(QMessageBox::Cancel)});
         box->button(QMessageBox::Cancel)->click();
     });

@@ -3,6 +3,7 @@
 // communication errors, and both windows for a screen reader and the keyboard.
 #include "app/buildinfo.h"
 #include "tests/accessibility.h"
+#include "tests/messagebox.h"
 #include "update/httpsocket.h"
 #include "update/updatewindow.h"
 
@@ -17,7 +18,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -80,13 +80,11 @@ private:
 
 // Waits for the next message box to run modally, records what it shows and
 // presses the button with the caption `press`.
-class BoxAnswer final : public QObject {
+class BoxAnswer final {
 public:
     explicit BoxAnswer(QString press)
         : m_press(std::move(press))
     {
-        connect(&m_poll, &QTimer::timeout, this, &BoxAnswer::check);
-        m_poll.start(10);
     }
 
     std::function<void()> whileShown;
@@ -100,11 +98,8 @@ public:
     bool allPlain = false;
 
 private:
-    void check()
+    void note(QMessageBox *box)
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        m_poll.stop();
         seen = true;
         title = box->windowTitle();
         text = box->text();
@@ -126,7 +121,7 @@ private:
     }
 
     QString m_press;
-    QTimer m_poll;
+    NextMessageBox m_watch{[this](QMessageBox *box) { note(box); }};
 };
 
 // Catches what the program hands to the system's URL handler.
