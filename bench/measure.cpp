@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <QTimerEvent>
 
 #include <sys/resource.h>
 
@@ -114,8 +113,7 @@ QJsonObject measureTickAndClick()
 class TickRecorder : public QObject {
 public:
     TickRecorder(QTimer *timer, const QElapsedTimer &clock)
-        : m_timer(timer)
-        , m_clock(clock)
+        : m_clock(clock)
     {
         timer->installEventFilter(this);
     }
@@ -124,14 +122,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_timer && event->type() == QEvent::Timer
-            && static_cast<QTimerEvent *>(event)->timerId() == m_timer->timerId())
-            m_times.push_back(m_clock.nsecsElapsed());
-        return false;
+        if (event->type() == QEvent::Timer) m_times.push_back(m_clock.nsecsElapsed());
+        return QObject::eventFilter(watched, event);
     }
 
 private:
-    QTimer *m_timer;
     const QElapsedTimer &m_clock;
     std::vector<qint64> m_times;
 };
@@ -156,11 +151,12 @@ QJsonObject measureTimers(int seconds)
     // Qt rounds every wait for a timer up to a whole millisecond, so they
     // spread over the first one by themselves; beyond it lies the latency of
     // a busy system.
+    int counts[5] = {};
+    for (double d : deviations)
+        ++counts[std::min(int(d * 4), 4)];
     QJsonArray quarters;
-    for (int q = 0; q < 5; ++q) {
-        const auto inQuarter = [q](double d) { return q == 4 ? d >= 1.0 : d >= q * 0.25 && d < (q + 1) * 0.25; };
-        quarters.append(int(std::count_if(deviations.begin(), deviations.end(), inQuarter)));
-    }
+    for (int count : counts)
+        quarters.append(count);
     QJsonObject result{{QStringLiteral("interval_deviation_ms"), stats(deviations)},
                        {QStringLiteral("deviation_quarters"), quarters},
                        {QStringLiteral("clock_ticks"), int(clockTimes.size())}};
