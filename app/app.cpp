@@ -23,11 +23,7 @@ template <typename T>
 bool showBesideMainWindow(int topOffset, int leftOffset)
 {
     Window1 *main = Window1::instance();
-    T::instance()->setTop(main->top() + topOffset);
-    T::instance()->setLeft(main->left() + leftOffset);
-    T::instance()->show();
-    T::instance()->raise();
-    T::instance()->activateWindow();
+    T::showAt(QPoint(main->left() + leftOffset, main->top() + topOffset));
     return true;
 }
 

@@ -57,6 +57,7 @@ MenuBar1::MenuBar1()
 {
     for (const char *name : {"SoundSoundOn", "SoundSoundOff"})
         Child(QLatin1String(name))->setCheckable(true);
+    shareShortcuts({"FilePrintHelp", "FileQuit"});
 }
 
 MenuBar1 *MenuBar1::instance()

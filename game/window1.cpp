@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -178,6 +179,9 @@ void Window1::AddMenuHandlers()
 {
     AddMenuHandler(QStringLiteral("SoundSoundOff"), [this] { return _SoundSoundOff_Action(); });
     AddMenuHandler(QStringLiteral("SoundSoundOn"), [this] { return _SoundSoundOn_Action(); });
+    // Qt ticks a checkable item by itself when it is chosen; the ticks are
+    // set from the flag again before the menu shows.
+    connect(MenuBar1::instance(), &ui::MenuBar::enableMenuItems, this, [this] { setSoundMarks(SoundFlag); });
 }
 
 void Window1::Event_Open()
@@ -342,15 +346,19 @@ void Window1::finishRound()
 {
     CheckScore();
     if (!NewHighScoreFlag) return;
-    Congratulations::instance()->recordRound(MyScore, Bonus, speedWord(selectedSpeed()));
-    Congratulations::instance()->setTop(top() + 20);
-    Congratulations::instance()->setLeft(left() + width() + 40);
-    Congratulations::instance()->show();
+    // The name entry takes the keyboard, so that typing and Return go to it.
+    Congratulations *entry = Congratulations::showAt(QPoint(left() + width() + 40, top() + 20));
+    entry->recordRound(MyScore, Bonus, speedWord(selectedSpeed()));
+    entry->NameField->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Window1::CheckScore()
 {
-    const double tenth = ui::Val(GameScores::instance()->cellText(9, 1));
+    // The table comes up beside the window without taking the keyboard, so
+    // that Return still presses Start; a name entry that follows takes it.
+    GameScores *scores = GameScores::existing();
+    if (!scores) scores = GameScores::showAt(QPoint(left() + width() + 20, top()), ui::Window::Focus::Leave);
+    const double tenth = ui::Val(scores->cellText(9, 1));
     if (tenth < MyScore) NewHighScoreFlag = true;
 }
 

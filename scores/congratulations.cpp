@@ -118,11 +118,15 @@ void Congratulations::Enter_Action()
     scores->setCell(row, SpeedColumn, round.speed);
     sortScores();
 
-    if (const ui::Window *main = mainWindow()) {
-        scores->setTop(main->top());
-        scores->setLeft(main->left() + main->width() + 20);
+    // The table comes to the front; the keyboard goes back to the main
+    // window, so that Return starts the next round.
+    ui::Window *main = mainWindow();
+    if (main) {
+        GameScores::showAt(QPoint(main->left() + main->width() + 20, main->top()), Focus::Leave);
+        main->activateWindow();
+    } else {
+        scores->bringToFront(Focus::Leave);
     }
-    scores->show();
     scores->saveScores();
     scores->HighScores->removeRow(TableRows);
 }

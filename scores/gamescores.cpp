@@ -119,10 +119,7 @@ void GameScores::fitColumnsAndRows()
 
 void GameScores::Event_Open()
 {
-    if (const ui::Window *main = mainWindow()) {
-        setTop(main->top());
-        setLeft(main->left() + main->width() + 20);
-    }
+    if (const ui::Window *main = mainWindow()) placeAt(QPoint(main->left() + main->width() + 20, main->top()));
     m_columnAlignment.fill(Qt::AlignCenter);
     m_columnEditable[NameColumn] = true;
     getScores();

@@ -11,6 +11,7 @@ qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-svg-dev
 qt6-speech-flite-plugin libqt6svg6 libqt6network6
 fonts-dejavu-core fonts-liberation
 poppler-utils
+xvfb xauth x11-utils openbox
 $*
 "
 

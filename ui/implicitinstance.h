@@ -2,6 +2,9 @@
 // opens the window, Close destroys it, and the next reference creates anew.
 #pragma once
 
+#include "ui/window.h"
+
+#include <QPoint>
 #include <QPointer>
 
 namespace ui {
@@ -19,6 +22,21 @@ public:
             s_instance->open(T::DesignVisible);
         }
         return s_instance;
+    }
+
+    // The window at `place`, brought to the front (Window::placeAt and
+    // bringToFront). A window that does not exist yet is created and opened
+    // first, and has its place before it is first shown.
+    static T *showAt(QPoint place, Window::Focus focus = Window::Focus::Take)
+    {
+        if (!exists()) {
+            s_instance = new T;
+            s_instance->open(false);
+        }
+        T *window = s_instance;
+        window->placeAt(place);
+        window->bringToFront(focus);
+        return window;
     }
 
     // The window if it exists, without creating it.

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 
 namespace ui {
 
@@ -49,7 +50,7 @@ MenuBar::MenuBar(const char *name, std::initializer_list<MenuDesign> menus, QWid
                 action->setShortcut(QKeySequence(QLatin1String(item.shortcut)));
                 action->setMenuRole(item.role);
                 const QString itemName = QLatin1String(item.name);
-                connect(action, &QAction::triggered, this, [itemName] { dispatchMenuCommand(itemName); });
+                connect(action, &QAction::triggered, this, [this, itemName] { choose(itemName); });
             }
             action->setObjectName(QLatin1String(item.name));
         }
@@ -59,6 +60,33 @@ MenuBar::MenuBar(const char *name, std::initializer_list<MenuDesign> menus, QWid
 QAction *MenuBar::Child(const QString &name) const
 {
     return findChild<QAction *>(name);
+}
+
+void MenuBar::shareShortcuts(std::initializer_list<const char *> itemNames)
+{
+    for (const char *name : itemNames) {
+        if (QAction *item = Child(QLatin1String(name))) m_shared.append(item);
+    }
+}
+
+void MenuBar::lendShortcutsTo(QWidget *window) const
+{
+    for (const QAction *item : m_shared) {
+        auto *lent = new QAction(window);
+        lent->setObjectName(item->objectName());
+        lent->setShortcut(item->shortcut());
+        window->addAction(lent);
+        const QString itemName = item->objectName();
+        const QPointer<const MenuBar> bar = this;
+        connect(lent, &QAction::triggered, lent, [bar, itemName] {
+            if (bar) bar->choose(itemName);
+        });
+    }
+}
+
+void MenuBar::choose(const QString &itemName) const
+{
+    dispatchMenuCommand(itemName, window());
 }
 
 } // namespace ui

@@ -34,9 +34,24 @@ public:
     // The menu or item of that name; null when the bar has none.
     QAction *Child(const QString &name) const;
 
+    // Marks items whose shortcuts work in every window of the game that has
+    // no menu bar of its own, as on a desktop with one bar for the whole
+    // application.
+    void shareShortcuts(std::initializer_list<const char *> itemNames);
+    // Gives `window` the shared shortcuts; what they choose goes where the
+    // same item chosen from this bar goes.
+    void lendShortcutsTo(QWidget *window) const;
+
 Q_SIGNALS:
     // Raised before any of the bar's menus is shown.
     void enableMenuItems();
+
+private:
+    // An item chosen from this bar goes first to the handlers of the window
+    // the bar belongs to, whichever window is active.
+    void choose(const QString &itemName) const;
+
+    QList<QAction *> m_shared;
 };
 
 // The application's EnableMenuItems event, run before a menu is shown.

@@ -95,10 +95,11 @@ bool frameworkCommand(const QString &itemName)
 
 } // namespace
 
-bool dispatchMenuCommand(const QString &itemName)
+bool dispatchMenuCommand(const QString &itemName, const QWidget *chosenIn)
 {
-    if (const auto *front = qobject_cast<const Window *>(QApplication::activeWindow())) {
-        if (front->menuHandlers().run(itemName)) return true;
+    if (!chosenIn) chosenIn = QApplication::activeWindow();
+    if (const auto *window = qobject_cast<const Window *>(chosenIn)) {
+        if (window->menuHandlers().run(itemName)) return true;
     }
     return applicationMenuHandlers().run(itemName) || frameworkCommand(itemName);
 }

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 
 namespace ui {
@@ -26,11 +28,12 @@ private:
 // The application's own handlers, offered a command after the front window.
 MenuHandlers &applicationMenuHandlers();
 
-// Offers a chosen menu item to the active window's handlers, then to the
+// Offers a chosen menu item to the handlers of the window whose menu bar it
+// was chosen from (`chosenIn`; when null, the active window), then to the
 // application's, then to the framework's own: the standard editing of the
 // Edit items on the focused text control, and quitting. Returns true when
 // one of them handled it.
-bool dispatchMenuCommand(const QString &itemName);
+bool dispatchMenuCommand(const QString &itemName, const QWidget *chosenIn = nullptr);
 
 // Quits the program the way its Quit item does: the main window is closed
 // first (running its Close event), then the event loop ends.

@@ -1,13 +1,39 @@
 // The base of every game window.
 #include "ui/window.h"
 
+#include "ui/menubar.h"
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace ui {
+
+namespace {
+
+QMargins frameMargins(const QWidget &window)
+{
+    const QRect client = window.geometry();
+    const QRect frame = window.frameGeometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+} // namespace
+
+QPoint keptOnScreen(const QRect &client, const QMargins &frame, const QRect &available)
+{
+    QRect outer = client.marginsAdded(frame);
+    if (outer.right() > available.right()) outer.moveRight(available.right());
+    if (outer.bottom() > available.bottom()) outer.moveBottom(available.bottom());
+    if (outer.left() < available.left()) outer.moveLeft(available.left());
+    if (outer.top() < available.top()) outer.moveTop(available.top());
+    return outer.topLeft() + QPoint(frame.left(), frame.top());
+}
 
 Window::Window(int width, int height, TitleBar titleBar, QWidget *parent)
     : QWidget(parent,
@@ -42,6 +68,34 @@ void Window::setLeft(int left)
     setGeometry(g);
 }
 
+void Window::placeAt(QPoint place)
+{
+    const Window *main = mainWindow();
+    const QWidget &reference = main && main != this ? *main : *this;
+    // A window not shown yet has no frame; the main window's is the one it
+    // will most likely get.
+    const QMargins frame = frameMargins(isVisible() ? *this : reference);
+    QRect client(place, size());
+    if (const QScreen *screen = reference.screen())
+        client.moveTopLeft(keptOnScreen(client, frame, screen->availableGeometry()));
+    setGeometry(client);
+}
+
+void Window::bringToFront(Focus focus)
+{
+    if (m_closed) return;
+    QWidget *keyboard = QApplication::activeWindow();
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    setAttribute(Qt::WA_ShowWithoutActivating, focus == Focus::Leave);
+    show();
+    raise();
+    if (focus == Focus::Take)
+        activateWindow();
+    else if (keyboard && keyboard != this)
+        // Some platforms activate every window they show, whatever it asks.
+        keyboard->activateWindow();
+}
+
 void Window::AddMenuHandler(const QString &itemName, MenuHandler handler)
 {
     m_menuHandlers.add(itemName, std::move(handler));
@@ -51,8 +105,19 @@ void Window::open(bool visible)
 {
     m_layout->activate();
     resize(m_layout->sizeHint());
+    // The application's shortcuts (Quit, Print Help) work here too when the
+    // window has no menu bar of its own.
+    const Window *main = mainWindow();
+    if (!menuBar() && main && main != this) {
+        if (const auto *bar = qobject_cast<const MenuBar *>(main->menuBar())) bar->lendShortcutsTo(this);
+    }
     Event_Open();
     if (visible && !m_closed) show();
+}
+
+QMenuBar *Window::menuBar() const
+{
+    return qobject_cast<QMenuBar *>(m_layout->menuBar());
 }
 
 void Window::setMenuBar(QMenuBar *bar)

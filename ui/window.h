@@ -14,6 +14,12 @@ class QVBoxLayout;
 
 namespace ui {
 
+// Where a window whose client area would be `client`, with a frame of
+// `frame` around it, goes so that all of it lies within `available`: moved
+// left and up just enough, yet never past the area's left or top edge.
+// Returns the client area's top-left corner.
+QPoint keptOnScreen(const QRect &client, const QMargins &frame, const QRect &available);
+
 class Window : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Window)
@@ -38,6 +44,17 @@ public:
     void setTop(int top);
     void setLeft(int left);
 
+    // Whether a window brought to the front also takes the keyboard.
+    enum class Focus { Take, Leave };
+
+    // Puts the client area's top-left corner at `place`, shifted left or up
+    // just enough for the whole window, frame included, to lie on the main
+    // window's screen.
+    void placeAt(QPoint place);
+    // Shows the window in front of the others, restored first if it is
+    // minimised; with Focus::Leave the keyboard stays where it is.
+    void bringToFront(Focus focus = Focus::Take);
+
     // Closes and destroys the window; the next reference makes a new one.
     void Close() { close(); }
     bool isClosed() const { return m_closed; }
@@ -57,6 +74,9 @@ public:
     // Runs the window's Open event and shows it when `visible`. Called once
     // by the window's implicit instance, right after construction.
     void open(bool visible = true);
+
+    // The menu bar of the window; null when it has none.
+    QMenuBar *menuBar() const;
 
 protected:
     QWidget *content() const { return m_content; }

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void cleanup();
     void implicitInstanceLifecycle();
     void positionRoundTrip();
+    void windowsKeptOnTheScreen_data();
+    void windowsKeptOnTheScreen();
     void menuCommandsGoToFrontWindowFirst();
     void editItemsEditTheFocusedText();
     void quitClosesTheMainWindowFirst();
@@ -110,6 +112,28 @@ void TestFramework::positionRoundTrip()
     probe->setLeft(probe->left());
     QCOMPARE(probe->top(), 50);
     QCOMPARE(probe->left(), 20);
+}
+
+void TestFramework::windowsKeptOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("client");
+    QTest::addColumn<QPoint>("kept"); // the client area's top-left corner
+
+    // A 1280 x 1024 screen, a frame of 4 px with a title bar of 24.
+    QTest::newRow("on the screen") << QRect(540, 50, 340, 315) << QPoint(540, 50);
+    QTest::newRow("past the right edge") << QRect(1280, 50, 340, 315) << QPoint(1280 - 4 - 340, 50);
+    QTest::newRow("past the bottom") << QRect(540, 900, 340, 315) << QPoint(540, 1024 - 4 - 315);
+    QTest::newRow("past both") << QRect(1300, 1000, 317, 95) << QPoint(1280 - 4 - 317, 1024 - 4 - 95);
+    QTest::newRow("title bar above the top") << QRect(100, 10, 340, 315) << QPoint(100, 24);
+    QTest::newRow("left of the screen") << QRect(-50, 50, 340, 315) << QPoint(4, 50);
+    QTest::newRow("wider than the screen") << QRect(100, 50, 1400, 315) << QPoint(4, 50);
+}
+
+void TestFramework::windowsKeptOnTheScreen()
+{
+    QFETCH(QRect, client);
+    QFETCH(QPoint, kept);
+    QCOMPARE(ui::keptOnScreen(client, QMargins(4, 24, 4, 4), QRect(0, 0, 1280, 1024)), kept);
 }
 
 void TestFramework::menuCommandsGoToFrontWindowFirst()
