@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QPainter>
+#include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBlock>
@@ -30,10 +31,11 @@ constexpr int PageNumberLeft = 40;
 constexpr int StampLeft = 100;
 constexpr int FooterRaise = 16; // on every page but the last
 constexpr double PointsPerInch = 72.0;
-// The text layout draws a line that merely touches the foot of its clip,
-// clipped away but still in the print job's text; ending the clip half a
-// printer dot higher leaves that line to the next block alone.
-constexpr double FootInset = 0.5;
+// The document layout draws every paragraph that merely touches its clip,
+// clipped out of sight but still in the print job's text. A block's lines
+// end where the next block's begin, so the clip stays half a printer dot
+// inside the block's top and foot: each line then falls into one block only.
+constexpr double EdgeInset = 0.5;
 
 PrintDialog s_printDialog;
 
@@ -114,14 +116,55 @@ QList<double> layOut(QTextDocument &doc, QPrinter &printer, double blockWidth, d
     return blockEnds(lineBottoms(doc), blockHeight);
 }
 
+// The paragraph that began above `top` and goes on below it, if any.
+QTextBlock paragraphAcross(const QTextDocument &doc, double top)
+{
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (layout->lineCount() == 0) continue;
+        const double y = layout->position().y();
+        const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+        if (y + layout->lineAt(0).y() < top && y + last.y() + last.height() > top) return block;
+    }
+    return {};
+}
+
+// Draws the lines of `paragraph` that reach into the block from `top` to
+// `bottom`, and returns where the paragraph ends.
+double drawLinesOf(QPainter &painter, const QTextBlock &paragraph, double top, double bottom, double width)
+{
+    const QTextLayout *layout = paragraph.layout();
+    const QPointF at = layout->position();
+    painter.save();
+    painter.setClipRect(QRectF(0, top, width, bottom - top), Qt::IntersectClip);
+    painter.setPen(QPalette().color(QPalette::Text)); // as the document layout draws its text
+    double end = top;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const double lineTop = at.y() + line.y();
+        end = lineTop + line.height();
+        if (lineTop < bottom && end > top) line.draw(&painter, at);
+    }
+    painter.restore();
+    return end;
+}
+
 // Draws the laid-out text from `top` to `bottom` (printer units) at the
-// block's place on the page, whose painter works in 1/72 inch.
+// block's place on the page, whose painter works in 1/72 inch. A paragraph
+// drawn by the document layout also draws its line just above the clip,
+// out of sight but in the print job's text, where it would be found twice;
+// so the lines of a paragraph continued from the block before are drawn
+// one by one, and the layout draws only from the next paragraph on.
 void drawBlock(QPainter &painter, QTextDocument &doc, double top, double bottom, double scale)
 {
     painter.save();
     painter.resetTransform();
     painter.translate(BlockLeft * scale, BlockTop * scale - top);
-    doc.drawContents(&painter, QRectF(0, top, doc.textWidth(), bottom - top - FootInset));
+    double rest = top;
+    if (const QTextBlock continued = paragraphAcross(doc, top); continued.isValid())
+        rest = drawLinesOf(painter, continued, top, bottom, doc.textWidth());
+    if (rest < bottom)
+        doc.drawContents(&painter, QRectF(0, rest + EdgeInset, doc.textWidth(), bottom - rest - 2 * EdgeInset));
     painter.restore();
 }
 

@@ -20,8 +20,6 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include <numeric>
-
 using namespace Qt::StringLiterals;
 using info::FooterText;
 
@@ -63,7 +61,10 @@ QList<Word> pdfWords(const QString &path)
         }
         const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
         const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
-        words << Word{page, QRectF(topLeft, bottomRight), match.captured(5)};
+        QString text = match.captured(5);
+        text.replace(u"&apos;"_s, u"'"_s).replace(u"&quot;"_s, u"\""_s).replace(u"&lt;"_s, u"<"_s);
+        text.replace(u"&gt;"_s, u">"_s).replace(u"&amp;"_s, u"&"_s);
+        words << Word{page, QRectF(topLeft, bottomRight), text};
     }
     return words;
 }
@@ -80,6 +81,22 @@ QString numberedParagraphs(int count)
                   u" and every click that misses costs ten points"_s;
     }
     return paragraphs.join(u'\r');
+}
+
+// Short numbered rows of one line each, as paragraphs of their own or as the
+// lines of a single paragraph, so that pages break inside it.
+QString numberedRows(int count, QChar separator)
+{
+    QStringList rows;
+    for (int i = 1; i <= count; ++i)
+        rows << u"Row "_s + QString::number(i) + u" of the list"_s;
+    return rows.join(separator);
+}
+
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression space(u"\\s+"_s, QRegularExpression::UseUnicodePropertiesOption);
+    return text.split(space, Qt::SkipEmptyParts);
 }
 
 bool isNumber(const QString &text)
@@ -101,7 +118,7 @@ QList<FooterText> expectedFooters(int pages, int H, const QString &stamp)
     return footers;
 }
 
-enum class Paper { Default, Landscape, Tiny };
+enum class Paper { Default, A5, Landscape, Tiny };
 
 } // namespace
 
@@ -166,6 +183,7 @@ void TestHelpPrinter::answerDialog(const QString &file, Paper paper)
     info::setPrintDialog([this, file, paper](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
+        if (paper == Paper::A5) printer.setPageSize(QPageSize(QPageSize::A5));
         if (paper == Paper::Landscape) printer.setPageOrientation(QPageLayout::Landscape);
         if (paper == Paper::Tiny) {
             printer.setPageSize(QPageSize(QSizeF(288, 72), QPageSize::Point));
@@ -227,17 +245,26 @@ void TestHelpPrinter::printedPages_data()
     QTest::addColumn<bool>("windowOpen");
     QTest::addColumn<QString>("text"); // the open window's text
     QTest::addColumn<Paper>("paper");
-    QTest::addColumn<int>("pages");
-    QTest::addColumn<QString>("printedWord");
+    QTest::addColumn<int>("pages"); // 0: more than one, as many as the text needs
+    QTest::addColumn<bool>("printsText");
 
-    QTest::newRow("help window closed: its first text, one page")
-        << false << QString() << Paper::Default << 1 << "Introduction:";
-    QTest::newRow("the player's edits are printed")
-        << true << "Edited by the player" << Paper::Default << 1 << "player";
-    QTest::newRow("emptied text area: the footer alone") << true << "" << Paper::Default << 1 << "";
-    QTest::newRow("three pages") << true << numberedParagraphs(m_threePages) << Paper::Default << 3 << "1";
-    QTest::newRow("landscape chosen in the dialog") << false << QString() << Paper::Landscape << 1 << "Introduction:";
-    QTest::newRow("paper too low for a block of text") << false << QString() << Paper::Tiny << 1 << "";
+    const QChar lineBreak = QChar::LineSeparator;
+    QTest::newRow("help window closed: its first text, one page") << false << QString() << Paper::Default << 1 << true;
+    QTest::newRow("the player's edits are printed") << true << "Edited by the player" << Paper::Default << 1 << true;
+    QTest::newRow("emptied text area: the footer alone") << true << "" << Paper::Default << 1 << false;
+    QTest::newRow("three pages") << true << numberedParagraphs(m_threePages) << Paper::Default << 3 << true;
+    QTest::newRow("landscape chosen in the dialog") << false << QString() << Paper::Landscape << 1 << true;
+    QTest::newRow("paper too low for a block of text") << false << QString() << Paper::Tiny << 1 << false;
+    // A line that ends a page is not in the next page's text as well.
+    QTest::newRow("one-line paragraphs") << true << numberedRows(300, u'\r') << Paper::Default << 0 << true;
+    QTest::newRow("breaks inside a paragraph of rows")
+        << true << numberedRows(300, lineBreak) << Paper::Default << 0 << true;
+    QTest::newRow("breaks inside a paragraph of rows, A5")
+        << true << numberedRows(300, lineBreak) << Paper::A5 << 0 << true;
+    QTest::newRow("breaks inside a paragraph of rows, landscape")
+        << true << numberedRows(300, lineBreak) << Paper::Landscape << 0 << true;
+    QTest::newRow("breaks inside wrapped paragraphs, A5")
+        << true << numberedParagraphs(m_threePages) << Paper::A5 << 0 << true;
 }
 
 void TestHelpPrinter::printedPages()
@@ -246,7 +273,7 @@ void TestHelpPrinter::printedPages()
     QFETCH(QString, text);
     QFETCH(Paper, paper);
     QFETCH(int, pages);
-    QFETCH(QString, printedWord);
+    QFETCH(bool, printsText);
 
     const QString file = pdfPath("help.pdf");
     QFile::remove(file);
@@ -261,17 +288,20 @@ void TestHelpPrinter::printedPages()
     QVERIFY(!footers.isEmpty());
     const QString stamp = footers.constLast().text;
     QVERIFY(stamp == before || stamp == after);
+    if (pages == 0) {
+        pages = footers.constLast().page;
+        QVERIFY(pages > 1);
+    }
     const int W = m_area.width() - 36;
     const int H = m_area.height() - 24;
     QCOMPARE(footers, expectedFooters(pages, H, stamp));
 
     // The real PDF: its pages, the footers where they were drawn, the text
-    // inside the block and each line printed once.
+    // inside the block and each line in the text of exactly one page.
     QCOMPARE(pdfPages(file), pages);
     const QList<Word> words = pdfWords(file);
     const QRectF block(m_area.left() + 36, m_area.top() + 36, W - 36, H - 60);
-    QList<int> numbers;
-    bool sawPrintedWord = printedWord.isEmpty();
+    QStringList printed;
     QMap<int, QList<Word>> footerWords;
     for (const Word &word : words) {
         const QByteArray what = word.text.toUtf8() + " on page " + QByteArray::number(word.page);
@@ -281,12 +311,9 @@ void TestHelpPrinter::printedPages()
             footerWords[word.page] << word;
             continue;
         }
-        if (word.box.bottom() < block.top() + 1)
-            continue; // the previous block's last line, which the layout draws wholly clipped
         // No line is cut by a block's edge.
         QVERIFY2(block.adjusted(-1, -1, 1, 1).contains(word.box), what.constData());
-        sawPrintedWord = sawPrintedWord || word.text == printedWord;
-        if (isNumber(word.text)) numbers << word.text.toInt();
+        printed << word.text.normalized(QString::NormalizationForm_KC); // ligatures as their letters
     }
     QCOMPARE(footerWords.size(), pages);
     for (auto it = footerWords.cbegin(); it != footerWords.cend(); ++it) {
@@ -297,13 +324,7 @@ void TestHelpPrinter::printedPages()
         QCOMPARE(qRound(it->constFirst().box.left()), m_area.left() + 40);
         QCOMPARE(qRound(it->at(2).box.left()), m_area.left() + 100);
     }
-    QVERIFY(sawPrintedWord);
-    if (pages == 3) {
-        QList<int> all(m_threePages);
-        std::iota(all.begin(), all.end(), 1);
-        QCOMPARE(numbers, all);
-    }
-    if (printedWord.isEmpty()) QVERIFY(numbers.isEmpty());
+    QCOMPARE(printed, printsText ? wordsOf(windowOpen ? text : helpText()) : QStringList());
 }
 
 void TestHelpPrinter::cancelPrintsNothing_data()
