@@ -198,36 +198,56 @@ QList<double> blockEnds(const QList<double> &lineBottoms, double blockHeight)
     return ends;
 }
 
+QList<int> pageSequence(int pages, const QPageRanges &ranges, int copies, bool collate, bool lastPageFirst)
+{
+    QList<int> chosen;
+    for (int page = 1; page <= pages; ++page) {
+        if (ranges.isEmpty() || ranges.contains(page)) chosen << page;
+    }
+    if (lastPageFirst) std::reverse(chosen.begin(), chosen.end());
+    const int count = qMax(1, copies);
+    QList<int> sequence;
+    if (collate) {
+        for (int copy = 0; copy < count; ++copy)
+            sequence << chosen;
+    } else {
+        for (const int page : chosen)
+            sequence << QList<int>(count, page);
+    }
+    return sequence;
+}
+
 QList<FooterText> printText(const QTextDocument &text, QPrinter &printer, const QString &stamp)
 {
     const QSize area = printer.pageLayout().paintRectPoints().size();
     const int W = area.width() - WidthAllowance;
     const int H = area.height() - HeightAllowance;
 
-    QPainter painter;
-    if (!painter.begin(&printer)) return {};
     // The text is laid out in the printer's own units, for its fonts to be
     // measured there; everything else is drawn in 1/72 inch.
     const double scale = printer.resolution() / PointsPerInch;
-    painter.scale(scale, scale);
-    painter.setFont(footerFont(text));
-
     const std::unique_ptr<QTextDocument> doc(text.clone());
     const QList<double> ends = text.isEmpty()
         ? QList<double>()
         : layOut(*doc, printer, (W - BlockLeft) * scale, (H - BlockHeightAllowance) * scale);
+    const int pages = qMax(1, int(ends.size()));
+    // A printer that makes the copies itself gets each page once.
+    const QList<int> sequence
+        = pageSequence(pages, printer.pageRanges(), printer.supportsMultipleCopies() ? 1 : printer.copyCount(),
+                       printer.collateCopies(), printer.pageOrder() == QPrinter::LastPageFirst);
+    if (sequence.isEmpty()) return {};
 
+    QPainter painter;
+    if (!painter.begin(&printer)) return {};
+    painter.scale(scale, scale);
+    painter.setFont(footerFont(text));
     Footer footer(painter, stamp);
-    int page = 1;
-    for (qsizetype i = 0; i < ends.size(); ++i) {
-        drawBlock(painter, *doc, i > 0 ? ends[i - 1] : 0.0, ends[i], scale);
-        if (i + 1 < ends.size()) {
-            footer.draw(page, H - FooterRaise);
-            printer.newPage();
-            ++page;
-        }
+    for (qsizetype i = 0; i < sequence.size(); ++i) {
+        const int page = sequence[i];
+        if (i > 0) printer.newPage();
+        if (page <= ends.size()) drawBlock(painter, *doc, page > 1 ? ends[page - 2] : 0.0, ends[page - 1], scale);
+        footer.draw(page, page < pages ? H - FooterRaise : H);
     }
-    footer.draw(page, H);
     painter.end();
     return footer.drawn();
 }

@@ -136,15 +136,24 @@ private Q_SLOTS:
     void blockEnds();
     void printedPages_data();
     void printedPages();
+    void pageSequence_data();
+    void pageSequence();
+    void printOptions_data();
+    void printOptions();
     void cancelPrintsNothing_data();
     void cancelPrintsNothing();
     void unwritableOutputPrintsNothing();
     void printFromTheHelpWindowsOwnMenu();
 
 private:
-    // Answers the print dialog with "print" into `file`, on the paper given;
-    // the printable area that the print is laid out for lands in `area`.
-    void answerDialog(const QString &file, Paper paper = Paper::Default);
+    // Answers the print dialog with "print" into `file`, on the paper given
+    // and with the further choices `choose` makes; the printable area that
+    // the print is laid out for lands in `area`.
+    void answerDialog(const QString &file, Paper paper = Paper::Default,
+                      const std::function<void(QPrinter &)> &choose = {});
+    // The words of each page's block of text in a printed PDF, and the
+    // footer's page number of each page.
+    QList<QStringList> blockWords(const QString &file, QList<int> *footerPages) const;
     QString pdfPath(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
 
     QTemporaryDir m_dir;
@@ -178,9 +187,9 @@ void TestHelpPrinter::cleanup()
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void TestHelpPrinter::answerDialog(const QString &file, Paper paper)
+void TestHelpPrinter::answerDialog(const QString &file, Paper paper, const std::function<void(QPrinter &)> &choose)
 {
-    info::setPrintDialog([this, file, paper](QPrinter &printer) {
+    info::setPrintDialog([this, file, paper, choose](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
         if (paper == Paper::A5) printer.setPageSize(QPageSize(QPageSize::A5));
@@ -189,9 +198,27 @@ void TestHelpPrinter::answerDialog(const QString &file, Paper paper)
             printer.setPageSize(QPageSize(QSizeF(288, 72), QPageSize::Point));
             printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
         }
+        if (choose) choose(printer);
         m_area = printer.pageLayout().paintRectPoints();
         return true;
     });
+}
+
+QList<QStringList> TestHelpPrinter::blockWords(const QString &file, QList<int> *footerPages) const
+{
+    const double H = m_area.top() + m_area.height() - 24;
+    const auto onBaseline = [](const Word &word, double y) { return word.box.top() < y && y < word.box.bottom(); };
+    QList<QStringList> pages(pdfPages(file));
+    footerPages->fill(0, pages.size());
+    QString previous;
+    for (const Word &word : pdfWords(file)) {
+        if (!onBaseline(word, H - 16) && !onBaseline(word, H))
+            pages[word.page - 1] << word.text;
+        else if (previous == u"page")
+            (*footerPages)[word.page - 1] = word.text.toInt();
+        previous = word.text;
+    }
+    return pages;
 }
 
 void TestHelpPrinter::footerStamp_data()
@@ -325,6 +352,114 @@ void TestHelpPrinter::printedPages()
         QCOMPARE(qRound(it->at(2).box.left()), m_area.left() + 100);
     }
     QCOMPARE(printed, printsText ? wordsOf(windowOpen ? text : helpText()) : QStringList());
+}
+
+void TestHelpPrinter::pageSequence_data()
+{
+    QTest::addColumn<QPageRanges>("ranges");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<bool>("lastPageFirst");
+    QTest::addColumn<QList<int>>("sequence");
+
+    const auto range = [](int from, int to) {
+        QPageRanges ranges;
+        ranges.addRange(from, to);
+        return ranges;
+    };
+    QPageRanges twoRanges = range(1, 1);
+    twoRanges.addPage(3);
+
+    QTest::newRow("all pages") << QPageRanges() << 1 << false << false << QList<int>{1, 2, 3};
+    QTest::newRow("pages from 2 to 2") << range(2, 2) << 1 << false << false << QList<int>{2};
+    QTest::newRow("pages from 2 to 9") << range(2, 9) << 1 << false << false << QList<int>{2, 3};
+    QTest::newRow("pages 1 and 3") << twoRanges << 1 << false << false << QList<int>{1, 3};
+    QTest::newRow("range beyond the text") << range(4, 5) << 1 << false << false << QList<int>{};
+    QTest::newRow("reverse order") << QPageRanges() << 1 << false << true << QList<int>{3, 2, 1};
+    QTest::newRow("two copies collated") << QPageRanges() << 2 << true << false << QList<int>{1, 2, 3, 1, 2, 3};
+    QTest::newRow("two copies not collated") << QPageRanges() << 2 << false << false << QList<int>{1, 1, 2, 2, 3, 3};
+    QTest::newRow("range, copies and reverse order") << range(2, 3) << 2 << true << true << QList<int>{3, 2, 3, 2};
+    QTest::newRow("no copies counts as one") << QPageRanges() << 0 << true << false << QList<int>{1, 2, 3};
+}
+
+void TestHelpPrinter::pageSequence()
+{
+    QFETCH(QPageRanges, ranges);
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(bool, lastPageFirst);
+    QFETCH(QList<int>, sequence);
+    QCOMPARE(info::pageSequence(3, ranges, copies, collate, lastPageFirst), sequence);
+}
+
+void TestHelpPrinter::printOptions_data()
+{
+    QTest::addColumn<int>("from"); // 0: all pages
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<bool>("lastPageFirst");
+    QTest::addColumn<QList<int>>("sequence");
+
+    QTest::newRow("pages from 2 to 2") << 2 << 2 << 1 << false << false << QList<int>{2};
+    QTest::newRow("the last page alone") << 3 << 3 << 1 << false << false << QList<int>{3};
+    QTest::newRow("two copies collated") << 0 << 0 << 2 << true << false << QList<int>{1, 2, 3, 1, 2, 3};
+    QTest::newRow("two copies not collated") << 0 << 0 << 2 << false << false << QList<int>{1, 1, 2, 2, 3, 3};
+    QTest::newRow("reverse order") << 0 << 0 << 1 << false << true << QList<int>{3, 2, 1};
+    QTest::newRow("range, copies and reverse order") << 1 << 2 << 2 << false << true << QList<int>{2, 2, 1, 1};
+    QTest::newRow("range beyond the text: nothing printed") << 4 << 5 << 1 << false << false << QList<int>{};
+}
+
+void TestHelpPrinter::printOptions()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(bool, lastPageFirst);
+    QFETCH(QList<int>, sequence);
+
+    // The whole text once, to compare each page with.
+    const QString text = numberedParagraphs(m_threePages);
+    const QString whole = pdfPath("whole.pdf");
+    answerDialog(whole);
+    Help::instance()->TextArea1->setPlainText(text);
+    QCOMPARE(info::printHelp().size(), 3 * 2);
+    QList<int> wholeNumbers;
+    const QList<QStringList> wholePages = blockWords(whole, &wholeNumbers);
+    QCOMPARE(wholeNumbers, (QList<int>{1, 2, 3}));
+
+    // The choices as the dialog leaves them in the printer.
+    const QString file = pdfPath("options.pdf");
+    QFile::remove(file);
+    answerDialog(file, Paper::Default, [=](QPrinter &printer) {
+        printer.setFromTo(from, to);
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        printer.setPageOrder(lastPageFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    });
+    Help::instance()->TextArea1->setPlainText(text);
+    const QList<FooterText> footers = info::printHelp();
+    QVERIFY(!Help::existing());
+    if (sequence.isEmpty()) {
+        QVERIFY(footers.isEmpty());
+        QVERIFY(!QFile::exists(file));
+        return;
+    }
+
+    // Each page with the text, the number and the footer's place it has in
+    // the whole print.
+    const int H = m_area.height() - 24;
+    QList<FooterText> expected;
+    const QList<FooterText> wholeFooters = expectedFooters(3, H, footers.constLast().text);
+    for (const int page : sequence)
+        expected << wholeFooters.mid(2 * (page - 1), 2);
+    QCOMPARE(footers, expected);
+    QList<int> numbers;
+    const QList<QStringList> pages = blockWords(file, &numbers);
+    QCOMPARE(numbers, sequence);
+    for (qsizetype i = 0; i < sequence.size(); ++i)
+        QCOMPARE(pages[i], wholePages[sequence[i] - 1]);
 }
 
 void TestHelpPrinter::cancelPrintsNothing_data()
