@@ -1,5 +1,6 @@
 // The help window: its frame and text area, the help text with its fixed
-// heading places, the bold blue headings and the hidden selection probe.
+// heading places, the bold blue headings, the hidden selection probe and the
+// selection hidden while the window is inactive.
 #include "app/menubars.h"
 #include "info/help.h"
 #include "tests/messagebox.h"

@@ -1,5 +1,6 @@
 // Printing the help: where the blocks break, the footers' places and texts
-// on one, three and no pages of text, the printed PDF itself, and the help
+// on one, three and no pages of text, the printed PDF itself with each line
+// on one page, the dialog's page range, copies and page order, and the help
 // window closed afterwards in every case.
 #include "info/help.h"
 #include "info/helpprinter.h"
