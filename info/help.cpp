@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/msgbox.h"
 #include "ui/text.h"
+#include "ui/textarea.h"
 
 #include <QPushButton>
 #include <QTextCursor>
@@ -48,7 +49,7 @@ Help::~Help() = default;
 
 void Help::layOut()
 {
-    TextArea1 = new QTextEdit(content());
+    TextArea1 = new ui::TextArea(content());
     TextArea1->setObjectName(QStringLiteral("TextArea1"));
     TextArea1->setGeometry(20, 20, 300, 275);
     TextArea1->setFont(ui::designFont(QStringLiteral("System")));

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QPainter>
+#include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBlock>
@@ -30,10 +31,11 @@ constexpr int PageNumberLeft = 40;
 constexpr int StampLeft = 100;
 constexpr int FooterRaise = 16; // on every page but the last
 constexpr double PointsPerInch = 72.0;
-// The text layout draws a line that merely touches the foot of its clip,
-// clipped away but still in the print job's text; ending the clip half a
-// printer dot higher leaves that line to the next block alone.
-constexpr double FootInset = 0.5;
+// The document layout draws every paragraph that merely touches its clip,
+// clipped out of sight but still in the print job's text. A block's lines
+// end where the next block's begin, so the clip stays half a printer dot
+// inside the block's top and foot: each line then falls into one block only.
+constexpr double EdgeInset = 0.5;
 
 PrintDialog s_printDialog;
 
@@ -114,14 +116,55 @@ QList<double> layOut(QTextDocument &doc, QPrinter &printer, double blockWidth, d
     return blockEnds(lineBottoms(doc), blockHeight);
 }
 
+// The paragraph that began above `top` and goes on below it, if any.
+QTextBlock paragraphAcross(const QTextDocument &doc, double top)
+{
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (layout->lineCount() == 0) continue;
+        const double y = layout->position().y();
+        const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+        if (y + layout->lineAt(0).y() < top && y + last.y() + last.height() > top) return block;
+    }
+    return {};
+}
+
+// Draws the lines of `paragraph` that reach into the block from `top` to
+// `bottom`, and returns where the paragraph ends.
+double drawLinesOf(QPainter &painter, const QTextBlock &paragraph, double top, double bottom, double width)
+{
+    const QTextLayout *layout = paragraph.layout();
+    const QPointF at = layout->position();
+    painter.save();
+    painter.setClipRect(QRectF(0, top, width, bottom - top), Qt::IntersectClip);
+    painter.setPen(QPalette().color(QPalette::Text)); // as the document layout draws its text
+    double end = top;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const double lineTop = at.y() + line.y();
+        end = lineTop + line.height();
+        if (lineTop < bottom && end > top) line.draw(&painter, at);
+    }
+    painter.restore();
+    return end;
+}
+
 // Draws the laid-out text from `top` to `bottom` (printer units) at the
-// block's place on the page, whose painter works in 1/72 inch.
+// block's place on the page, whose painter works in 1/72 inch. A paragraph
+// drawn by the document layout also draws its line just above the clip,
+// out of sight but in the print job's text, where it would be found twice;
+// so the lines of a paragraph continued from the block before are drawn
+// one by one, and the layout draws only from the next paragraph on.
 void drawBlock(QPainter &painter, QTextDocument &doc, double top, double bottom, double scale)
 {
     painter.save();
     painter.resetTransform();
     painter.translate(BlockLeft * scale, BlockTop * scale - top);
-    doc.drawContents(&painter, QRectF(0, top, doc.textWidth(), bottom - top - FootInset));
+    double rest = top;
+    if (const QTextBlock continued = paragraphAcross(doc, top); continued.isValid())
+        rest = drawLinesOf(painter, continued, top, bottom, doc.textWidth());
+    if (rest < bottom)
+        doc.drawContents(&painter, QRectF(0, rest + EdgeInset, doc.textWidth(), bottom - rest - 2 * EdgeInset));
     painter.restore();
 }
 
@@ -155,36 +198,56 @@ QList<double> blockEnds(const QList<double> &lineBottoms, double blockHeight)
     return ends;
 }
 
+QList<int> pageSequence(int pages, const QPageRanges &ranges, int copies, bool collate, bool lastPageFirst)
+{
+    QList<int> chosen;
+    for (int page = 1; page <= pages; ++page) {
+        if (ranges.isEmpty() || ranges.contains(page)) chosen << page;
+    }
+    if (lastPageFirst) std::reverse(chosen.begin(), chosen.end());
+    const int count = qMax(1, copies);
+    QList<int> sequence;
+    if (collate) {
+        for (int copy = 0; copy < count; ++copy)
+            sequence << chosen;
+    } else {
+        for (const int page : chosen)
+            sequence << QList<int>(count, page);
+    }
+    return sequence;
+}
+
 QList<FooterText> printText(const QTextDocument &text, QPrinter &printer, const QString &stamp)
 {
     const QSize area = printer.pageLayout().paintRectPoints().size();
     const int W = area.width() - WidthAllowance;
     const int H = area.height() - HeightAllowance;
 
-    QPainter painter;
-    if (!painter.begin(&printer)) return {};
     // The text is laid out in the printer's own units, for its fonts to be
     // measured there; everything else is drawn in 1/72 inch.
     const double scale = printer.resolution() / PointsPerInch;
-    painter.scale(scale, scale);
-    painter.setFont(footerFont(text));
-
     const std::unique_ptr<QTextDocument> doc(text.clone());
     const QList<double> ends = text.isEmpty()
         ? QList<double>()
         : layOut(*doc, printer, (W - BlockLeft) * scale, (H - BlockHeightAllowance) * scale);
+    const int pages = qMax(1, int(ends.size()));
+    // A printer that makes the copies itself gets each page once.
+    const QList<int> sequence
+        = pageSequence(pages, printer.pageRanges(), printer.supportsMultipleCopies() ? 1 : printer.copyCount(),
+                       printer.collateCopies(), printer.pageOrder() == QPrinter::LastPageFirst);
+    if (sequence.isEmpty()) return {};
 
+    QPainter painter;
+    if (!painter.begin(&printer)) return {};
+    painter.scale(scale, scale);
+    painter.setFont(footerFont(text));
     Footer footer(painter, stamp);
-    int page = 1;
-    for (qsizetype i = 0; i < ends.size(); ++i) {
-        drawBlock(painter, *doc, i > 0 ? ends[i - 1] : 0.0, ends[i], scale);
-        if (i + 1 < ends.size()) {
-            footer.draw(page, H - FooterRaise);
-            printer.newPage();
-            ++page;
-        }
+    for (qsizetype i = 0; i < sequence.size(); ++i) {
+        const int page = sequence[i];
+        if (i > 0) printer.newPage();
+        if (page <= ends.size()) drawBlock(painter, *doc, page > 1 ? ends[page - 2] : 0.0, ends[page - 1], scale);
+        footer.draw(page, page < pages ? H - FooterRaise : H);
     }
-    footer.draw(page, H);
     painter.end();
     return footer.drawn();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QPageRanges>
 #include <QString>
 
 #include <functional>
@@ -43,9 +44,18 @@ Q_DECL_EXPORT QString footerStamp(const QDateTime &now);
 // room give no blocks.
 Q_DECL_EXPORT QList<double> blockEnds(const QList<double> &lineBottoms, double blockHeight);
 
+// The pages of a print of `pages` pages in the order they come out: those
+// in `ranges` (all when it is empty), last first if asked, `copies` times,
+// collated (1 2 3 1 2 3) or not (1 1 2 2 3 3).
+Q_DECL_EXPORT QList<int> pageSequence(int pages, const QPageRanges &ranges, int copies, bool collate,
+                                      bool lastPageFirst);
+
 // Prints `text` on `printer`: the blocks 36 in from the left and top, the
-// footers of the pages that have a next one 16 above the last page's.
-// Returns the footers drawn; none when the printer could not be opened.
+// footers of the pages that have a next one 16 above the last page's. The
+// printer's page range, copies and page order are followed; a page keeps
+// the number and footer it has in the whole print. Returns the footers
+// drawn; none when the printer could not be opened or the range holds none
+// of the text's pages.
 Q_DECL_EXPORT QList<FooterText> printText(const QTextDocument &text, QPrinter &printer, const QString &stamp);
 
 } // namespace info

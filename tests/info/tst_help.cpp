@@ -1,5 +1,6 @@
 // The help window: its frame and text area, the help text with its fixed
-// heading places, the bold blue headings and the hidden selection probe.
+// heading places, the bold blue headings, the hidden selection probe and the
+// selection hidden while the window is inactive.
 #include "app/menubars.h"
 #include "info/help.h"
 #include "tests/messagebox.h"
@@ -31,6 +32,18 @@ QTextCharFormat formatAt(QTextEdit *edit, int position)
     return block.charFormat();
 }
 
+// Whether the text area's visible part shows any pixel of `color`.
+bool shows(QTextEdit *edit, const QColor &color)
+{
+    const QImage image = edit->viewport()->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == color) return true;
+        }
+    }
+    return false;
+}
+
 bool inHeading(int position)
 {
     return std::any_of(Help::Headings.cbegin(), Help::Headings.cend(), [position](const Help::Heading &h) {
@@ -55,6 +68,7 @@ private Q_SLOTS:
     void everyWindowStartsWithTheHelpText();
     void probeReportsSelection_data();
     void probeReportsSelection();
+    void selectionHiddenWhileInactive();
 };
 
 void TestHelp::cleanup()
@@ -215,6 +229,40 @@ void TestHelp::probeReportsSelection()
     });
     probe->click();
     QCOMPARE(shown, message);
+}
+
+void TestHelp::selectionHiddenWhileInactive()
+{
+    Help *help = Help::instance();
+    QTextEdit *area = help->TextArea1;
+    QApplication::setActiveWindow(help);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTextCursor cursor = area->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(40, QTextCursor::KeepAnchor); // "Introduction" and plain text after it
+    area->setTextCursor(cursor);
+    const QPalette palette = area->palette();
+    const QColor active = palette.color(QPalette::Active, QPalette::Highlight);
+    const QColor inactive = palette.color(QPalette::Inactive, QPalette::Highlight);
+    QVERIFY(shows(area, active));
+
+    // Another window active: the text is drawn as if nothing were selected,
+    // the heading still blue, while the selection itself stays.
+    QWidget other;
+    other.setObjectName(u"Other"_s);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!help->isActiveWindow());
+    QVERIFY(!shows(area, active));
+    QVERIFY(!shows(area, inactive));
+    QVERIFY(shows(area, QColor(0, 0, 255)));
+    QCOMPARE(area->textCursor().selectedText().size(), 40);
+
+    other.close();
+    QApplication::setActiveWindow(help);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QVERIFY(shows(area, active));
 }
 
 QTEST_MAIN(TestHelp)

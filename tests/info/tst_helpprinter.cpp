@@ -1,5 +1,6 @@
 // Printing the help: where the blocks break, the footers' places and texts
-// on one, three and no pages of text, the printed PDF itself, and the help
+// on one, three and no pages of text, the printed PDF itself with each line
+// on one page, the dialog's page range, copies and page order, and the help
 // window closed afterwards in every case.
 #include "info/help.h"
 #include "info/helpprinter.h"
@@ -19,8 +20,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-
-#include <numeric>
 
 using namespace Qt::StringLiterals;
 using info::FooterText;
@@ -63,7 +62,10 @@ QList<Word> pdfWords(const QString &path)
         }
         const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
         const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
-        words << Word{page, QRectF(topLeft, bottomRight), match.captured(5)};
+        QString text = match.captured(5);
+        text.replace(u"&apos;"_s, u"'"_s).replace(u"&quot;"_s, u"\""_s).replace(u"&lt;"_s, u"<"_s);
+        text.replace(u"&gt;"_s, u">"_s).replace(u"&amp;"_s, u"&"_s);
+        words << Word{page, QRectF(topLeft, bottomRight), text};
     }
     return words;
 }
@@ -80,6 +82,22 @@ QString numberedParagraphs(int count)
                   u" and every click that misses costs ten points"_s;
     }
     return paragraphs.join(u'\r');
+}
+
+// Short numbered rows of one line each, as paragraphs of their own or as the
+// lines of a single paragraph, so that pages break inside it.
+QString numberedRows(int count, QChar separator)
+{
+    QStringList rows;
+    for (int i = 1; i <= count; ++i)
+        rows << u"Row "_s + QString::number(i) + u" of the list"_s;
+    return rows.join(separator);
+}
+
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression space(u"\\s+"_s, QRegularExpression::UseUnicodePropertiesOption);
+    return text.split(space, Qt::SkipEmptyParts);
 }
 
 bool isNumber(const QString &text)
@@ -101,7 +119,7 @@ QList<FooterText> expectedFooters(int pages, int H, const QString &stamp)
     return footers;
 }
 
-enum class Paper { Default, Landscape, Tiny };
+enum class Paper { Default, A5, Landscape, Tiny };
 
 } // namespace
 
@@ -119,15 +137,24 @@ private Q_SLOTS:
     void blockEnds();
     void printedPages_data();
     void printedPages();
+    void pageSequence_data();
+    void pageSequence();
+    void printOptions_data();
+    void printOptions();
     void cancelPrintsNothing_data();
     void cancelPrintsNothing();
     void unwritableOutputPrintsNothing();
     void printFromTheHelpWindowsOwnMenu();
 
 private:
-    // Answers the print dialog with "print" into `file`, on the paper given;
-    // the printable area that the print is laid out for lands in `area`.
-    void answerDialog(const QString &file, Paper paper = Paper::Default);
+    // Answers the print dialog with "print" into `file`, on the paper given
+    // and with the further choices `choose` makes; the printable area that
+    // the print is laid out for lands in `area`.
+    void answerDialog(const QString &file, Paper paper = Paper::Default,
+                      const std::function<void(QPrinter &)> &choose = {});
+    // The words of each page's block of text in a printed PDF, and the
+    // footer's page number of each page.
+    QList<QStringList> blockWords(const QString &file, QList<int> *footerPages) const;
     QString pdfPath(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
 
     QTemporaryDir m_dir;
@@ -161,19 +188,38 @@ void TestHelpPrinter::cleanup()
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void TestHelpPrinter::answerDialog(const QString &file, Paper paper)
+void TestHelpPrinter::answerDialog(const QString &file, Paper paper, const std::function<void(QPrinter &)> &choose)
 {
-    info::setPrintDialog([this, file, paper](QPrinter &printer) {
+    info::setPrintDialog([this, file, paper, choose](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
+        if (paper == Paper::A5) printer.setPageSize(QPageSize(QPageSize::A5));
         if (paper == Paper::Landscape) printer.setPageOrientation(QPageLayout::Landscape);
         if (paper == Paper::Tiny) {
             printer.setPageSize(QPageSize(QSizeF(288, 72), QPageSize::Point));
             printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
         }
+        if (choose) choose(printer);
         m_area = printer.pageLayout().paintRectPoints();
         return true;
     });
+}
+
+QList<QStringList> TestHelpPrinter::blockWords(const QString &file, QList<int> *footerPages) const
+{
+    const double H = m_area.top() + m_area.height() - 24;
+    const auto onBaseline = [](const Word &word, double y) { return word.box.top() < y && y < word.box.bottom(); };
+    QList<QStringList> pages(pdfPages(file));
+    footerPages->fill(0, pages.size());
+    QString previous;
+    for (const Word &word : pdfWords(file)) {
+        if (!onBaseline(word, H - 16) && !onBaseline(word, H))
+            pages[word.page - 1] << word.text;
+        else if (previous == u"page")
+            (*footerPages)[word.page - 1] = word.text.toInt();
+        previous = word.text;
+    }
+    return pages;
 }
 
 void TestHelpPrinter::footerStamp_data()
@@ -227,17 +273,26 @@ void TestHelpPrinter::printedPages_data()
     QTest::addColumn<bool>("windowOpen");
     QTest::addColumn<QString>("text"); // the open window's text
     QTest::addColumn<Paper>("paper");
-    QTest::addColumn<int>("pages");
-    QTest::addColumn<QString>("printedWord");
+    QTest::addColumn<int>("pages"); // 0: more than one, as many as the text needs
+    QTest::addColumn<bool>("printsText");
 
-    QTest::newRow("help window closed: its first text, one page")
-        << false << QString() << Paper::Default << 1 << "Introduction:";
-    QTest::newRow("the player's edits are printed")
-        << true << "Edited by the player" << Paper::Default << 1 << "player";
-    QTest::newRow("emptied text area: the footer alone") << true << "" << Paper::Default << 1 << "";
-    QTest::newRow("three pages") << true << numberedParagraphs(m_threePages) << Paper::Default << 3 << "1";
-    QTest::newRow("landscape chosen in the dialog") << false << QString() << Paper::Landscape << 1 << "Introduction:";
-    QTest::newRow("paper too low for a block of text") << false << QString() << Paper::Tiny << 1 << "";
+    const QChar lineBreak = QChar::LineSeparator;
+    QTest::newRow("help window closed: its first text, one page") << false << QString() << Paper::Default << 1 << true;
+    QTest::newRow("the player's edits are printed") << true << "Edited by the player" << Paper::Default << 1 << true;
+    QTest::newRow("emptied text area: the footer alone") << true << "" << Paper::Default << 1 << false;
+    QTest::newRow("three pages") << true << numberedParagraphs(m_threePages) << Paper::Default << 3 << true;
+    QTest::newRow("landscape chosen in the dialog") << false << QString() << Paper::Landscape << 1 << true;
+    QTest::newRow("paper too low for a block of text") << false << QString() << Paper::Tiny << 1 << false;
+    // A line that ends a page is not in the next page's text as well.
+    QTest::newRow("one-line paragraphs") << true << numberedRows(300, u'\r') << Paper::Default << 0 << true;
+    QTest::newRow("breaks inside a paragraph of rows")
+        << true << numberedRows(300, lineBreak) << Paper::Default << 0 << true;
+    QTest::newRow("breaks inside a paragraph of rows, A5")
+        << true << numberedRows(300, lineBreak) << Paper::A5 << 0 << true;
+    QTest::newRow("breaks inside a paragraph of rows, landscape")
+        << true << numberedRows(300, lineBreak) << Paper::Landscape << 0 << true;
+    QTest::newRow("breaks inside wrapped paragraphs, A5")
+        << true << numberedParagraphs(m_threePages) << Paper::A5 << 0 << true;
 }
 
 void TestHelpPrinter::printedPages()
@@ -246,7 +301,7 @@ void TestHelpPrinter::printedPages()
     QFETCH(QString, text);
     QFETCH(Paper, paper);
     QFETCH(int, pages);
-    QFETCH(QString, printedWord);
+    QFETCH(bool, printsText);
 
     const QString file = pdfPath("help.pdf");
     QFile::remove(file);
@@ -261,17 +316,20 @@ void TestHelpPrinter::printedPages()
     QVERIFY(!footers.isEmpty());
     const QString stamp = footers.constLast().text;
     QVERIFY(stamp == before || stamp == after);
+    if (pages == 0) {
+        pages = footers.constLast().page;
+        QVERIFY(pages > 1);
+    }
     const int W = m_area.width() - 36;
     const int H = m_area.height() - 24;
     QCOMPARE(footers, expectedFooters(pages, H, stamp));
 
     // The real PDF: its pages, the footers where they were drawn, the text
-    // inside the block and each line printed once.
+    // inside the block and each line in the text of exactly one page.
     QCOMPARE(pdfPages(file), pages);
     const QList<Word> words = pdfWords(file);
     const QRectF block(m_area.left() + 36, m_area.top() + 36, W - 36, H - 60);
-    QList<int> numbers;
-    bool sawPrintedWord = printedWord.isEmpty();
+    QStringList printed;
     QMap<int, QList<Word>> footerWords;
     for (const Word &word : words) {
         const QByteArray what = word.text.toUtf8() + " on page " + QByteArray::number(word.page);
@@ -281,12 +339,9 @@ void TestHelpPrinter::printedPages()
             footerWords[word.page] << word;
             continue;
         }
-        if (word.box.bottom() < block.top() + 1)
-            continue; // the previous block's last line, which the layout draws wholly clipped
         // No line is cut by a block's edge.
         QVERIFY2(block.adjusted(-1, -1, 1, 1).contains(word.box), what.constData());
-        sawPrintedWord = sawPrintedWord || word.text == printedWord;
-        if (isNumber(word.text)) numbers << word.text.toInt();
+        printed << word.text.normalized(QString::NormalizationForm_KC); // ligatures as their letters
     }
     QCOMPARE(footerWords.size(), pages);
     for (auto it = footerWords.cbegin(); it != footerWords.cend(); ++it) {
@@ -297,13 +352,115 @@ void TestHelpPrinter::printedPages()
         QCOMPARE(qRound(it->constFirst().box.left()), m_area.left() + 40);
         QCOMPARE(qRound(it->at(2).box.left()), m_area.left() + 100);
     }
-    QVERIFY(sawPrintedWord);
-    if (pages == 3) {
-        QList<int> all(m_threePages);
-        std::iota(all.begin(), all.end(), 1);
-        QCOMPARE(numbers, all);
+    QCOMPARE(printed, printsText ? wordsOf(windowOpen ? text : helpText()) : QStringList());
+}
+
+void TestHelpPrinter::pageSequence_data()
+{
+    QTest::addColumn<QPageRanges>("ranges");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<bool>("lastPageFirst");
+    QTest::addColumn<QList<int>>("sequence");
+
+    const auto range = [](int from, int to) {
+        QPageRanges ranges;
+        ranges.addRange(from, to);
+        return ranges;
+    };
+    QPageRanges twoRanges = range(1, 1);
+    twoRanges.addPage(3);
+
+    QTest::newRow("all pages") << QPageRanges() << 1 << false << false << QList<int>{1, 2, 3};
+    QTest::newRow("pages from 2 to 2") << range(2, 2) << 1 << false << false << QList<int>{2};
+    QTest::newRow("pages from 2 to 9") << range(2, 9) << 1 << false << false << QList<int>{2, 3};
+    QTest::newRow("pages 1 and 3") << twoRanges << 1 << false << false << QList<int>{1, 3};
+    QTest::newRow("range beyond the text") << range(4, 5) << 1 << false << false << QList<int>{};
+    QTest::newRow("reverse order") << QPageRanges() << 1 << false << true << QList<int>{3, 2, 1};
+    QTest::newRow("two copies collated") << QPageRanges() << 2 << true << false << QList<int>{1, 2, 3, 1, 2, 3};
+    QTest::newRow("two copies not collated") << QPageRanges() << 2 << false << false << QList<int>{1, 1, 2, 2, 3, 3};
+    QTest::newRow("range, copies and reverse order") << range(2, 3) << 2 << true << true << QList<int>{3, 2, 3, 2};
+    QTest::newRow("no copies counts as one") << QPageRanges() << 0 << true << false << QList<int>{1, 2, 3};
+}
+
+void TestHelpPrinter::pageSequence()
+{
+    QFETCH(QPageRanges, ranges);
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(bool, lastPageFirst);
+    QFETCH(QList<int>, sequence);
+    QCOMPARE(info::pageSequence(3, ranges, copies, collate, lastPageFirst), sequence);
+}
+
+void TestHelpPrinter::printOptions_data()
+{
+    QTest::addColumn<int>("from"); // 0: all pages
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<bool>("lastPageFirst");
+    QTest::addColumn<QList<int>>("sequence");
+
+    QTest::newRow("pages from 2 to 2") << 2 << 2 << 1 << false << false << QList<int>{2};
+    QTest::newRow("the last page alone") << 3 << 3 << 1 << false << false << QList<int>{3};
+    QTest::newRow("two copies collated") << 0 << 0 << 2 << true << false << QList<int>{1, 2, 3, 1, 2, 3};
+    QTest::newRow("two copies not collated") << 0 << 0 << 2 << false << false << QList<int>{1, 1, 2, 2, 3, 3};
+    QTest::newRow("reverse order") << 0 << 0 << 1 << false << true << QList<int>{3, 2, 1};
+    QTest::newRow("range, copies and reverse order") << 1 << 2 << 2 << false << true << QList<int>{2, 2, 1, 1};
+    QTest::newRow("range beyond the text: nothing printed") << 4 << 5 << 1 << false << false << QList<int>{};
+}
+
+void TestHelpPrinter::printOptions()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(bool, lastPageFirst);
+    QFETCH(QList<int>, sequence);
+
+    // The whole text once, to compare each page with.
+    const QString text = numberedParagraphs(m_threePages);
+    const QString whole = pdfPath("whole.pdf");
+    answerDialog(whole);
+    Help::instance()->TextArea1->setPlainText(text);
+    QCOMPARE(info::printHelp().size(), 3 * 2);
+    QList<int> wholeNumbers;
+    const QList<QStringList> wholePages = blockWords(whole, &wholeNumbers);
+    QCOMPARE(wholeNumbers, (QList<int>{1, 2, 3}));
+
+    // The choices as the dialog leaves them in the printer.
+    const QString file = pdfPath("options.pdf");
+    QFile::remove(file);
+    answerDialog(file, Paper::Default, [=](QPrinter &printer) {
+        printer.setFromTo(from, to);
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        printer.setPageOrder(lastPageFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    });
+    Help::instance()->TextArea1->setPlainText(text);
+    const QList<FooterText> footers = info::printHelp();
+    QVERIFY(!Help::existing());
+    if (sequence.isEmpty()) {
+        QVERIFY(footers.isEmpty());
+        QVERIFY(!QFile::exists(file));
+        return;
     }
-    if (printedWord.isEmpty()) QVERIFY(numbers.isEmpty());
+
+    // Each page with the text, the number and the footer's place it has in
+    // the whole print.
+    const int H = m_area.height() - 24;
+    QList<FooterText> expected;
+    const QList<FooterText> wholeFooters = expectedFooters(3, H, footers.constLast().text);
+    for (const int page : sequence)
+        expected << wholeFooters.mid(2 * (page - 1), 2);
+    QCOMPARE(footers, expected);
+    QList<int> numbers;
+    const QList<QStringList> pages = blockWords(file, &numbers);
+    QCOMPARE(numbers, sequence);
+    for (qsizetype i = 0; i < sequence.size(); ++i)
+        QCOMPARE(pages[i], wholePages[sequence[i] - 1]);
 }
 
 void TestHelpPrinter::cancelPrintsNothing_data()

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void windows();
     void controls_data();
     void controls();
+    void creditsFitFiveLines();
     void aboutButtonsHandOverAddresses();
     void screenReaderAndTab_data();
     void screenReaderAndTab();
@@ -137,7 +138,7 @@ void TestInfoWindows::controls_data()
                                     << none;
     QTest::newRow("credits") << "AboutBox"
                              << "Label2" << QRect(80, 86, 104, 87)
-                             << "Developed by\nThe Tarvolen team\n\nSr. Beta Tester\nTarvolen players" << 0 << false
+                             << "Developed by\nIlse Varnholm\n\nSr. Beta Tester\nOren Taskell" << 0 << false
                              << int(Qt::AlignHCenter);
     QTest::newRow("product name") << "AboutBox"
                                   << "Label1" << QRect(20, 20, 224, 45) << "Tarvolen" << 30 << true
@@ -195,6 +196,22 @@ void TestInfoWindows::controls()
         QCOMPARE(button->isDefault(), window == u"selfTest");
         QVERIFY(!button->autoDefault());
     }
+}
+
+void TestInfoWindows::creditsFitFiveLines()
+{
+    // A name wider than the label wrapped onto a sixth line.
+    const QLabel *label = AboutBox::instance()->Label2;
+    const QStringList lines = label->text().split(u'\n');
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.at(0), u"Developed by"_s);
+    QVERIFY(lines.at(2).isEmpty());
+    QCOMPARE(lines.at(3), u"Sr. Beta Tester"_s);
+    const QFontMetrics metrics(label->font());
+    for (const QString &line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) < label->contentsRect().width(), qPrintable(line));
+    QVERIFY(5 * metrics.lineSpacing() <= label->height());
+    QCOMPARE(label->heightForWidth(label->width()), label->heightForWidth(QWIDGETSIZE_MAX));
 }
 
 void TestInfoWindows::aboutButtonsHandOverAddresses()
