@@ -426,7 +426,9 @@ bool Window1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == content() && event->type() == QEvent::MouseButtonPress) {
         const auto *press = static_cast<QMouseEvent *>(event);
-        if (press->button() == Qt::LeftButton) return routeContentPress(press->position().toPoint());
+        // Only the primary button shoots: any other press is nothing, wherever it lands.
+        if (press->button() != Qt::LeftButton) return true;
+        return routeContentPress(press->position().toPoint());
     }
     return ui::Window::eventFilter(watched, event);
 }
