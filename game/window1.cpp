@@ -210,7 +210,12 @@ void Window1::selectSpeed(QRadioButton *button)
 
 void Window1::Event_Close()
 {
-    prefModule::savePrefs(top(), left());
+    // Where the platform cannot tell the window where it is, the position
+    // read at start-up is kept rather than overwritten with a made-up one.
+    if (ui::platformPlacesWindows())
+        prefModule::savePrefs(top(), left());
+    else
+        prefModule::savePrefs(prefModule::Window1Top, prefModule::Window1Left);
     QCoreApplication::quit();
 }
 

@@ -2,12 +2,34 @@
 #include "ui/window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace ui {
+
+namespace {
+
+std::optional<bool> forcedPlacesWindows;
+
+} // namespace
+
+bool platformPlacesWindows(const QString &platformName)
+{
+    return !platformName.startsWith(u"wayland");
+}
+
+bool platformPlacesWindows()
+{
+    return forcedPlacesWindows.value_or(platformPlacesWindows(QGuiApplication::platformName()));
+}
+
+void setPlatformPlacesWindows(std::optional<bool> answer)
+{
+    forcedPlacesWindows = answer;
+}
 
 Window::Window(int width, int height, TitleBar titleBar, QWidget *parent)
     : QWidget(parent,

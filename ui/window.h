@@ -9,10 +9,21 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <optional>
+
 class QMenuBar;
 class QVBoxLayout;
 
 namespace ui {
+
+// Whether windows on the named windowing platform can place themselves and
+// learn where they are. Qt's native wayland platforms can do neither.
+bool platformPlacesWindows(const QString &platformName);
+// The same for the platform the application runs on.
+bool platformPlacesWindows();
+// Tests: makes platformPlacesWindows() answer `answer` instead of asking the
+// platform; no answer asks the platform again.
+void setPlatformPlacesWindows(std::optional<bool> answer);
 
 class Window : public QWidget {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "game/window1.h"
 #include "prefs/prefmodule.h"
 #include "ui/controls.h"
+#include "ui/files.h"
 #include "ui/sound.h"
 #include "ui/speech.h"
 
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -69,7 +71,8 @@ private Q_SLOTS:
     void clickInBoxCornerGoesToWhatLiesBeneath();
     void soundOffSaysAndPlaysNothing();
     void soundMenuHandlers();
-    void closingSavesLivePosition();
+    void closingSavesPosition_data();
+    void closingSavesPosition();
 
 private:
     Window1 *startRound(Speed speed = Speed::Slow);
@@ -519,16 +522,41 @@ void TestRound::soundMenuHandlers()
     QVERIFY(Module1::SoundFlag && on->isChecked() && !off->isChecked());
 }
 
-void TestRound::closingSavesLivePosition()
+void TestRound::closingSavesPosition_data()
 {
+    QTest::addColumn<bool>("placesWindows");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("the live position") << true << QByteArray("120,240");
+    // On a platform that reports every window at 0,0, that was saved and
+    // the player's place lost.
+    QTest::newRow("platform that cannot place windows: the stored one") << false << QByteArray("300,200");
+}
+
+void TestRound::closingSavesPosition()
+{
+    QFETCH(bool, placesWindows);
+    QFETCH(QByteArray, saved);
+
+    QVERIFY(ui::platformPlacesWindows()); // the test platform can
+    if (!placesWindows) ui::setPlatformPlacesWindows(false);
+    const auto restore = qScopeGuard([] {
+        ui::setPlatformPlacesWindows(std::nullopt);
+        QFile::remove(prefModule::prefsPath());
+    });
+    QVERIFY(ui::writeTextLines(prefModule::prefsPath(), {u"#Window1Position 300,200"_s}));
+    prefModule::reset();
+    prefModule::loadPrefs();
+
     Window1 *w = Window1::instance();
+    QCOMPARE(w->top(), 300);
     w->setTop(120);
     w->setLeft(240);
     w->RadioButton2->click();
     w->Close();
     QFile file(prefModule::prefsPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("#Window1Position 120,240\n#MySpeed Medium\n#Sound False\n"));
+    QCOMPARE(file.readAll(), "#Window1Position " + saved + "\n#MySpeed Medium\n#Sound False\n");
 }
 
 QTEST_MAIN(TestRound)
