@@ -1,6 +1,7 @@
 // Process entry: the application object, then the event loop.
 #include "app/app.h"
 #include "app/buildinfo.h"
+#include "app/platform.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,7 +11,9 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
+    PlatformRequest platform;
     QApplication application(argc, argv);
+    platform.withdraw();
     QApplication::setApplicationName(QStringLiteral("Tarvolen"));
     QApplication::setApplicationVersion(QLatin1String(ShortVersion));
     // The icon is compiled in, so a game started from its build folder shows

@@ -8,6 +8,7 @@
 #include "ui/sound.h"
 
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -27,6 +28,17 @@ void MyBall::Move()
     XSpeed = next.xSpeed;
     YSpeed = next.ySpeed;
     move(next.left, next.top);
+}
+
+// Only the primary button shoots. A press of another button goes on to the
+// window, which lets it cost nothing either.
+void MyBall::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    ui::Oval::mousePressEvent(event);
 }
 
 bool MyBall::Event_MouseDown(int, int)

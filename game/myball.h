@@ -25,6 +25,9 @@ public:
     // A press on the disc: scores a hit while a round runs. Always false.
     bool Event_MouseDown(int x, int y) override;
 
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
 private:
     int m_index;
     QWidget *m_field;

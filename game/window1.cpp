@@ -214,7 +214,12 @@ void Window1::selectSpeed(QRadioButton *button)
 
 void Window1::Event_Close()
 {
-    prefModule::savePrefs(top(), left());
+    // Where the platform cannot tell the window where it is, the position
+    // read at start-up is kept rather than overwritten with a made-up one.
+    if (ui::platformPlacesWindows())
+        prefModule::savePrefs(top(), left());
+    else
+        prefModule::savePrefs(prefModule::Window1Top, prefModule::Window1Left);
     QCoreApplication::quit();
 }
 
@@ -434,7 +439,9 @@ bool Window1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == content() && event->type() == QEvent::MouseButtonPress) {
         const auto *press = static_cast<QMouseEvent *>(event);
-        if (press->button() == Qt::LeftButton) return routeContentPress(press->position().toPoint());
+        // Only the primary button shoots: any other press is nothing, wherever it lands.
+        if (press->button() != Qt::LeftButton) return true;
+        return routeContentPress(press->position().toPoint());
     }
     return ui::Window::eventFilter(watched, event);
 }

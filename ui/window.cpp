@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 namespace ui {
 
 namespace {
+
+std::optional<bool> forcedPlacesWindows;
 
 QMargins frameMargins(const QWidget &window)
 {
@@ -33,6 +36,21 @@ QPoint keptOnScreen(const QRect &client, const QMargins &frame, const QRect &ava
     if (outer.left() < available.left()) outer.moveLeft(available.left());
     if (outer.top() < available.top()) outer.moveTop(available.top());
     return outer.topLeft() + QPoint(frame.left(), frame.top());
+}
+
+bool platformPlacesWindows(const QString &platformName)
+{
+    return !platformName.startsWith(u"wayland");
+}
+
+bool platformPlacesWindows()
+{
+    return forcedPlacesWindows.value_or(platformPlacesWindows(QGuiApplication::platformName()));
+}
+
+void setPlatformPlacesWindows(std::optional<bool> answer)
+{
+    forcedPlacesWindows = answer;
 }
 
 Window::Window(int width, int height, TitleBar titleBar, QWidget *parent)

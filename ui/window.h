@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <optional>
+
 class QMenuBar;
 class QVBoxLayout;
 
@@ -19,6 +21,15 @@ namespace ui {
 // left and up just enough, yet never past the area's left or top edge.
 // Returns the client area's top-left corner.
 QPoint keptOnScreen(const QRect &client, const QMargins &frame, const QRect &available);
+
+// Whether windows on the named windowing platform can place themselves and
+// learn where they are. Qt's native wayland platforms can do neither.
+bool platformPlacesWindows(const QString &platformName);
+// The same for the platform the application runs on.
+bool platformPlacesWindows();
+// Tests: makes platformPlacesWindows() answer `answer` instead of asking the
+// platform; no answer asks the platform again.
+void setPlatformPlacesWindows(std::optional<bool> answer);
 
 class Window : public QWidget {
     Q_OBJECT

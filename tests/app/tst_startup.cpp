@@ -2,15 +2,18 @@
 // the first-run main window, and the laser sound loaded once on first use.
 #include "app/app.h"
 #include "app/laser.h"
+#include "app/platform.h"
 #include "app/module1.h"
 #include "game/window1.h"
 #include "prefs/prefmodule.h"
 #include "ui/menuhandlers.h"
 #include "ui/files.h"
 #include "ui/sound.h"
+#include "ui/window.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -28,7 +31,56 @@ private Q_SLOTS:
     void applicationRegistersItsMenuHandlers();
     void openLoadsPrefsThenMakesGeneratorsThenShowsMainWindow();
     void laserLoadedOnceAndFailureRemembered();
+    void platformRequest_data();
+    void platformRequest();
+    void platformRequestNotInheritedByOtherPrograms_data();
+    void platformRequestNotInheritedByOtherPrograms();
+    void platformsThatPlaceWindows_data();
+    void platformsThatPlaceWindows();
 };
+
+namespace {
+
+// Sets the platform variables for one test and puts the old values back.
+class ScopedEnvironment final {
+    Q_DISABLE_COPY_MOVE(ScopedEnvironment)
+
+public:
+    explicit ScopedEnvironment(const PlatformEnvironment &environment)
+        : m_old(currentPlatformEnvironment())
+    {
+        set(environment);
+    }
+    ~ScopedEnvironment() { set(m_old); }
+
+private:
+    static void set(const PlatformEnvironment &environment)
+    {
+        const auto put = [](const char *name, const QByteArray &value) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        };
+        put("QT_QPA_PLATFORM", environment.qpaPlatform);
+        put("DISPLAY", environment.display);
+        put("WAYLAND_DISPLAY", environment.waylandDisplay);
+        put("XDG_SESSION_TYPE", environment.sessionType);
+    }
+
+    PlatformEnvironment m_old; // a null value: the variable was not set
+};
+
+// QT_QPA_PLATFORM as a program started now sees it.
+QByteArray platformSeenByChild()
+{
+    QProcess child;
+    child.start(u"/bin/sh"_s, {u"-c"_s, u"printf %s \"${QT_QPA_PLATFORM-unset}\""_s});
+    if (!child.waitForFinished()) return "did not run";
+    return child.readAllStandardOutput();
+}
+
+} // namespace
 
 void TestStartup::init()
 {
@@ -100,6 +152,103 @@ void TestStartup::laserLoadedOnceAndFailureRemembered()
     ui::setResourcesFolder({});
     QVERIFY(!Laser());
     QCOMPARE(laserLoadCount(), 1);
+}
+
+void TestStartup::platformRequest_data()
+{
+    QTest::addColumn<QByteArray>("qpaPlatform");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("sessionType");
+    QTest::addColumn<QByteArray>("request"); // empty: none
+
+    const QByteArray none;
+    const QByteArray x11First("xcb;wayland");
+    QTest::newRow("X11 session") << none << ":0"_ba << none << "x11"_ba << none;
+    QTest::newRow("nothing known") << none << ":0"_ba << none << none << none;
+    QTest::newRow("Wayland session: WAYLAND_DISPLAY") << none << ":0"_ba
+                                                      << "wayland-0"_ba << none << x11First;
+    QTest::newRow("Wayland session: XDG_SESSION_TYPE") << none << ":1"_ba << none << "wayland"_ba << x11First;
+    QTest::newRow("Wayland session, both") << none << ":0"_ba
+                                           << "wayland-0"_ba
+                                           << "wayland"_ba << x11First;
+    QTest::newRow("Wayland without X11 (no DISPLAY)") << none << none << "wayland-0"_ba
+                                                      << "wayland"_ba << none;
+    QTest::newRow("user's own platform wins") << "wayland"_ba
+                                              << ":0"_ba
+                                              << "wayland-0"_ba
+                                              << "wayland"_ba << none;
+    QTest::newRow("user's own offscreen wins") << "offscreen"_ba
+                                               << ":0"_ba
+                                               << "wayland-0"_ba << none << none;
+    QTest::newRow("empty DISPLAY is none") << none << ""_ba
+                                           << "wayland-0"_ba
+                                           << "wayland"_ba << none;
+    QTest::newRow("empty Wayland values are none") << none << ":0"_ba
+                                                   << ""_ba
+                                                   << ""_ba << none;
+    QTest::newRow("empty QT_QPA_PLATFORM chooses nothing") << ""_ba
+                                                           << ":0"_ba
+                                                           << "wayland-0"_ba << none << x11First;
+    QTest::newRow("other session type") << none << ":0"_ba << none << "tty"_ba << none;
+}
+
+void TestStartup::platformRequest()
+{
+    QFETCH(QByteArray, qpaPlatform);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, sessionType);
+    QFETCH(QByteArray, request);
+
+    const auto asked = ::platformRequest({qpaPlatform, display, waylandDisplay, sessionType});
+    QCOMPARE(asked.value_or(QByteArray()), request);
+    QCOMPARE(asked.has_value(), !request.isEmpty());
+}
+
+void TestStartup::platformRequestNotInheritedByOtherPrograms_data()
+{
+    QTest::addColumn<QByteArray>("qpaPlatform");
+    QTest::addColumn<QByteArray>("whileStarting");
+    QTest::addColumn<QByteArray>("afterwards");
+
+    QTest::newRow("request withdrawn") << QByteArray() << "xcb;wayland"_ba
+                                       << "unset"_ba;
+    QTest::newRow("user's own kept") << "offscreen"_ba
+                                     << "offscreen"_ba
+                                     << "offscreen"_ba;
+}
+
+// What the game asks Qt for must not reach the browser or the mail program.
+void TestStartup::platformRequestNotInheritedByOtherPrograms()
+{
+    QFETCH(QByteArray, qpaPlatform);
+    QFETCH(QByteArray, whileStarting);
+    QFETCH(QByteArray, afterwards);
+
+    const ScopedEnvironment session({qpaPlatform, ":0", "wayland-0", "wayland"});
+    PlatformRequest platform;
+    QCOMPARE(qgetenv("QT_QPA_PLATFORM"), whileStarting);
+    platform.withdraw();
+    QCOMPARE(platformSeenByChild(), afterwards);
+}
+
+void TestStartup::platformsThatPlaceWindows_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("placesWindows");
+
+    QTest::newRow("wayland") << u"wayland"_s << false;
+    QTest::newRow("wayland-egl") << u"wayland-egl"_s << false;
+    QTest::newRow("xcb") << u"xcb"_s << true;
+    QTest::newRow("offscreen") << u"offscreen"_s << true;
+}
+
+void TestStartup::platformsThatPlaceWindows()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, placesWindows);
+    QCOMPARE(ui::platformPlacesWindows(platform), placesWindows);
 }
 
 QTEST_MAIN(TestStartup)

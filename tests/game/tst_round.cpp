@@ -8,6 +8,7 @@
 #include "game/window1.h"
 #include "prefs/prefmodule.h"
 #include "ui/controls.h"
+#include "ui/files.h"
 #include "ui/sound.h"
 #include "ui/speech.h"
 
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -29,10 +31,10 @@ const QRect Field(20, 20, 460, 460);
 
 // Clicks where the pointer is, as a player would: the window decides which
 // control is under it.
-void clickAt(Window1 *w, QWidget *inside, QPoint pos)
+void clickAt(Window1 *w, QWidget *inside, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 {
     const QPoint inWindow = inside->mapTo(w, pos);
-    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, inWindow);
+    QTest::mouseClick(w->windowHandle(), button, {}, inWindow);
 }
 
 QPoint centre(const QWidget *widget)
@@ -64,10 +66,13 @@ private Q_SLOTS:
     void clockEndsTheRoundAtZero();
     void clicksWhileNoRoundChangeNothing();
     void clicksThatCostAndThatDoNot();
+    void onlyThePrimaryButtonShoots_data();
+    void onlyThePrimaryButtonShoots();
     void clickInBoxCornerGoesToWhatLiesBeneath();
     void soundOffSaysAndPlaysNothing();
     void soundMenuHandlers();
-    void closingSavesLivePosition();
+    void closingSavesPosition_data();
+    void closingSavesPosition();
 
 private:
     Window1 *startRound(Speed speed = Speed::Slow);
@@ -405,6 +410,60 @@ void TestRound::clicksThatCostAndThatDoNot()
     QCOMPARE(Module1::MyScore, -40);
 }
 
+void TestRound::onlyThePrimaryButtonShoots_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("scoreChange");
+    QTest::addColumn<bool>("discGone");
+
+    const std::pair<Qt::MouseButton, const char *> buttons[]
+        = {{Qt::LeftButton, "left"}, {Qt::RightButton, "right"}, {Qt::MiddleButton, "middle"}};
+    for (bool running : {true, false}) {
+        for (const auto &[button, buttonName] : buttons) {
+            const bool shoots = running && button == Qt::LeftButton;
+            for (const char *where : {"disc", "field", "background"}) {
+                const bool onDisc = qstrcmp(where, "disc") == 0;
+                QTest::addRow("%s, %s on %s", running ? "round" : "no round", buttonName, where)
+                    << running << button << QString::fromLatin1(where) << (shoots ? (onDisc ? 120 : -10) : 0)
+                    << (shoots && onDisc);
+            }
+        }
+    }
+}
+
+// A right or middle press scored hits yet cost nothing off a disc, so
+// playing with them skipped every miss charge.
+void TestRound::onlyThePrimaryButtonShoots()
+{
+    QFETCH(bool, running);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, where);
+    QFETCH(int, scoreChange);
+    QFETCH(bool, discGone);
+
+    Window1 *w = running ? startRound() : Window1::instance();
+    for (MyBall *ball : w->MyBall1)
+        ball->move(400, 400); // away from the clicks below
+    MyBall *disc = w->MyBall1[0]; // 12 points, 120 at Slow
+    disc->move(100, 100);
+    disc->raise();
+
+    if (where == u"disc")
+        clickAt(w, disc, centre(disc), button);
+    else if (where == u"field")
+        clickAt(w, w->Rectangle1, {10, 10}, button);
+    else
+        clickAt(w, w->findChild<QWidget *>(u"content"_s), {490, 5}, button);
+
+    QCOMPARE(Module1::MyScore, scoreChange);
+    QCOMPARE(w->Score->text(), QString::number(scoreChange));
+    QCOMPARE(disc->isHidden(), discGone);
+    QCOMPARE(Module1::M, discGone ? 1 : 0);
+    QVERIFY(!QApplication::activePopupWidget()); // no context menu either
+}
+
 void TestRound::clickInBoxCornerGoesToWhatLiesBeneath()
 {
     Window1 *w = startRound();
@@ -463,16 +522,41 @@ void TestRound::soundMenuHandlers()
     QVERIFY(Module1::SoundFlag && on->isChecked() && !off->isChecked());
 }
 
-void TestRound::closingSavesLivePosition()
+void TestRound::closingSavesPosition_data()
 {
+    QTest::addColumn<bool>("placesWindows");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("the live position") << true << QByteArray("120,240");
+    // On a platform that reports every window at 0,0, that was saved and
+    // the player's place lost.
+    QTest::newRow("platform that cannot place windows: the stored one") << false << QByteArray("300,200");
+}
+
+void TestRound::closingSavesPosition()
+{
+    QFETCH(bool, placesWindows);
+    QFETCH(QByteArray, saved);
+
+    QVERIFY(ui::platformPlacesWindows()); // the test platform can
+    if (!placesWindows) ui::setPlatformPlacesWindows(false);
+    const auto restore = qScopeGuard([] {
+        ui::setPlatformPlacesWindows(std::nullopt);
+        QFile::remove(prefModule::prefsPath());
+    });
+    QVERIFY(ui::writeTextLines(prefModule::prefsPath(), {u"#Window1Position 300,200"_s}));
+    prefModule::reset();
+    prefModule::loadPrefs();
+
     Window1 *w = Window1::instance();
+    QCOMPARE(w->top(), 300);
     w->setTop(120);
     w->setLeft(240);
     w->RadioButton2->click();
     w->Close();
     QFile file(prefModule::prefsPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("#Window1Position 120,240\n#MySpeed Medium\n#Sound False\n"));
+    QCOMPARE(file.readAll(), "#Window1Position " + saved + "\n#MySpeed Medium\n#Sound False\n");
 }
 
 QTEST_MAIN(TestRound)
