@@ -7,6 +7,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -37,15 +38,21 @@ void checkElement(const QString &content, const QString &name)
 void checkVersions(const QString &a, const QString &b)
 {
     const feed::Version va = feed::versionFields(a);
-    const feed::Version vb = feed::versionFields(b);
     for (double field : va)
         FUZZ_CHECK(!std::isnan(field));
-    FUZZ_CHECK(!feed::isNewer(a, va));
-    FUZZ_CHECK(!(feed::isNewer(a, vb) && feed::isNewer(b, va)));
     // Only the first three fields count.
     const QString firstThree
         = ui::NthField(a, u".", 1) + u'.' + ui::NthField(a, u".", 2) + u'.' + ui::NthField(a, u".", 3);
     FUZZ_CHECK(feed::versionFields(firstThree) == va);
+    if (!feed::isVersion(a) || !feed::isVersion(b)) return;
+    // A version is digits and dots within its blanks; it is current for its
+    // own numbers, and two versions are equal both ways round.
+    const QString trimmedA = a.trimmed();
+    FUZZ_CHECK(
+        std::all_of(trimmedA.cbegin(), trimmedA.cend(), [](QChar c) { return c == u'.' || (c >= u'0' && c <= u'9'); }));
+    FUZZ_CHECK(feed::isCurrent(a, feed::versionFields(trimmedA)));
+    FUZZ_CHECK(feed::isCurrent(a, feed::versionFields(b.trimmed()))
+               == feed::isCurrent(b, feed::versionFields(trimmedA)));
 }
 
 // What the upgrade dialog shows of a text: within its limits, the text
@@ -92,12 +99,15 @@ void checkOutcome(const feed::Reply &reply, const feed::Version &running)
     const QString version = feed::returnValue(content, u"CurrentVersion");
     if (!feed::hasElement(content, u"CurrentVersion")) {
         FUZZ_CHECK(std::holds_alternative<feed::Error>(outcome));
+    } else if (!feed::isVersion(version)) {
+        const auto *error = std::get_if<feed::Error>(&outcome);
+        FUZZ_CHECK(error && error->code == feed::BadVersionCode);
     } else if (const auto *upgrade = std::get_if<feed::Upgrade>(&outcome)) {
-        FUZZ_CHECK(upgrade->version == version && feed::isNewer(version, running));
+        FUZZ_CHECK(upgrade->version == version.trimmed() && !feed::isCurrent(version, running));
         FUZZ_CHECK(upgrade->description == feed::returnValue(content, u"Description"));
         FUZZ_CHECK(upgrade->free == ui::textEquals(feed::returnValue(content, u"Free"), u"yes"));
     } else {
-        FUZZ_CHECK(std::holds_alternative<feed::Current>(outcome) && !feed::isNewer(version, running));
+        FUZZ_CHECK(std::holds_alternative<feed::Current>(outcome) && feed::isCurrent(version, running));
     }
 }
 

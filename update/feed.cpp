@@ -35,6 +35,25 @@ Bounds findElement(QStringView content, QStringView name)
     return {start, ui::InStr(start, content, endTag(name))};
 }
 
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+QStringView withoutBlanks(QStringView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 } // namespace
 
 QString returnValue(QStringView content, QStringView name)
@@ -58,9 +77,25 @@ Version versionFields(QStringView text)
     return fields;
 }
 
-bool isNewer(QStringView feedVersion, const Version &running)
+bool isVersion(QStringView text)
 {
-    return versionFields(feedVersion) > running;
+    const QStringView version = withoutBlanks(text);
+    bool fieldStarted = false;
+    for (const QChar c : version) {
+        if (isDigit(c)) {
+            fieldStarted = true;
+        } else if (c == u'.' && fieldStarted) {
+            fieldStarted = false;
+        } else {
+            return false;
+        }
+    }
+    return fieldStarted;
+}
+
+bool isCurrent(QStringView feedVersion, const Version &running)
+{
+    return versionFields(withoutBlanks(feedVersion)) == running;
 }
 
 QString shownText(QStringView text, qsizetype maxChars, qsizetype maxLines)
@@ -86,8 +121,9 @@ Outcome evaluate(const Reply &reply, const Version &running)
 
     const QString content = QString::fromUtf8(reply.content);
     if (!hasElement(content, u"CurrentVersion")) return Error{reply.httpStatus};
-    const QString version = returnValue(content, u"CurrentVersion");
-    if (!isNewer(version, running)) return Current{};
+    const QString version = withoutBlanks(returnValue(content, u"CurrentVersion")).toString();
+    if (!isVersion(version)) return Error{BadVersionCode};
+    if (isCurrent(version, running)) return Current{};
     return Upgrade{version, returnValue(content, u"Description"),
                    ui::textEquals(returnValue(content, u"Free"), u"Yes")};
 }

@@ -25,13 +25,20 @@ QString returnValue(QStringView content, QStringView name);
 // Whether `content` holds an opening tag of `name` followed by a closing one.
 bool hasElement(QStringView content, QStringView name);
 
+// Whether `text` names a version: runs of the digits 0-9 joined by single
+// dots ("1", "1.0", "1.0.0.7", "01.2"), with blanks (spaces, tabs, line
+// breaks) allowed before and after it but not inside. "", "abc", "1.0.0-beta",
+// "1..0", "1.", "+1" and "1 .0" are not versions.
+bool isVersion(QStringView text);
+
 // Major, minor and bug number of a version text: Val of the first three
 // "."-separated fields; a missing field is 0, later fields are ignored.
 using Version = std::array<double, 3>;
 Version versionFields(QStringView text);
 
-// Whether the feed's version is strictly newer than the running one.
-bool isNewer(QStringView feedVersion, const Version &running);
+// Whether the feed's version is the running one: its major, minor and bug
+// numbers are all equal. Any other version, an older one too, is offered.
+bool isCurrent(QStringView feedVersion, const Version &running);
 
 // A feed is a small text; anything larger is refused before it is read whole.
 inline constexpr qint64 MaxBytes = 1 << 20;
@@ -48,6 +55,10 @@ inline constexpr qsizetype ShownVersionChars = 40;
 // The code reported for a reply that grew past MaxBytes
 // (QNetworkReply::UnknownContentError).
 inline constexpr int TooLargeCode = 299;
+// The code reported for a feed whose CurrentVersion is not a version (see
+// isVersion). It lies above every HTTP status (100-599) and every
+// QNetworkReply::NetworkError (0-499), the other codes the player is shown.
+inline constexpr int BadVersionCode = 600;
 
 // What came back from the server.
 using Reply = http::Response;
@@ -67,8 +78,9 @@ struct Error {
 using Outcome = std::variant<Silent, Current, Upgrade, Error>;
 
 // What a reply means for a program running `running`: a failed transfer,
-// an HTTP status other than 2xx, or a body without a CurrentVersion element
-// is an error; an empty body is silent; otherwise the version decides.
+// an HTTP status other than 2xx, a body without a CurrentVersion element or
+// one that is not a version is an error; an empty body is silent; otherwise
+// the version decides, read without its surrounding blanks.
 Outcome evaluate(const Reply &reply, const Version &running);
 
 } // namespace feed

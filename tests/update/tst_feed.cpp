@@ -14,8 +14,8 @@ class TestFeed : public QObject {
 private Q_SLOTS:
     void returnValue_data();
     void returnValue();
-    void isNewer_data();
-    void isNewer();
+    void versions_data();
+    void versions();
     void evaluate_data();
     void evaluate();
     void shownTextKeepsCharactersWhole();
@@ -60,34 +60,45 @@ void TestFeed::returnValue()
     QCOMPARE(feed::hasElement(content, name), present);
 }
 
-void TestFeed::isNewer_data()
+// Which texts are versions, and which of them name the running 1.0.0.
+void TestFeed::versions_data()
 {
-    QTest::addColumn<QString>("feedVersion");
-    QTest::addColumn<feed::Version>("running");
-    QTest::addColumn<bool>("newer");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("current");
 
-    const feed::Version v100{1, 0, 0};
-    QTest::newRow("equal") << u"1.0.0"_s << v100 << false;
-    QTest::newRow("missing bug field reads 0") << u"1.0"_s << v100 << false;
-    QTest::newRow("major only") << u"1"_s << v100 << false;
-    QTest::newRow("fourth field ignored") << u"1.0.0.7"_s << v100 << false;
-    QTest::newRow("older") << u"0.9.9"_s << v100 << false;
-    QTest::newRow("newer bug") << u"1.0.1"_s << v100 << true;
-    QTest::newRow("newer minor") << u"1.1"_s << v100 << true;
-    QTest::newRow("newer major, lower rest") << u"2.0.0"_s << feed::Version{1, 9, 9} << true;
-    QTest::newRow("older major, higher rest") << u"0.99.99"_s << v100 << false;
-    QTest::newRow("numbers, not text") << u"1.10.0"_s << feed::Version{1, 9, 0} << true;
-    QTest::newRow("leading blank and suffix") << u" 1.0.1beta"_s << v100 << true;
-    QTest::newRow("empty") << QString() << v100 << false;
-    QTest::newRow("garbage") << u"latest"_s << v100 << false;
+    QTest::newRow("equal") << u"1.0.0"_s << true << true;
+    QTest::newRow("missing bug field reads 0") << u"1.0"_s << true << true;
+    QTest::newRow("major only") << u"1"_s << true << true;
+    QTest::newRow("fourth field ignored") << u"1.0.0.7"_s << true << true;
+    QTest::newRow("numbers, not text") << u"01.00.000"_s << true << true;
+    QTest::newRow("blanks around") << u" \t1.0.0\r\n"_s << true << true;
+    QTest::newRow("older") << u"0.9.9"_s << true << false;
+    QTest::newRow("older major, higher rest") << u"0.99.99"_s << true << false;
+    QTest::newRow("newer bug") << u"1.0.1"_s << true << false;
+    QTest::newRow("newer minor") << u"1.1"_s << true << false;
+    QTest::newRow("newer major") << u"2.0.0"_s << true << false;
+    QTest::newRow("number past any double") << u"1"_s + QString(400, u'9') << true << false;
+    QTest::newRow("empty") << QString() << false << false;
+    QTest::newRow("blanks only") << u" \n"_s << false << false;
+    QTest::newRow("word") << u"abc"_s << false << false;
+    QTest::newRow("suffix") << u"1.0.0-beta"_s << false << false;
+    QTest::newRow("blank inside") << u"1.0 .1"_s << false << false;
+    QTest::newRow("empty field") << u"1..0"_s << false << false;
+    QTest::newRow("trailing dot") << u"1."_s << false << false;
+    QTest::newRow("leading dot") << u".1"_s << false << false;
+    QTest::newRow("sign") << u"+1.0.0"_s << false << false;
+    QTest::newRow("commas") << u"1,0,0"_s << false << false;
+    QTest::newRow("digits of another script") << u"\u0661.\u0660.\u0660"_s << false << false;
 }
 
-void TestFeed::isNewer()
+void TestFeed::versions()
 {
-    QFETCH(QString, feedVersion);
-    QFETCH(feed::Version, running);
-    QFETCH(bool, newer);
-    QCOMPARE(feed::isNewer(feedVersion, running), newer);
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(bool, current);
+    QCOMPARE(feed::isVersion(text), valid);
+    if (valid) QCOMPARE(feed::isCurrent(text, {1, 0, 0}), current);
 }
 
 namespace {
@@ -119,7 +130,14 @@ void TestFeed::evaluate_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("current") << 0 << 200 << false << feedBody("1.0.0", "Yes") << u"current"_s;
-    QTest::newRow("older is current") << 0 << 200 << false << feedBody("0.9.9", "Yes") << u"current"_s;
+    QTest::newRow("older is offered") << 0 << 200 << false << feedBody("0.9.9", "No")
+                                      << u"upgrade 0.9.9 paid: More targets."_s;
+    QTest::newRow("version in blanks") << 0 << 200 << false << feedBody("\n 1.1\n", "No")
+                                       << u"upgrade 1.1 paid: More targets."_s;
+    const QString badVersion = u"error "_s + QString::number(feed::BadVersionCode);
+    QTest::newRow("empty version") << 0 << 200 << false << feedBody("", "Yes") << badVersion;
+    QTest::newRow("version a word") << 0 << 200 << false << feedBody("abc", "Yes") << badVersion;
+    QTest::newRow("version with a suffix") << 0 << 200 << false << feedBody("1.0.0-beta", "Yes") << badVersion;
     QTest::newRow("free Yes") << 0 << 200 << false << feedBody("1.1", "Yes") << u"upgrade 1.1 free: More targets."_s;
     QTest::newRow("free yes") << 0 << 200 << false << feedBody("1.1", "yes") << u"upgrade 1.1 free: More targets."_s;
     QTest::newRow("free YES") << 0 << 200 << false << feedBody("1.1", "YES") << u"upgrade 1.1 free: More targets."_s;

@@ -261,7 +261,6 @@ void TestUpdateWindow::current_data()
     const QString running = version(MajorVersion, MinorVersion, BugVersion);
     QTest::newRow("same version") << httpResponse(200, feedBody(running, u"Yes"_s, u"Same."_s));
     QTest::newRow("fourth field ignored") << httpResponse(200, feedBody(running + u".7"_s, u"Yes"_s, {}));
-    QTest::newRow("older version") << httpResponse(200, feedBody(version(MajorVersion - 1, 9, 9), u"Yes"_s, u"Old."_s));
     QTest::newRow("tags in lower case") << httpResponse(
         200, u"<currentversion>%1</currentversion><free>no</free>"_s.arg(running).toUtf8());
 }
@@ -288,24 +287,28 @@ void TestUpdateWindow::current()
 
 void TestUpdateWindow::upgradeDialog_data()
 {
+    QTest::addColumn<QString>("newer");
     QTest::addColumn<QString>("free");
     QTest::addColumn<QString>("description");
     QTest::addColumn<bool>("freeUpgrade");
 
-    QTest::newRow("Yes") << u"Yes"_s << u"Faster targets."_s << true;
-    QTest::newRow("yes") << u"yes"_s << u"Faster targets."_s << true;
-    QTest::newRow("No") << u"No"_s << u"Faster targets."_s << false;
-    QTest::newRow("blank before Yes") << u" Yes"_s << u"Faster targets."_s << false;
+    const QString next = version(MajorVersion, MinorVersion, BugVersion + 1);
+    QTest::newRow("Yes") << next << u"Yes"_s << u"Faster targets."_s << true;
+    QTest::newRow("yes") << next << u"yes"_s << u"Faster targets."_s << true;
+    QTest::newRow("No") << next << u"No"_s << u"Faster targets."_s << false;
+    QTest::newRow("blank before Yes") << next << u" Yes"_s << u"Faster targets."_s << false;
     QTest::newRow("HTML in the description")
-        << u"Yes"_s << u"<b>Bold</b> &amp; <a href=\"https://example.org/\">link</a><br>"_s << true;
+        << next << u"Yes"_s << u"<b>Bold</b> &amp; <a href=\"https://example.org/\">link</a><br>"_s << true;
+    // Only the running version itself is current.
+    QTest::newRow("older version") << version(MajorVersion - 1, 9, 9) << u"No"_s << u"Old."_s << false;
 }
 
 void TestUpdateWindow::upgradeDialog()
 {
+    QFETCH(QString, newer);
     QFETCH(QString, free);
     QFETCH(QString, description);
     QFETCH(bool, freeUpgrade);
-    const QString newer = version(MajorVersion, MinorVersion, BugVersion + 1);
     m_server->response = httpResponse(200, feedBody(newer, free, description));
     BoxAnswer answer(u"Cancel"_s);
     updateWindow::instance();
@@ -382,6 +385,8 @@ void TestUpdateWindow::communicationError_data()
     QTest::newRow("not found page") << httpResponse(404, "<html><body>Not Found</body></html>") << false << 404;
     QTest::newRow("server error holding a feed") << httpResponse(500, feed) << false << 500;
     QTest::newRow("page without a feed") << httpResponse(200, "<html><body>Welcome</body></html>") << false << 200;
+    QTest::newRow("version not a number")
+        << httpResponse(200, feedBody(u"1.0.0-beta"_s, u"Yes"_s, u"New."_s)) << false << feed::BadVersionCode;
     QTest::newRow("refused connection") << QByteArray() << true << 1;
     QTest::newRow("over 1 MiB") << httpResponse(200, feed + QByteArray(2 << 20, ' ')) << false << 299;
 }
