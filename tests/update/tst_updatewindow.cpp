@@ -217,7 +217,10 @@ void TestUpdateWindow::waiting()
     QVERIFY(w->PushButton1->isDefault());
     QCOMPARE(w->hp->objectName(), u"hp"_s);
 
-    QTRY_VERIFY(m_server->request.startsWith("GET /Updates/tarvolen.xml HTTP/1.1\r\n"));
+    QTRY_VERIFY(m_server->request.contains("\r\n\r\n"));
+    QVERIFY(m_server->request.startsWith("GET /Updates/tarvolen.xml HTTP/1.1\r\n"));
+    QVERIFY2(m_server->request.contains(QByteArray(QByteArray("\r\nUser-Agent: Tarvolen/") + ShortVersion + "\r\n")),
+             m_server->request.constData());
 }
 
 void TestUpdateWindow::cancelEndsCheck_data()

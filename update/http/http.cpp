@@ -1,6 +1,8 @@
 // The network library: one HTTP GET through QNetworkAccessManager.
 #include "update/http/http.h"
 
+#include "app/buildinfo.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QObject>
@@ -15,7 +17,10 @@ public:
         , m_finished(std::move(finished))
     {
         m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-        m_reply = m_manager.get(QNetworkRequest(url));
+        QNetworkRequest request(url);
+        // The program names itself, not the library's generic browser name.
+        request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(QByteArray("Tarvolen/") + ShortVersion));
+        m_reply = m_manager.get(request);
         // The body is taken in as it arrives, and the network thread may run
         // only this far ahead of it: a busy game never lets a server fill
         // its memory.
