@@ -135,5 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     checkShown(description, feed::ShownDescriptionChars, feed::ShownDescriptionLines);
     checkShown(feed::returnValue(content, u"CurrentVersion"), feed::ShownVersionChars, 1);
     checkShown(description, maxChars, maxLines);
+    // Places to wrap are all that a long word gains.
+    const QChar wrap(0x200B);
+    FUZZ_CHECK(feed::breakableText(description, maxChars).remove(wrap) == QString(description).remove(wrap));
     return 0;
 }

@@ -3,6 +3,8 @@
 
 #include "ui/text.h"
 
+#include <QTextBoundaryFinder>
+
 using namespace Qt::StringLiterals;
 
 namespace feed {
@@ -109,6 +111,41 @@ QString shownText(QStringView text, qsizetype maxChars, qsizetype maxLines)
     // Never between the two halves of a character beyond the BMP (an emoji).
     if (end > 0 && end < text.size() && text[end - 1].isHighSurrogate() && text[end].isLowSurrogate()) --end;
     return end == text.size() ? text.toString() : text.first(end).toString() + u'\u2026';
+}
+
+namespace {
+
+// A word as breakableText hands it on.
+void appendWord(QString &out, QStringView word, qsizetype maxWordChars)
+{
+    if (word.size() <= maxWordChars) {
+        out += word;
+        return;
+    }
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+    qsizetype from = 0;
+    for (qsizetype to = characters.toNextBoundary(); to != -1; to = characters.toNextBoundary()) {
+        if (from > 0) out += QChar(0x200B);
+        out += word.sliced(from, to - from);
+        from = to;
+    }
+}
+
+} // namespace
+
+QString breakableText(QStringView text, qsizetype maxWordChars)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype wordStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!text[i].isSpace()) continue;
+        appendWord(out, text.sliced(wordStart, i - wordStart), maxWordChars);
+        out += text[i];
+        wordStart = i + 1;
+    }
+    appendWord(out, text.sliced(wordStart), maxWordChars);
+    return out;
 }
 
 Outcome evaluate(const Reply &reply, const Version &running)

@@ -52,6 +52,14 @@ inline constexpr qsizetype ShownDescriptionChars = 1000;
 inline constexpr qsizetype ShownDescriptionLines = 20;
 inline constexpr qsizetype ShownVersionChars = 40;
 
+// `text` with a zero-width space (U+200B) between the characters of every
+// word longer than `maxWordChars`, so that a label that wraps at word
+// boundaries can wrap such a word anywhere rather than run past its edge.
+// Shorter words and all blanks stay as they are; a character made of several
+// code units (an emoji, a letter with its accent) is never split.
+QString breakableText(QStringView text, qsizetype maxWordChars);
+inline constexpr qsizetype ShownWordChars = 30;
+
 // The code reported for a reply that grew past MaxBytes
 // (QNetworkReply::UnknownContentError).
 inline constexpr int TooLargeCode = 299;

@@ -157,7 +157,10 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
                     upgradeMessage(feed::shownText(version, feed::ShownVersionChars, 1), free), QMessageBox::NoButton,
                     this);
     box.setObjectName(QStringLiteral("MessageDialog"));
-    box.setInformativeText(feed::shownText(description, feed::ShownDescriptionChars, feed::ShownDescriptionLines));
+    // A long word gets places to wrap: the label wraps only between words,
+    // and one wider than the box would be cut at its edge.
+    box.setInformativeText(feed::breakableText(
+        feed::shownText(description, feed::ShownDescriptionChars, feed::ShownDescriptionLines), feed::ShownWordChars));
     // The feed's texts are shown as written, never as markup: the box's own
     // text format does not reach its informative label.
     const auto labels = box.findChildren<QLabel *>();

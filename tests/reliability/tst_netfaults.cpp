@@ -188,7 +188,9 @@ public:
     QString text;
     QString informative;
     QRect geometry;
+    bool onScreen = false;
     bool buttonsOnScreen = false;
+    bool informativeFits = false; // its longest unbreakable run fits the label
     int ticksBefore = -1; // heartbeat ticks when the box came
 
 private:
@@ -199,6 +201,9 @@ private:
         informative = box->informativeText();
         geometry = box->frameGeometry();
         const QRect screen = box->screen()->availableGeometry();
+        onScreen = screen.contains(geometry);
+        if (const auto *label = box->findChild<QLabel *>(u"qt_msgbox_informativelabel"_s))
+            informativeFits = label->minimumSizeHint().width() <= label->contentsRect().width();
         const auto buttons = box->buttons();
         buttonsOnScreen = std::all_of(buttons.cbegin(), buttons.cend(), [&](const QAbstractButton *b) {
             return screen.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
@@ -248,6 +253,7 @@ private Q_SLOTS:
 void TestNetFaults::initTestCase()
 {
     QNetworkProxyFactory::setUseSystemConfiguration(false); // 127.0.0.1 directly
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1280, 1024));
 }
 
 void TestNetFaults::cleanup()
@@ -405,15 +411,19 @@ void TestNetFaults::shownText()
 void TestNetFaults::longFeedTextsFitTheScreen_data()
 {
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("informative"); // as shown, without the places to wrap; null: not checked
 
     const QByteArray newer = QByteArray::number(MajorVersion + 1) + ".0.0";
     QByteArray words;
     while (words.size() < 900000)
         words += "upgrade ";
-    QTest::newRow("900 KB description") << feedBody(newer, words);
-    QTest::newRow("100000 lines of description") << feedBody(newer, QByteArray("line\n").repeated(100000));
-    QTest::newRow("900 KB version") << feedBody(newer + QByteArray(900000, '7'), "Short.");
-    QTest::newRow("900 KB without a blank") << feedBody(newer, QByteArray(900000, 'x'));
+    QTest::newRow("900 KB description") << feedBody(newer, words) << QString();
+    QTest::newRow("100000 lines of description") << feedBody(newer, QByteArray("line\n").repeated(100000)) << QString();
+    QTest::newRow("900 KB version") << feedBody(newer + QByteArray(900000, '7'), "Short.") << u"Short."_s;
+    QTest::newRow("900 KB without a blank")
+        << feedBody(newer, QByteArray(900000, 'x')) << QString(999, u'x') + u'\u2026';
+    QTest::newRow("one word of 1000 characters")
+        << feedBody(newer, "New: " + QByteArray(1000 - 5, 'y')) << u"New: "_s + QString(995, u'y');
 }
 
 // A feed just under the size limit whose texts would make a dialog taller
@@ -421,6 +431,7 @@ void TestNetFaults::longFeedTextsFitTheScreen_data()
 void TestNetFaults::longFeedTextsFitTheScreen()
 {
     QFETCH(QByteArray, body);
+    QFETCH(QString, informative);
     QVERIFY(body.size() < feed::MaxBytes);
 
     FaultServer server(Reply::Feed);
@@ -437,9 +448,21 @@ void TestNetFaults::longFeedTextsFitTheScreen()
     QVERIFY(seen.informative.count(u'\n') < 30);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(seen.geometry.height() <= screen.height(), qPrintable(u"%1 pixels high"_s.arg(seen.geometry.height())));
+    QVERIFY2(seen.onScreen, qPrintable(u"%1 pixels wide"_s.arg(seen.geometry.width())));
     QVERIFY(seen.buttonsOnScreen);
+    QVERIFY(seen.informativeFits); // wrapped, not cut at the edge
+    if (!informative.isNull()) QCOMPARE(QString(seen.informative).remove(QChar(0x200B)), informative);
     QTRY_VERIFY(!updateWindow::exists());
 }
 
-QTEST_MAIN(TestNetFaults)
+// The dialogs are measured on a desktop-sized screen of 1280 x 1024 rather
+// than the offscreen platform's own 800 x 800.
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_CONFIG);
+    QApplication app(argc, argv);
+    TestNetFaults test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_netfaults.moc"

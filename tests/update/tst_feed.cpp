@@ -19,6 +19,8 @@ private Q_SLOTS:
     void evaluate_data();
     void evaluate();
     void shownTextKeepsCharactersWhole();
+    void breakableText_data();
+    void breakableText();
 };
 
 void TestFeed::returnValue_data()
@@ -178,6 +180,27 @@ void TestFeed::shownTextKeepsCharactersWhole()
 {
     QCOMPARE(feed::shownText(u"ab\U0001F600cd"_s, 4, 5), u"ab\u2026"_s);
     QCOMPARE(feed::shownText(u"a\U0001F600cd"_s, 4, 5), u"a\U0001F600\u2026"_s);
+}
+
+void TestFeed::breakableText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("short words stay") << u"abcd ef\ngh"_s << u"abcd ef\ngh"_s;
+    QTest::newRow("long word breaks anywhere") << u"abcde"_s << u"a\u200bb\u200bc\u200bd\u200be"_s;
+    QTest::newRow("only the long word") << u"ab\tcdefg\nhi"_s << u"ab\tc\u200bd\u200be\u200bf\u200bg\nhi"_s;
+    QTest::newRow("emoji kept whole") << u"a\U0001F600bc"_s << u"a\u200b\U0001F600\u200bb\u200bc"_s;
+    QTest::newRow("accent kept with its letter") << u"e\u0301bcd"_s << u"e\u0301\u200bb\u200bc\u200bd"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+// Words of more than four characters.
+void TestFeed::breakableText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(feed::breakableText(text, 4), shown);
 }
 
 QTEST_GUILESS_MAIN(TestFeed)

@@ -324,7 +324,7 @@ void TestUpdateWindow::upgradeDialog()
     QCOMPARE(answer.text,
              u"Version "_s + newer + u" is now available. (You are using version "_s + QLatin1String(ShortVersion)
                  + u".) "_s + offer);
-    QCOMPARE(answer.informative, description);
+    QCOMPARE(QString(answer.informative).remove(QChar(0x200B)), description); // without the places to wrap
     QVERIFY(answer.allPlain); // the feed's texts are never read as markup
     QCOMPARE(answer.icon, QMessageBox::Question);
     QCOMPARE(answer.buttons, (QStringList{u"Cancel"_s, u"Go to Website"_s, u"OK"_s}));
