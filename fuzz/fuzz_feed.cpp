@@ -45,14 +45,13 @@ void checkVersions(const QString &a, const QString &b)
         = ui::NthField(a, u".", 1) + u'.' + ui::NthField(a, u".", 2) + u'.' + ui::NthField(a, u".", 3);
     FUZZ_CHECK(feed::versionFields(firstThree) == va);
     if (!feed::isVersion(a) || !feed::isVersion(b)) return;
-    // A version is digits and dots within its blanks; it is current for its
-    // own numbers, and two versions are equal both ways round.
+    // A version is digits and dots within its blanks; it is not newer than
+    // its own numbers, and of two versions at most one is newer.
     const QString trimmedA = a.trimmed();
     FUZZ_CHECK(
         std::all_of(trimmedA.cbegin(), trimmedA.cend(), [](QChar c) { return c == u'.' || (c >= u'0' && c <= u'9'); }));
-    FUZZ_CHECK(feed::isCurrent(a, feed::versionFields(trimmedA)));
-    FUZZ_CHECK(feed::isCurrent(a, feed::versionFields(b.trimmed()))
-               == feed::isCurrent(b, feed::versionFields(trimmedA)));
+    FUZZ_CHECK(!feed::isNewer(a, feed::versionFields(trimmedA)));
+    FUZZ_CHECK(!(feed::isNewer(a, feed::versionFields(b.trimmed())) && feed::isNewer(b, feed::versionFields(trimmedA))));
 }
 
 // What the upgrade dialog shows of a text: within its limits, the text
@@ -103,11 +102,11 @@ void checkOutcome(const feed::Reply &reply, const feed::Version &running)
         const auto *error = std::get_if<feed::Error>(&outcome);
         FUZZ_CHECK(error && error->code == feed::BadVersionCode);
     } else if (const auto *upgrade = std::get_if<feed::Upgrade>(&outcome)) {
-        FUZZ_CHECK(upgrade->version == version.trimmed() && !feed::isCurrent(version, running));
+        FUZZ_CHECK(upgrade->version == version.trimmed() && feed::isNewer(version, running));
         FUZZ_CHECK(upgrade->description == feed::returnValue(content, u"Description"));
         FUZZ_CHECK(upgrade->free == ui::textEquals(feed::returnValue(content, u"Free"), u"yes"));
     } else {
-        FUZZ_CHECK(std::holds_alternative<feed::Current>(outcome) && feed::isCurrent(version, running));
+        FUZZ_CHECK(std::holds_alternative<feed::Current>(outcome) && !feed::isNewer(version, running));
     }
 }
 

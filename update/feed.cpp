@@ -95,9 +95,9 @@ bool isVersion(QStringView text)
     return fieldStarted;
 }
 
-bool isCurrent(QStringView feedVersion, const Version &running)
+bool isNewer(QStringView feedVersion, const Version &running)
 {
-    return versionFields(withoutBlanks(feedVersion)) == running;
+    return versionFields(withoutBlanks(feedVersion)) > running;
 }
 
 QString shownText(QStringView text, qsizetype maxChars, qsizetype maxLines)
@@ -160,7 +160,7 @@ Outcome evaluate(const Reply &reply, const Version &running)
     if (!hasElement(content, u"CurrentVersion")) return Error{reply.httpStatus};
     const QString version = withoutBlanks(returnValue(content, u"CurrentVersion")).toString();
     if (!isVersion(version)) return Error{BadVersionCode};
-    if (isCurrent(version, running)) return Current{};
+    if (!isNewer(version, running)) return Current{};
     return Upgrade{version, returnValue(content, u"Description"),
                    ui::textEquals(returnValue(content, u"Free"), u"Yes")};
 }

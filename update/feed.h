@@ -36,9 +36,9 @@ bool isVersion(QStringView text);
 using Version = std::array<double, 3>;
 Version versionFields(QStringView text);
 
-// Whether the feed's version is the running one: its major, minor and bug
-// numbers are all equal. Any other version, an older one too, is offered.
-bool isCurrent(QStringView feedVersion, const Version &running);
+// Whether the feed's version is strictly newer than the running one,
+// comparing major, then minor, then bug number.
+bool isNewer(QStringView feedVersion, const Version &running);
 
 // A feed is a small text; anything larger is refused before it is read whole.
 inline constexpr qint64 MaxBytes = 1 << 20;

@@ -62,25 +62,25 @@ void TestFeed::returnValue()
     QCOMPARE(feed::hasElement(content, name), present);
 }
 
-// Which texts are versions, and which of them name the running 1.0.0.
+// Which texts are versions, and which of them are newer than the running 1.0.0.
 void TestFeed::versions_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
-    QTest::addColumn<bool>("current");
+    QTest::addColumn<bool>("newer");
 
-    QTest::newRow("equal") << u"1.0.0"_s << true << true;
-    QTest::newRow("missing bug field reads 0") << u"1.0"_s << true << true;
-    QTest::newRow("major only") << u"1"_s << true << true;
-    QTest::newRow("fourth field ignored") << u"1.0.0.7"_s << true << true;
-    QTest::newRow("numbers, not text") << u"01.00.000"_s << true << true;
-    QTest::newRow("blanks around") << u" \t1.0.0\r\n"_s << true << true;
+    QTest::newRow("equal") << u"1.0.0"_s << true << false;
+    QTest::newRow("missing bug field reads 0") << u"1.0"_s << true << false;
+    QTest::newRow("major only") << u"1"_s << true << false;
+    QTest::newRow("fourth field ignored") << u"1.0.0.7"_s << true << false;
+    QTest::newRow("numbers, not text") << u"01.00.000"_s << true << false;
+    QTest::newRow("blanks around") << u" \t1.0.0\r\n"_s << true << false;
     QTest::newRow("older") << u"0.9.9"_s << true << false;
     QTest::newRow("older major, higher rest") << u"0.99.99"_s << true << false;
-    QTest::newRow("newer bug") << u"1.0.1"_s << true << false;
-    QTest::newRow("newer minor") << u"1.1"_s << true << false;
-    QTest::newRow("newer major") << u"2.0.0"_s << true << false;
-    QTest::newRow("number past any double") << u"1"_s + QString(400, u'9') << true << false;
+    QTest::newRow("newer bug") << u"1.0.1"_s << true << true;
+    QTest::newRow("newer minor") << u"1.1"_s << true << true;
+    QTest::newRow("newer major") << u"2.0.0"_s << true << true;
+    QTest::newRow("number past any double") << u"1"_s + QString(400, u'9') << true << true;
     QTest::newRow("empty") << QString() << false << false;
     QTest::newRow("blanks only") << u" \n"_s << false << false;
     QTest::newRow("word") << u"abc"_s << false << false;
@@ -98,9 +98,9 @@ void TestFeed::versions()
 {
     QFETCH(QString, text);
     QFETCH(bool, valid);
-    QFETCH(bool, current);
+    QFETCH(bool, newer);
     QCOMPARE(feed::isVersion(text), valid);
-    if (valid) QCOMPARE(feed::isCurrent(text, {1, 0, 0}), current);
+    if (valid) QCOMPARE(feed::isNewer(text, {1, 0, 0}), newer);
 }
 
 namespace {
@@ -132,8 +132,7 @@ void TestFeed::evaluate_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("current") << 0 << 200 << false << feedBody("1.0.0", "Yes") << u"current"_s;
-    QTest::newRow("older is offered") << 0 << 200 << false << feedBody("0.9.9", "No")
-                                      << u"upgrade 0.9.9 paid: More targets."_s;
+    QTest::newRow("older is current") << 0 << 200 << false << feedBody("0.9.9", "Yes") << u"current"_s;
     QTest::newRow("version in blanks") << 0 << 200 << false << feedBody("\n 1.1\n", "No")
                                        << u"upgrade 1.1 paid: More targets."_s;
     const QString badVersion = u"error "_s + QString::number(feed::BadVersionCode);

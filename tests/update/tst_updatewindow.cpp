@@ -264,6 +264,7 @@ void TestUpdateWindow::current_data()
     const QString running = version(MajorVersion, MinorVersion, BugVersion);
     QTest::newRow("same version") << httpResponse(200, feedBody(running, u"Yes"_s, u"Same."_s));
     QTest::newRow("fourth field ignored") << httpResponse(200, feedBody(running + u".7"_s, u"Yes"_s, {}));
+    QTest::newRow("older version") << httpResponse(200, feedBody(version(MajorVersion - 1, 9, 9), u"Yes"_s, u"Old."_s));
     QTest::newRow("tags in lower case") << httpResponse(
         200, u"<currentversion>%1</currentversion><free>no</free>"_s.arg(running).toUtf8());
 }
@@ -302,8 +303,6 @@ void TestUpdateWindow::upgradeDialog_data()
     QTest::newRow("blank before Yes") << next << u" Yes"_s << u"Faster targets."_s << false;
     QTest::newRow("HTML in the description")
         << next << u"Yes"_s << u"<b>Bold</b> &amp; <a href=\"https://example.org/\">link</a><br>"_s << true;
-    // Only the running version itself is current.
-    QTest::newRow("older version") << version(MajorVersion - 1, 9, 9) << u"No"_s << u"Old."_s << false;
 }
 
 void TestUpdateWindow::upgradeDialog()
