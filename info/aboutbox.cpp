@@ -30,7 +30,7 @@ void AboutBox::layOut()
 
     PushButton1 = ui::makeButton(area, "PushButton1", QStringLiteral("Email Author"), {72, 180, 120, 21});
     PushButton2 = ui::makeButton(area, "PushButton2", QStringLiteral("Visit Web Site"), {72, 217, 120, 21});
-    Label2 = ui::makeLabel(area, "Label2", u"Developed by\nIlse Varnholm\n\nSr. Beta Tester\nOren Taskell"_s,
+    Label2 = ui::makeLabel(area, "Label2", u"Developed by\nTarvolen team\n\nSr. Beta Tester\nOur players"_s,
                            {80, 86, 104, 87}, system, Qt::AlignHCenter | Qt::AlignTop);
     // The one multi-line label: a name wider than the label wraps rather
     // than losing its ends.

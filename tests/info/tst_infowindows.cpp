@@ -138,7 +138,7 @@ void TestInfoWindows::controls_data()
                                     << none;
     QTest::newRow("credits") << "AboutBox"
                              << "Label2" << QRect(80, 86, 104, 87)
-                             << "Developed by\nIlse Varnholm\n\nSr. Beta Tester\nOren Taskell" << 0 << false
+                             << "Developed by\nTarvolen team\n\nSr. Beta Tester\nOur players" << 0 << false
                              << int(Qt::AlignHCenter);
     QTest::newRow("product name") << "AboutBox"
                                   << "Label1" << QRect(20, 20, 224, 45) << "Tarvolen" << 30 << true
