@@ -36,6 +36,12 @@ if ! $x11; then
     exec "$@"
 fi
 
+# libxkbcommon-x11 hands strndup a length-bounded buffer without a NUL, which
+# is allowed but which AddressSanitizer's strict string checks report.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+
 # Xvfb picks a free display and writes its number once it accepts clients.
 mkfifo "$dir/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
