@@ -38,7 +38,7 @@ sanitized_tests() {
         export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
         export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
         export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-        cd "$BUILD" && ctest --output-on-failure
+        cd "$BUILD" && ctest --output-on-failure -j "$(nproc)"
     )
 }
 
@@ -51,7 +51,8 @@ run)
 test)
     configure -DTARVOLEN_WERROR=ON
     cmake --build "$BUILD"
-    (cd "$BUILD" && ctest --output-on-failure)
+    # Every test has its own folders, ports and X server: they run side by side.
+    (cd "$BUILD" && ctest --output-on-failure -j "$(nproc)")
     sanitized_tests
     ;;
 deb)
