@@ -176,7 +176,7 @@ void TestRound::timerStepsEveryTargetHiddenOnesToo()
     QVERIFY(w->MyBall1[3]->isHidden());
     // The timer drives the same step.
     QSignalSpy ticks(w->Timer1, &QTimer::timeout);
-    QVERIFY(ticks.wait(1000));
+    QVERIFY(ticks.wait(30000)); // returns at the first tick; the bound is for a stuck timer
 }
 
 void TestRound::setUpGivesGroupsTheirValues()

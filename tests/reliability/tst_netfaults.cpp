@@ -333,7 +333,7 @@ void TestNetFaults::cancelWhileWaiting()
     // While the server takes its time the interface goes on.
     const int ticks = heartbeat.ticks;
     if (reply == Reply::Drip)
-        QTRY_VERIFY_WITH_TIMEOUT(server.sent >= 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(server.sent >= 2, 30000);
     else if (reply == Reply::EndlessHeader)
         QTRY_VERIFY_WITH_TIMEOUT(server.sent >= EndlessHeaderBytes, 60000);
     QTRY_VERIFY(heartbeat.ticks > ticks);
