@@ -15,77 +15,73 @@
 set -eu
 cd "$(dirname "$0")"
 
-BUILD=${BUILD:-build}
-
+# Each command is a preset of CMakePresets.json (default, asan, release, fuzz,
+# deb); IDEs and plain `cmake --preset` / `ctest --preset` use the same ones.
 configure() {
+    preset=$1
+    shift
     ./scripts/install-deps.sh
-    cmake -S . -B "$BUILD" -G Ninja "$@"
+    cmake --preset "$preset" "$@"
 }
 
-# Every test built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test has its own folders, ports and X server: they run side by side.
+run_tests() {
+    ctest --preset "$1" -j "$(nproc)"
+}
+
+# Every test built with AddressSanitizer and UndefinedBehaviorSanitizer; the
+# asan test preset sets the sanitizers' options and the leak suppressions.
 sanitized_tests() {
     # clang: the same compiler and sanitizer runtime as the fuzz harnesses.
     # Its warnings are not errors here: these builds look for faults at run
     # time, and the first half of `test` holds the warnings of the compiler
     # the game ships with.
     ./scripts/install-deps.sh clang libclang-rt-14-dev
-    BUILD=${SANITIZE_BUILD:-build-asan}
-    configure -DCMAKE_CXX_COMPILER=clang++ -DTARVOLEN_SANITIZE=ON
-    cmake --build "$BUILD"
-    # Leaks count too, except the system libraries' own, listed with reasons
-    # in the suppression file.
-    (
-        export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
-        export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
-        export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-        cd "$BUILD" && ctest --output-on-failure -j "$(nproc)"
-    )
+    configure asan
+    cmake --build --preset asan
+    run_tests asan
 }
 
 case "${1:-}" in
 run)
-    configure
-    cmake --build "$BUILD" --target tarvolen
-    exec "./$BUILD/tarvolen"
+    configure default
+    cmake --build --preset default --target tarvolen
+    exec ./build/tarvolen
     ;;
 test)
-    configure -DTARVOLEN_WERROR=ON
-    cmake --build "$BUILD"
-    # Every test has its own folders, ports and X server: they run side by side.
-    (cd "$BUILD" && ctest --output-on-failure -j "$(nproc)")
+    configure default -DTARVOLEN_WERROR=ON
+    cmake --build --preset default
+    run_tests default
     sanitized_tests
     ;;
 deb)
     # A release build in a folder of its own: cpack installs, and so builds,
     # everything the folder holds, and without the tests that is the game.
     # Further arguments go to CMake (-DTARVOLEN_UPDATE_URL=...).
+    # Debian keeps games in /usr/games (the preset's CMAKE_INSTALL_BINDIR).
     shift
-    BUILD=${DEB_BUILD:-build-deb}
     # file and dpkg-shlibdeps find the libraries the package depends on.
     ./scripts/install-deps.sh file dpkg-dev
-    # Debian keeps games in /usr/games.
-    configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_BINDIR=games "$@"
-    cmake --build "$BUILD"
-    cd "$BUILD" && cpack -G DEB
+    configure deb "$@"
+    cmake --build --preset deb
+    cd build-deb && cpack -G DEB
     ;;
 bench)
     # Xvfb gives the measurements on a real window system too.
     ./scripts/install-deps.sh xvfb
-    BUILD=${BENCH_BUILD:-build-release}
-    configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTARVOLEN_BENCH=ON
-    cmake --build "$BUILD" --target tarvolen_bench
+    configure release
+    cmake --build --preset release
     mkdir -p build
-    "./$BUILD/tarvolen_bench" --json build/bench-results.json
+    ./build-release/tarvolen_bench --json build/bench-results.json
     ;;
 sanitize)
     sanitized_tests
     ;;
 fuzz)
     ./scripts/install-deps.sh clang libclang-rt-14-dev
-    BUILD=${FUZZ_BUILD:-build-fuzz}
-    configure -DCMAKE_CXX_COMPILER=clang++ -DTARVOLEN_SANITIZE=ON -DTARVOLEN_FUZZ=ON -DBUILD_TESTING=OFF
-    cmake --build "$BUILD" --target fuzzers
-    exec ./fuzz/run.sh "$BUILD" "${2:-60}"
+    configure fuzz
+    cmake --build --preset fuzz
+    exec ./fuzz/run.sh build-fuzz "${2:-60}"
     ;;
 *)
     sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
