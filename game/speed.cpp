@@ -1,7 +1,6 @@
 // The three speeds and what they set.
 #include "game/speed.h"
 
-#include "ui/text.h"
 
 SpeedFactors speedFactors(Speed speed)
 {
@@ -45,11 +44,4 @@ QString speedWord(Speed speed)
         break;
     }
     return {};
-}
-
-Speed speedFromWord(QStringView word)
-{
-    if (ui::textEquals(word, u"Fast")) return Speed::Fast;
-    if (ui::textEquals(word, u"Medium")) return Speed::Medium;
-    return Speed::Slow;
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 
 enum class Speed { None, Slow, Medium, Fast };
 
@@ -17,6 +16,3 @@ SpeedFactors speedFactors(Speed speed);
 int movementPeriod(Speed speed);
 // "Slow", "Medium", "Fast"; empty for None.
 QString speedWord(Speed speed);
-// The speed a stored word selects: "Fast" and "Medium" in any letter case,
-// anything else Slow.
-Speed speedFromWord(QStringView word);
