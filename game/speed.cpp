@@ -1,7 +1,6 @@
 // The three speeds and what they set.
 #include "game/speed.h"
 
-
 SpeedFactors speedFactors(Speed speed)
 {
     switch (speed) {
