@@ -4,6 +4,7 @@
 //
 //   tarvolen_bench [--runs N] [--timer-seconds S] [--json FILE]
 #include "bench/measure.h"
+#include "ui/files.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -131,6 +132,28 @@ QJsonObject startup(int runs)
             {QStringLiteral("rss_ratio"), median(gameMb) / median(baseMb)}};
 }
 
+// Reads a file of one 10 MB line as the preferences and score files are read.
+QJsonObject longLine(int runs)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.txt"));
+    constexpr qsizetype Bytes = 10 << 20;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(Bytes, 'w') + "\n") != Bytes + 1) return {};
+    }
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const auto in = ui::TextInputStream::open(path);
+        const bool whole = in && in->readLine().size() == Bytes;
+        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (!whole) return {};
+    }
+    return {{QStringLiteral("read_ms"), spread(ms)}};
+}
+
 // An X server of our own for the measurements on a real window system.
 class Xvfb {
 public:
@@ -195,6 +218,7 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
 
     QJsonObject all;
     all.insert(QStringLiteral("startup"), startup(runs));
+    all.insert(QStringLiteral("long_line"), longLine(std::max(1, runs / 3)));
     all.insert(QStringLiteral("offscreen"), measureInChild(QStringLiteral("tick"), QStringLiteral("offscreen")));
     {
         Xvfb x;
@@ -278,6 +302,13 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
     const bool idleMet = cpu < 5.0 && !idle[QStringLiteral("timers_running")].toBool();
     allMet = allMet && idleMet;
     lines << row(QStringLiteral("idle CPU ms over 10 s"), num(cpu, 2), QStringLiteral("none (< 5, no timer)"), idleMet);
+
+    const QJsonObject longLineMs = all[QStringLiteral("long_line")].toObject()[QStringLiteral("read_ms")].toObject();
+    const bool longLineMet = !longLineMs.isEmpty() && longLineMs[QStringLiteral("median")].toDouble() < 1000;
+    allMet = allMet && longLineMet;
+    lines << row(QStringLiteral("10 MB line read ms (min/med/max)"),
+                 longLineMs.isEmpty() ? QStringLiteral("read failed") : mmm(longLineMs, 1), QStringLiteral("< 1000"),
+                 longLineMet);
 
     for (const QString &line : std::as_const(lines))
         std::printf("%s\n", qPrintable(line));

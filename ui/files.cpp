@@ -71,12 +71,28 @@ std::unique_ptr<TextInputStream> TextInputStream::fromBytes(const QByteArray &by
 
 std::unique_ptr<TextInputStream> TextInputStream::openDevice(std::unique_ptr<QIODevice> device)
 {
-    // Text mode drops every "\r", so "\r\n" ends a line as "\n" does.
+    // Text mode turns "\r\n" into "\n"; readLine() drops any other "\r".
     if (!device->open(QIODevice::ReadOnly | QIODevice::Text)) return nullptr;
     std::unique_ptr<TextInputStream> in(new TextInputStream(std::move(device)));
-    in->m_stream.setDevice(in->m_device.get());
-    in->m_stream.setEncoding(QStringConverter::Utf8);
+    const auto marked = QStringConverter::encodingForData(in->m_device->peek(4));
+    if (marked && *marked != QStringConverter::Utf8) {
+        in->m_wideStream = std::make_unique<QTextStream>(in->m_device.get());
+        in->m_wideStream->setEncoding(*marked);
+    }
     return in;
+}
+
+QString TextInputStream::readLine()
+{
+    if (m_wideStream) return m_wideStream->readLine();
+    QByteArray bytes = m_device->readLine();
+    bytes.removeIf([](char c) { return c == '\r'; });
+    // Decoded with its "\n", so that a sequence cut short by the line end
+    // gives a replacement character here rather than at the next line; the
+    // decoder skips a byte-order mark at the very start.
+    QString line = m_utf8.decode(bytes);
+    if (line.endsWith(u'\n')) line.chop(1);
+    return line;
 }
 
 bool writeTextLines(const QString &path, const QStringList &lines)

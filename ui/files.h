@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTextStream>
 
@@ -26,7 +27,9 @@ QString resourceFile(const QString &name);
 void setResourcesFolder(const QString &folder);
 
 // Reads a UTF-8 text file a line at a time. Lines end with "\n" or "\r\n";
-// the last line needs no terminator.
+// the last line needs no terminator, and a "\r" anywhere else is dropped too.
+// A byte-order mark at the start is skipped; a UTF-16 or UTF-32 one makes the
+// file read in that encoding.
 class TextInputStream final {
 public:
     // Returns nullptr when the file is missing or cannot be opened.
@@ -34,9 +37,9 @@ public:
     // Reads `bytes` exactly as open() reads a file holding them.
     static std::unique_ptr<TextInputStream> fromBytes(const QByteArray &bytes);
 
-    bool atEnd() const { return m_stream.atEnd(); }
+    bool atEnd() const { return m_wideStream ? m_wideStream->atEnd() : m_device->atEnd(); }
     // The next line without its terminator; an empty text past the end.
-    QString readLine() { return m_stream.readLine(); }
+    QString readLine();
 
 private:
     explicit TextInputStream(std::unique_ptr<QIODevice> device)
@@ -46,7 +49,12 @@ private:
     static std::unique_ptr<TextInputStream> openDevice(std::unique_ptr<QIODevice> device);
 
     std::unique_ptr<QIODevice> m_device;
-    QTextStream m_stream;
+    // UTF-8 lines are cut from the device's bytes, which takes time in
+    // proportion to the line however long it is, and decoded one by one.
+    QStringDecoder m_utf8{QStringConverter::Utf8};
+    // A file marked as UTF-16 or UTF-32, whose line ends are not single
+    // bytes, goes through a text stream instead.
+    std::unique_ptr<QTextStream> m_wideStream;
 };
 
 // Replaces the file with `lines`, each ended by "\n", in UTF-8. The old file

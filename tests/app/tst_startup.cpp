@@ -25,6 +25,7 @@ class TestStartup : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void startingValues();
@@ -37,6 +38,43 @@ private Q_SLOTS:
     void platformRequestNotInheritedByOtherPrograms();
     void platformsThatPlaceWindows_data();
     void platformsThatPlaceWindows();
+
+private:
+    // The shared values as the program starts: before anything resets them,
+    // with the application object made as main() makes it.
+    struct StartValues {
+        std::int32_t seconds = 0;
+        std::int32_t score = 0;
+        std::int32_t eliminated = 0;
+        std::int32_t bonus = 0;
+        bool newHighScore = true;
+        bool sound = true;
+        QString name;
+        bool generators = true;
+        std::size_t directives = 0;
+        bool firstDirectiveEmpty = false;
+        QString speed;
+        std::int32_t top = -1;
+        std::int32_t left = -1;
+
+        static StartValues now()
+        {
+            return {Module1::Seconds,
+                    Module1::MyScore,
+                    Module1::M,
+                    Module1::Bonus,
+                    Module1::NewHighScoreFlag,
+                    Module1::SoundFlag,
+                    Module1::Name,
+                    Module1::RHorizontal || Module1::RVertical,
+                    prefModule::gDirectives.size(),
+                    prefModule::gDirectives.size() == 1 && !prefModule::gDirectives[0],
+                    prefModule::MySpeed,
+                    prefModule::Window1Top,
+                    prefModule::Window1Left};
+        }
+    };
+    StartValues m_atStart;
 };
 
 namespace {
@@ -82,6 +120,12 @@ QByteArray platformSeenByChild()
 
 } // namespace
 
+void TestStartup::initTestCase()
+{
+    const App app;
+    m_atStart = StartValues::now();
+}
+
 void TestStartup::init()
 {
     Module1::reset();
@@ -97,15 +141,33 @@ void TestStartup::cleanup()
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
+// The values a run starts with, and the same values again from reset().
 void TestStartup::startingValues()
 {
-    QCOMPARE(Module1::Seconds, 60);
-    QCOMPARE(Module1::MyScore, 0);
-    QCOMPARE(Module1::SoundFlag, false);
-    QVERIFY(!Module1::RHorizontal && !Module1::RVertical);
-    QCOMPARE(prefModule::gDirectives.size(), std::size_t(1));
-    QVERIFY(!prefModule::gDirectives[0]);
-    QVERIFY(prefModule::MySpeed.isEmpty());
+    Module1::Seconds = Module1::MyScore = Module1::M = Module1::Bonus = 7;
+    Module1::NewHighScoreFlag = Module1::SoundFlag = true;
+    Module1::Name = prefModule::MySpeed = u"Fast"_s;
+    Module1::RHorizontal = std::make_unique<ui::Random>(1);
+    prefModule::Window1Top = prefModule::Window1Left = 7;
+    prefModule::gDirectives.push_back(directiveClass{u"sound"_s, u"True"_s});
+    Module1::reset();
+    prefModule::reset();
+
+    for (const StartValues &values : {m_atStart, StartValues::now()}) {
+        QCOMPARE(values.seconds, 60);
+        QCOMPARE(values.score, 0);
+        QCOMPARE(values.eliminated, 0);
+        QCOMPARE(values.bonus, 0);
+        QCOMPARE(values.newHighScore, false);
+        QCOMPARE(values.sound, false);
+        QVERIFY(values.name.isEmpty());
+        QVERIFY(!values.generators);
+        QCOMPARE(values.directives, std::size_t(1));
+        QVERIFY(values.firstDirectiveEmpty);
+        QVERIFY(values.speed.isEmpty());
+        QCOMPARE(values.top, 0);
+        QCOMPARE(values.left, 0);
+    }
 }
 
 void TestStartup::applicationRegistersItsMenuHandlers()

@@ -2,6 +2,7 @@
 // and that a failed save keeps the old file.
 #include "app/module1.h"
 #include "prefs/prefmodule.h"
+#include "tests/filesizelimit.h"
 #include "ui/files.h"
 
 #include <QDir>
@@ -165,15 +166,19 @@ void TestPrefs::failedSaveKeepsOldFile()
     QVERIFY(QFileInfo(prefModule::prefsPath()).isDir());
     QVERIFY(QDir().rmdir(prefModule::prefsPath()));
 
-    // An unwritable preferences folder keeps the old file whole: the folder is
-    // made read-only for everybody but root, so use a location whose parent
-    // is a regular file instead, which stops root too.
+    // A disk that fills up partway through the save keeps the old file whole.
     writeBytes(prefModule::prefsPath(), before);
-    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", (prefModule::prefsPath() + u"/config"_s).toLocal8Bit());
-    QVERIFY(!prefModule::savePrefs(5, 6));
-    qputenv("XDG_CONFIG_HOME", config);
+    prefModule::MySpeed = QString(100, u'x');
+    {
+        const FileSizeLimit full(16);
+        QVERIFY(full.ok());
+        QVERIFY(!prefModule::savePrefs(5, 6));
+    }
     QCOMPARE(readBytes(prefModule::prefsPath()), before);
+    // No temporary file stays beside it.
+    const QStringList files
+        = QFileInfo(prefModule::prefsPath()).dir().entryList({u"tarvolen.txt*"_s}, QDir::Files | QDir::Hidden);
+    QCOMPARE(files, QStringList{u"tarvolen.txt"_s});
 }
 
 QTEST_GUILESS_MAIN(TestPrefs)

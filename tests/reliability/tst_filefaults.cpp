@@ -12,6 +12,7 @@
 #include "ui/text.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -80,6 +81,16 @@ QByteArray tableAsFile(const scores::ScoreRows &rows)
     for (const scores::ScoreRow &row : rows)
         bytes += scores::formatScoreLine(row).toUtf8() + '\n';
     return bytes;
+}
+
+// The next line a process prints, without its line end; empty when none
+// comes within a minute.
+QByteArray readLineFrom(QProcess &process)
+{
+    QDeadlineTimer deadline(60000);
+    while (!process.canReadLine() && process.state() == QProcess::Running && !deadline.hasExpired())
+        process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+    return process.readLine().trimmed();
 }
 
 // Runs the save child; returns what it printed.
@@ -274,7 +285,9 @@ void TestFileFaults::killedWhileSaving_data()
 }
 
 // A child saves the file over and over and is killed at a random moment, again
-// and again: the file is always the one version or the other, whole.
+// and again: the file is always the one version or the other, whole. A kill
+// may leave the temporary file of the save it cut off beside it, and nothing
+// else; a completed save leaves none.
 void TestFileFaults::killedWhileSaving()
 {
     QFETCH(Kind, kind);
@@ -288,31 +301,45 @@ void TestFileFaults::killedWhileSaving()
     versions[0] = savedfiles::read(savedfiles::path(kind));
     QVERIFY(versions[0] != versions[1]);
 
+    // One process started once forks a saver for each kill.
+    QProcess server;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"XDG_CONFIG_HOME"_s, dir.path());
+    server.setProcessEnvironment(env);
+    server.start(QStringLiteral(SAVE_CHILD), {kindWord(kind), u"serve"_s});
+    QVERIFY2(server.waitForStarted(), qPrintable(server.errorString()));
+    auto stop = qScopeGuard([&server] {
+        server.closeWriteChannel();
+        if (!server.waitForFinished(10000)) server.kill();
+    });
+
+    const QString fileName = QFileInfo(savedfiles::path(kind)).fileName();
     int seen[2] = {0, 0};
     for (int i = 0; i < Kills; ++i) {
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.start(QStringLiteral(SAVE_CHILD), {kindWord(kind), u"loop"_s});
-        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
-        while (!child.canReadLine() && child.state() == QProcess::Running)
-            child.waitForReadyRead(10000);
-        QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
+        QCOMPARE(server.write("fork\n"), qint64(5));
+        const QByteArray ready = readLineFrom(server);
+        QVERIFY2(ready.startsWith("ready "), ready.constData());
+        const pid_t saver = pid_t(ready.mid(6).toLongLong());
+        QVERIFY(saver > 0);
 
         ::usleep(QRandomGenerator::global()->bounded(3000));
-        ::kill(pid_t(child.processId()), SIGKILL);
-        QVERIFY(child.waitForFinished(10000));
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(::kill(saver, SIGKILL), 0);
+        QCOMPARE(readLineFrom(server), "signal " + QByteArray::number(SIGKILL));
 
         const QByteArray now = savedfiles::read(savedfiles::path(kind));
         const int version = now == versions[0] ? 0 : now == versions[1] ? 1 : -1;
         QVERIFY2(version >= 0, qPrintable(u"kill %1 left a broken file: %2"_s.arg(i).arg(QString::fromUtf8(now))));
         ++seen[version];
     }
+    qInfo("%d kills: version 0 found %d times, version 1 %d times", Kills, seen[0], seen[1]);
+
     const QStringList stray = strayFiles(dir.path());
-    qInfo("%d kills: version 0 found %d times, version 1 %d times; %lld files left beside it", Kills, seen[0], seen[1],
-          qlonglong(stray.size()));
+    QVERIFY(stray.size() <= Kills);
+    for (const QString &name : stray)
+        QVERIFY2(name.startsWith(fileName + u'.'), qPrintable(name));
+    QVERIFY(savedfiles::save(kind, 1));
+    QCOMPARE(savedfiles::read(savedfiles::path(kind)), versions[1]);
+    QCOMPARE(strayFiles(dir.path()), stray);
 }
 
 void TestFileFaults::oddScoreFile_data()

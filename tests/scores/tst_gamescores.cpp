@@ -125,12 +125,14 @@ void TestGameScores::table()
     QCOMPARE(t->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     QVERIFY(!t->horizontalHeader()->sectionsMovable());
 
+    // 40, 20, 20 and 20 % of the 351 px inside the 353 px table's frame;
+    // the last column takes what rounding leaves.
     const int inner = t->viewport()->width();
     QCOMPARE(inner, 353 - 2 * t->frameWidth());
-    const int widths[] = {inner * 40 / 100, inner * 20 / 100, inner * 20 / 100};
-    for (int c = 0; c < 3; ++c)
+    QCOMPARE(inner, 351);
+    const int widths[] = {140, 70, 70, 71};
+    for (int c = 0; c < 4; ++c)
         QCOMPARE(t->columnWidth(c), widths[c]);
-    QVERIFY(qAbs(t->columnWidth(3) - inner * 20 / 100) <= 2);
     // All ten rows show without scrolling.
     QVERIFY(t->rowViewportPosition(9) + t->rowHeight(9) <= t->viewport()->height());
     QVERIFY(t->rowHeight(0) >= 12);

@@ -1,5 +1,6 @@
 // The framework services: implicit window instances, window positions, menu
 // routing, text files and the random generator.
+#include "tests/filesizelimit.h"
 #include "ui/files.h"
 #include "ui/implicitinstance.h"
 #include "ui/menuhandlers.h"
@@ -220,6 +221,13 @@ void TestFramework::linesReadWithEitherTerminator()
         lines << in->readLine();
     QCOMPARE(lines, (QStringList{u"one"_s, u"two"_s, u"thré"_s, u"tail"_s}));
     QCOMPARE(in->readLine(), QString()); // past the end
+    // A "\r" is dropped wherever it stands; a UTF-16 byte-order mark makes
+    // the file UTF-16.
+    QCOMPARE(readLines(ui::TextInputStream::fromBytes("a\rb\r\r\nc")), (QStringList{u"ab"_s, u"c"_s}));
+    QCOMPARE(readLines(ui::TextInputStream::fromBytes(QByteArray("\xff\xfe"
+                                                                 "A\0n\0n\0\n\0B\0",
+                                                                 12))),
+             (QStringList{u"Ann"_s, u"B"_s}));
     QVERIFY(!ui::TextInputStream::open(dir.filePath(QStringLiteral("missing.txt"))));
 }
 
@@ -261,9 +269,12 @@ void TestFramework::failedWriteKeepsOldFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.txt"));
     QVERIFY(ui::writeTextLines(path, {u"old"_s}));
-    // A folder whose parent is a regular file cannot be made, even by root.
-    const QString blocked = dir.filePath(QStringLiteral("out.txt/inner.txt"));
-    QVERIFY(!ui::writeTextLines(blocked, {u"new"_s}));
+    {
+        // The disk fills up partway through the new text of the same file.
+        const FileSizeLimit full(16);
+        QVERIFY(full.ok());
+        QVERIFY(!ui::writeTextLines(path, {QString(100, u'n')}));
+    }
     QCOMPARE(readAll(path), QByteArray("old\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.txt"_s});
 }
