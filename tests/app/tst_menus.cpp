@@ -7,6 +7,7 @@
 #include "info/help.h"
 #include "info/helpprinter.h"
 #include "prefs/prefmodule.h"
+#include "tests/support/windows.h"
 #include "ui/menuhandlers.h"
 
 #include <QAction>
@@ -72,10 +73,8 @@ void TestMenus::init()
 void TestMenus::cleanup()
 {
     info::setPrintDialog({});
-    for (QWidget *top : QApplication::topLevelWidgets())
-        top->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    support::closeAllWindows();
+    VERIFY_NO_WINDOW_LEFT();
     m_app.reset();
 }
 

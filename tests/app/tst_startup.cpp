@@ -2,12 +2,13 @@
 // the first-run main window, and the laser sound loaded once on first use.
 #include "app/app.h"
 #include "app/laser.h"
-#include "app/platform.h"
 #include "app/module1.h"
+#include "app/platform.h"
 #include "game/window1.h"
 #include "prefs/prefmodule.h"
-#include "ui/menuhandlers.h"
+#include "tests/support/windows.h"
 #include "ui/files.h"
+#include "ui/menuhandlers.h"
 #include "ui/sound.h"
 #include "ui/window.h"
 
@@ -135,10 +136,8 @@ void TestStartup::init()
 
 void TestStartup::cleanup()
 {
-    for (QWidget *top : QApplication::topLevelWidgets())
-        top->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    support::closeAllWindows();
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 // The values a run starts with, and the same values again from reset().

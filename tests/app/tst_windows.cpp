@@ -14,6 +14,7 @@
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
+#include "tests/support/windows.h"
 #include "ui/menuhandlers.h"
 
 #include <QAction>
@@ -152,10 +153,8 @@ void TestWindows::init()
 void TestWindows::cleanup()
 {
     info::setPrintDialog({});
-    for (QWidget *top : QApplication::topLevelWidgets())
-        top->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    support::closeAllWindows();
+    VERIFY_NO_WINDOW_LEFT();
     m_app.reset();
 }
 

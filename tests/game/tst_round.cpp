@@ -7,6 +7,7 @@
 #include "game/myball.h"
 #include "game/window1.h"
 #include "prefs/prefmodule.h"
+#include "tests/support/windows.h"
 #include "ui/controls.h"
 #include "ui/files.h"
 #include "ui/sound.h"
@@ -98,10 +99,8 @@ void TestRound::init()
 
 void TestRound::cleanup()
 {
-    for (QWidget *top : QApplication::topLevelWidgets())
-        top->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    support::closeAllWindows();
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 Window1 *TestRound::startRound(Speed speed)

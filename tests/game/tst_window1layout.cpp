@@ -5,7 +5,8 @@
 #include "game/myball.h"
 #include "game/window1.h"
 #include "prefs/prefmodule.h"
-#include "tests/accessibility.h"
+#include "tests/support/accessibility.h"
+#include "tests/support/windows.h"
 #include "ui/controls.h"
 
 #include <QAction>
@@ -48,8 +49,7 @@ void TestWindow1Layout::init()
 void TestWindow1Layout::cleanup()
 {
     if (Window1 *w = Window1::existing()) w->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void TestWindow1Layout::window()

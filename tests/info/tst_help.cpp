@@ -3,7 +3,8 @@
 // selection hidden while the window is inactive.
 #include "app/menubars.h"
 #include "info/help.h"
-#include "tests/messagebox.h"
+#include "tests/support/messagebox.h"
+#include "tests/support/windows.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -74,8 +75,7 @@ private Q_SLOTS:
 void TestHelp::cleanup()
 {
     if (Help *help = Help::existing()) help->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void TestHelp::window()

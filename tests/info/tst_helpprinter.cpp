@@ -4,6 +4,7 @@
 // window closed afterwards in every case.
 #include "info/help.h"
 #include "info/helpprinter.h"
+#include "tests/support/windows.h"
 #include "ui/menubar.h"
 #include "ui/menuhandlers.h"
 
@@ -184,8 +185,7 @@ void TestHelpPrinter::cleanup()
 {
     info::setPrintDialog({});
     if (Help *help = Help::existing()) help->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void TestHelpPrinter::answerDialog(const QString &file, Paper paper, const std::function<void(QPrinter &)> &choose)

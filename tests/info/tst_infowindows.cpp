@@ -6,7 +6,8 @@
 #include "info/aboutbox.h"
 #include "info/help.h"
 #include "info/selftest.h"
-#include "tests/accessibility.h"
+#include "tests/support/accessibility.h"
+#include "tests/support/windows.h"
 #include "update/updatewindow.h"
 
 #include <QApplication>
@@ -85,8 +86,7 @@ void TestInfoWindows::cleanup()
     if (selfTest *self = selfTest::existing()) self->Close();
     if (Help *help = Help::existing()) help->Close();
     if (updateWindow *update = updateWindow::existing()) update->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void TestInfoWindows::windows_data()

@@ -2,7 +2,8 @@
 // and that a failed save keeps the old file.
 #include "app/module1.h"
 #include "prefs/prefmodule.h"
-#include "tests/filesizelimit.h"
+#include "tests/support/files.h"
+#include "tests/support/filesizelimit.h"
 #include "ui/files.h"
 
 #include <QDir>
@@ -10,23 +11,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
 
 class TestPrefs : public QObject {
     Q_OBJECT
@@ -106,7 +90,7 @@ void TestPrefs::reading()
     QFETCH(QString, speed);
     QFETCH(bool, sound);
 
-    writeBytes(prefModule::prefsPath(), file);
+    QVERIFY(support::writeFile(prefModule::prefsPath(), file));
     prefModule::loadPrefs();
     QCOMPARE(prefModule::Window1Top, top);
     QCOMPARE(prefModule::Window1Left, left);
@@ -116,7 +100,7 @@ void TestPrefs::reading()
 
 void TestPrefs::directivesKeepFileOrder()
 {
-    writeBytes(prefModule::prefsPath(), "#Colour blue\n#MySpeed Fast\n#NoSpace\n");
+    QVERIFY(support::writeFile(prefModule::prefsPath(), "#Colour blue\n#MySpeed Fast\n#NoSpace\n"));
     QVERIFY(prefModule::extractDirectives(prefModule::prefsPath()));
     QCOMPARE(prefModule::gDirectives.size(), std::size_t(3));
     QVERIFY(!prefModule::gDirectives[0]);
@@ -132,13 +116,13 @@ void TestPrefs::savedBytes()
     prefModule::MySpeed = u"Medium"_s;
     Module1::SoundFlag = false;
     QVERIFY(prefModule::savePrefs(50, -20));
-    QCOMPARE(readBytes(prefModule::prefsPath()),
+    QCOMPARE(support::readFile(prefModule::prefsPath()),
              QByteArray("#Window1Position 50,-20\n#MySpeed Medium\n#Sound False\n"));
 
     prefModule::MySpeed.clear();
     Module1::SoundFlag = true;
     QVERIFY(prefModule::savePrefs(0, 0));
-    QCOMPARE(readBytes(prefModule::prefsPath()), QByteArray("#Window1Position 0,0\n#MySpeed \n#Sound True\n"));
+    QCOMPARE(support::readFile(prefModule::prefsPath()), QByteArray("#Window1Position 0,0\n#MySpeed \n#Sound True\n"));
 }
 
 void TestPrefs::roundTrip()
@@ -158,7 +142,7 @@ void TestPrefs::roundTrip()
 void TestPrefs::failedSaveKeepsOldFile()
 {
     QVERIFY(prefModule::savePrefs(1, 2));
-    const QByteArray before = readBytes(prefModule::prefsPath());
+    const QByteArray before = support::readFile(prefModule::prefsPath());
     // The file's path taken by a folder: it cannot be replaced.
     QFile::remove(prefModule::prefsPath());
     QVERIFY(QDir().mkpath(prefModule::prefsPath()));
@@ -167,14 +151,14 @@ void TestPrefs::failedSaveKeepsOldFile()
     QVERIFY(QDir().rmdir(prefModule::prefsPath()));
 
     // A disk that fills up partway through the save keeps the old file whole.
-    writeBytes(prefModule::prefsPath(), before);
+    QVERIFY(support::writeFile(prefModule::prefsPath(), before));
     prefModule::MySpeed = QString(100, u'x');
     {
         const FileSizeLimit full(16);
         QVERIFY(full.ok());
         QVERIFY(!prefModule::savePrefs(5, 6));
     }
-    QCOMPARE(readBytes(prefModule::prefsPath()), before);
+    QCOMPARE(support::readFile(prefModule::prefsPath()), before);
     // No temporary file stays beside it.
     const QStringList files
         = QFileInfo(prefModule::prefsPath()).dir().entryList({u"tarvolen.txt*"_s}, QDir::Files | QDir::Hidden);

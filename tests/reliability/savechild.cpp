@@ -10,7 +10,7 @@
 //       ended, prints how: "signal N" or "exit N". Ends when its input does.
 //
 // Serving saves an exec per kill: the savers are forks of one process.
-#include "tests/filesizelimit.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/reliability/savedfiles.h"
 
 #include <QCoreApplication>

@@ -6,6 +6,7 @@
 #include "app/module1.h"
 #include "prefs/prefmodule.h"
 #include "scores/scoretable.h"
+#include "tests/support/files.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -48,8 +49,7 @@ inline bool save(Kind kind, int version)
 
 inline QByteArray read(const QString &file)
 {
-    QFile in(file);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+    return support::readFile(file);
 }
 
 } // namespace savedfiles

@@ -9,6 +9,8 @@
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
 #include "tests/reliability/savedfiles.h"
+#include "tests/scores/scorefiles.h"
+#include "tests/support/windows.h"
 #include "ui/text.h"
 
 #include <QApplication>
@@ -75,14 +77,6 @@ void enterHighScore(std::int32_t score, const QString &name)
     QVERIFY(c->isHidden());
 }
 
-QByteArray tableAsFile(const scores::ScoreRows &rows)
-{
-    QByteArray bytes;
-    for (const scores::ScoreRow &row : rows)
-        bytes += scores::formatScoreLine(row).toUtf8() + '\n';
-    return bytes;
-}
-
 // The next line a process prints, without its line end; empty when none
 // comes within a minute.
 QByteArray readLineFrom(QProcess &process)
@@ -144,10 +138,8 @@ void TestFileFaults::init()
 
 void TestFileFaults::cleanup()
 {
-    for (QWidget *top : QApplication::topLevelWidgets())
-        top->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    support::closeAllWindows();
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void TestFileFaults::fileSizeLimit_data()
@@ -224,7 +216,7 @@ void TestFileFaults::fullDiskKeepsFilesAndTable()
     enterHighScore(1200, u"Amy"_s);
     QCOMPARE(table->cellText(0, scores::NameColumn), u"Amy"_s);
     QCOMPARE(table->cellText(2, scores::NameColumn), u"Zed"_s);
-    QCOMPARE(savedfiles::read(scores::scoreFilePath()), tableAsFile(table->rows()));
+    QCOMPARE(savedfiles::read(scores::scoreFilePath()), scorefiles::tableAsFile(table->rows()));
     QVERIFY(savedfiles::save(Kind::Prefs, 1));
     QCOMPARE(strayFiles(dir.path()), QStringList());
 }
@@ -405,7 +397,7 @@ void TestFileFaults::oddScoreFile()
     after[9][scores::NameColumn] = u"Bob"_s;
     QCOMPARE(w->rows(), after);
     const QByteArray saved = savedfiles::read(scores::scoreFilePath());
-    QCOMPARE(saved, tableAsFile(after));
+    QCOMPARE(saved, scorefiles::tableAsFile(after));
     QVERIFY(saved.startsWith(savedLine0));
 }
 

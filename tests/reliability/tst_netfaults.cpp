@@ -4,7 +4,8 @@
 // Every case ends in a clear outcome, and the event loop keeps turning all
 // the while.
 #include "app/buildinfo.h"
-#include "tests/messagebox.h"
+#include "tests/support/messagebox.h"
+#include "tests/support/windows.h"
 #include "update/feed.h"
 #include "update/updatewindow.h"
 
@@ -267,8 +268,7 @@ void TestNetFaults::cleanup()
 {
     if (updateWindow *w = updateWindow::existing()) w->Close();
     updateWindow::setFeedUrl({});
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void TestNetFaults::errorEndsInMessage_data()

@@ -10,7 +10,8 @@
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
-#include "tests/messagebox.h"
+#include "tests/support/messagebox.h"
+#include "tests/support/windows.h"
 #include "ui/speech.h"
 
 #include <QApplication>
@@ -128,10 +129,8 @@ void TestSoak::initTestCase()
 
 void TestSoak::cleanupTestCase()
 {
-    for (QWidget *top : QApplication::topLevelWidgets())
-        top->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    support::closeAllWindows();
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void TestSoak::hitTargets(Window1 *w, int count, int round)

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "scores/scoretable.h"
+#include "tests/support/files.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QTest>
 
 namespace scorefiles {
@@ -24,15 +24,21 @@ inline QByteArray tenEntries()
 
 inline QByteArray readScoreFile(const QString &path = scores::scoreFilePath())
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return support::readFile(path);
 }
 
 inline void writeScoreFile(const QByteArray &bytes, const QString &path = scores::scoreFilePath())
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(support::writeFile(path, bytes));
+}
+
+// The score file that a table of rows is saved as.
+inline QByteArray tableAsFile(const scores::ScoreRows &rows)
+{
+    QByteArray bytes;
+    for (const scores::ScoreRow &row : rows)
+        bytes += scores::formatScoreLine(row).toUtf8() + '\n';
+    return bytes;
 }
 
 } // namespace scorefiles

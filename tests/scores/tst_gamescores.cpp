@@ -3,8 +3,9 @@
 #include "app/module1.h"
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
-#include "tests/messagebox.h"
+#include "tests/support/messagebox.h"
 #include "tests/scores/scorefiles.h"
+#include "tests/support/windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -78,8 +79,7 @@ void TestGameScores::init()
 void TestGameScores::cleanup()
 {
     if (GameScores *w = GameScores::existing()) w->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void TestGameScores::window()

@@ -7,6 +7,7 @@
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
 #include "tests/scores/scorefiles.h"
+#include "tests/support/windows.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,14 +22,6 @@ using namespace Qt::StringLiterals;
 using namespace scorefiles;
 
 namespace {
-
-QByteArray tableAsFile(const GameScores *w)
-{
-    QByteArray bytes;
-    for (const scores::ScoreRow &row : w->rows())
-        bytes += scores::formatScoreLine(row).toUtf8() + '\n';
-    return bytes;
-}
 
 void startRound(Window1 *w, QRadioButton *speed)
 {
@@ -97,8 +90,7 @@ void TestHighScoreEntry::cleanup()
     if (Congratulations *c = Congratulations::existing()) c->Close();
     if (GameScores *g = GameScores::existing()) g->Close();
     if (Window1 *w = Window1::existing()) w->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void TestHighScoreEntry::window()
@@ -239,7 +231,7 @@ void TestHighScoreEntry::enterSortsShowsAndSavesTheRound()
     QCOMPARE(scores->rows()[6], (scores::ScoreRow{u"Zoë"_s, u"450"_s, u"150"_s, u"Medium"_s}));
     QCOMPARE(scores->rows()[9], (scores::ScoreRow{u"P8"_s, u"200"_s, u"0"_s, u"Slow"_s}));
     // The file holds exactly the ten rows that remain, the name in UTF-8.
-    QCOMPARE(readScoreFile(), tableAsFile(scores));
+    QCOMPARE(readScoreFile(), tableAsFile(scores->rows()));
     QVERIFY(readScoreFile().contains("Zo\xc3\xab\t450\t150\tMedium\n"));
     QVERIFY(!readScoreFile().contains("P9"));
 }
@@ -300,7 +292,7 @@ void TestHighScoreEntry::recordsTheRoundThatEarnedTheEntry()
     const scores::ScoreRows rows = GameScores::existing()->rows();
     QCOMPARE(rows[2], (scores::ScoreRow{u"P2"_s, u"800"_s, u"0"_s, u"Slow"_s}));
     QCOMPARE(rows[3], (scores::ScoreRow{u"Early"_s, u"800"_s, u"250"_s, u"Slow"_s}));
-    QCOMPARE(readScoreFile(), tableAsFile(GameScores::existing()));
+    QCOMPARE(readScoreFile(), tableAsFile(GameScores::existing()->rows()));
 }
 
 void TestHighScoreEntry::laterEntryReplacesAPendingOne()

@@ -3,8 +3,9 @@
 #include "app/module1.h"
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
-#include "tests/accessibility.h"
-#include "tests/messagebox.h"
+#include "tests/support/accessibility.h"
+#include "tests/support/messagebox.h"
+#include "tests/support/windows.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -34,8 +35,7 @@ void TestScoresAccessibility::cleanup()
 {
     if (Congratulations *c = Congratulations::existing()) c->Close();
     if (GameScores *g = GameScores::existing()) g->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void TestScoresAccessibility::windows_data()

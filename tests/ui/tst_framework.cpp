@@ -1,6 +1,8 @@
 // The framework services: implicit window instances, window positions, menu
 // routing, text files and the random generator.
-#include "tests/filesizelimit.h"
+#include "tests/support/files.h"
+#include "tests/support/filesizelimit.h"
+#include "tests/support/windows.h"
 #include "ui/files.h"
 #include "ui/implicitinstance.h"
 #include "ui/menuhandlers.h"
@@ -33,11 +35,6 @@ protected:
     void Event_Open() override { ++opened; }
 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 QStringList readLines(std::unique_ptr<ui::TextInputStream> in)
 {
@@ -73,8 +70,7 @@ private Q_SLOTS:
 void TestFramework::cleanup()
 {
     if (Probe *probe = Probe::existing()) probe->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void TestFramework::implicitInstanceLifecycle()
@@ -237,7 +233,7 @@ void TestFramework::writeReplacesWholeFile()
     const QString path = dir.filePath(QStringLiteral("sub/out.txt"));
     QVERIFY(ui::writeTextLines(path, {u"first"_s, u"zweite Zeile ü"_s}));
     QVERIFY(ui::writeTextLines(path, {u"only"_s}));
-    QCOMPARE(readAll(path), QByteArray("only\n"));
+    QCOMPARE(support::readFile(path), QByteArray("only\n"));
 }
 
 void TestFramework::linesReadBackAsWritten_data()
@@ -261,7 +257,7 @@ void TestFramework::linesReadBackAsWritten()
     QVERIFY(ui::writeTextLines(path, lines));
 
     QCOMPARE(readLines(ui::TextInputStream::open(path)), lines);
-    QCOMPARE(readLines(ui::TextInputStream::fromBytes(readAll(path))), lines);
+    QCOMPARE(readLines(ui::TextInputStream::fromBytes(support::readFile(path))), lines);
 }
 
 void TestFramework::failedWriteKeepsOldFile()
@@ -275,7 +271,7 @@ void TestFramework::failedWriteKeepsOldFile()
         QVERIFY(full.ok());
         QVERIFY(!ui::writeTextLines(path, {QString(100, u'n')}));
     }
-    QCOMPARE(readAll(path), QByteArray("old\n"));
+    QCOMPARE(support::readFile(path), QByteArray("old\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.txt"_s});
 }
 

@@ -2,8 +2,9 @@
 // window, Cancel, the current and upgrade outcomes with their boxes, the
 // communication errors, and both windows for a screen reader and the keyboard.
 #include "app/buildinfo.h"
-#include "tests/accessibility.h"
-#include "tests/messagebox.h"
+#include "tests/support/accessibility.h"
+#include "tests/support/messagebox.h"
+#include "tests/support/windows.h"
 #include "update/httpsocket.h"
 #include "update/updatewindow.h"
 
@@ -180,8 +181,7 @@ void TestUpdateWindow::cleanup()
     if (updateWindow *w = updateWindow::existing()) w->Close();
     updateWindow::setFeedUrl({});
     m_server.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void TestUpdateWindow::waiting()
