@@ -182,48 +182,6 @@ private:
     QTimer m_timer;
 };
 
-// Waits for the next message box, notes what it showed and answers it with
-// Cancel where there is one (nothing is handed to a web browser), else OK.
-class BoxAnswer final {
-public:
-    explicit BoxAnswer(const Heartbeat *heartbeat)
-        : m_heartbeat(heartbeat)
-    {
-    }
-
-    bool shown = false;
-    QString text;
-    QString informative;
-    QRect geometry;
-    bool onScreen = false;
-    bool buttonsOnScreen = false;
-    bool informativeFits = false; // its longest unbreakable run fits the label
-    int ticksBefore = -1; // heartbeat ticks when the box came
-
-private:
-    void note(QMessageBox *box)
-    {
-        shown = true;
-        text = box->text();
-        informative = box->informativeText();
-        geometry = box->frameGeometry();
-        const QRect screen = box->screen()->availableGeometry();
-        onScreen = screen.contains(geometry);
-        if (const auto *label = box->findChild<QLabel *>(u"qt_msgbox_informativelabel"_s))
-            informativeFits = label->minimumSizeHint().width() <= label->contentsRect().width();
-        const auto buttons = box->buttons();
-        buttonsOnScreen = std::all_of(buttons.cbegin(), buttons.cend(), [&](const QAbstractButton *b) {
-            return screen.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
-        });
-        ticksBefore = m_heartbeat->ticks;
-        QAbstractButton *answer = box->escapeButton() ? box->escapeButton() : buttons.value(0);
-        answer->click();
-    }
-
-    const Heartbeat *m_heartbeat;
-    NextMessageBox m_watch{[this](QMessageBox *box) { note(box); }};
-};
-
 QString communicationError(int code)
 {
     return u"There was a communication error with the website. Please try again later. (Code: %1)"_s.arg(code);
@@ -297,12 +255,14 @@ void TestNetFaults::errorEndsInMessage()
         updateWindow::setFeedUrl(QUrl(u"http://127.0.0.1:%1/Updates/tarvolen.xml"_s.arg(closed.serverPort())));
     }
     Heartbeat heartbeat;
-    BoxAnswer seen(&heartbeat);
+    MessageBoxRecorder seen; // answers with Cancel where there is one: nothing is handed to a web browser
+    int ticksBefore = -1; // heartbeat ticks when the box came
+    seen.whileShown = [&](QMessageBox *) { ticksBefore = heartbeat.ticks; };
     updateWindow::instance();
 
-    QTRY_VERIFY_WITH_TIMEOUT(seen.shown, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(seen.seen, 30000);
     QCOMPARE(seen.text, communicationError(code));
-    QVERIFY(seen.ticksBefore > 0);
+    QVERIFY(ticksBefore > 0);
     QTRY_VERIFY(!updateWindow::exists());
     if (!refuse) QTRY_COMPARE(server.disconnections, 1);
     if (reply == Reply::EndlessChunked || reply == Reply::EndlessBody)
@@ -326,7 +286,7 @@ void TestNetFaults::cancelWhileWaiting()
     FaultServer server(reply);
     updateWindow::setFeedUrl(server.url());
     Heartbeat heartbeat;
-    BoxAnswer seen(&heartbeat);
+    MessageBoxRecorder seen; // answers with Cancel where there is one: nothing is handed to a web browser
     updateWindow *w = updateWindow::instance();
     QTRY_COMPARE(server.connections, 1);
 
@@ -344,7 +304,7 @@ void TestNetFaults::cancelWhileWaiting()
     // The connection goes once the client has taken in what was sent.
     QTRY_COMPARE_WITH_TIMEOUT(server.disconnections, 1, 60000);
     QTest::qWait(1500); // longer than a drip
-    QVERIFY(!seen.shown);
+    QVERIFY(!seen.seen);
     QVERIFY(!updateWindow::exists());
     QCOMPARE(server.connections, 1);
 }
@@ -384,9 +344,9 @@ void TestNetFaults::redirectFromHttpsToHttpNotFollowed()
     updateWindow::setFeedUrl(secure.url(u"https"_s));
 
     Heartbeat heartbeat;
-    BoxAnswer seen(&heartbeat);
+    MessageBoxRecorder seen; // answers with Cancel where there is one: nothing is handed to a web browser
     updateWindow::instance();
-    QTRY_VERIFY_WITH_TIMEOUT(seen.shown, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(seen.seen, 30000);
     QCOMPARE(sslErrors, 0);
     QCOMPARE(secure.connections, 1);
     QCOMPARE(plain.connections, 0);
@@ -446,10 +406,10 @@ void TestNetFaults::longFeedTextsFitTheScreen()
     server.body = body;
     updateWindow::setFeedUrl(server.url());
     Heartbeat heartbeat;
-    BoxAnswer seen(&heartbeat);
+    MessageBoxRecorder seen; // answers with Cancel where there is one: nothing is handed to a web browser
     updateWindow::instance();
 
-    QTRY_VERIFY_WITH_TIMEOUT(seen.shown, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(seen.seen, 30000);
     QVERIFY(seen.text.startsWith(u"Version "_s));
     QVERIFY(seen.text.size() < 1000);
     QVERIFY(seen.informative.size() < 2000);

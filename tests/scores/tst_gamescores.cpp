@@ -20,37 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
-
 using namespace Qt::StringLiterals;
 using namespace scorefiles;
-
-namespace {
-
-struct BoxSeen {
-    bool shown = false;
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
-};
-
-// Notes what a message box showed and answers it with `answer`.
-std::function<void(QMessageBox *)> noteAndAnswer(QMessageBox::StandardButton answer, BoxSeen *seen)
-{
-    return [answer, seen](QMessageBox *box) {
-        seen->shown = true;
-        seen->text = box->text();
-        seen->title = box->windowTitle();
-        seen->icon = box->icon();
-        seen->defaultButton = box->standardButton(box->defaultButton());
-        seen->escapeButton = box->standardButton(qobject_cast<QAbstractButton *>(box->escapeButton()));
-        box->button(answer)->click();
-    };
-}
-
-} // namespace
 
 class TestGameScores : public QObject {
     Q_OBJECT
@@ -249,16 +220,15 @@ void TestGameScores::clearScores()
     writeScoreFile(tenEntries());
     GameScores *w = GameScores::instance();
     const scores::ScoreRows before = w->rows();
-    BoxSeen seen;
-    const NextMessageBox watch(noteAndAnswer(answer, &seen));
+    const MessageBoxRecorder seen(answer);
     QTest::mouseClick(w->ClearScores, Qt::LeftButton);
 
-    QVERIFY(seen.shown);
+    QVERIFY(seen.seen);
     QCOMPARE(seen.text, u"Last chance - I'm going to clear the scores!"_s);
     QCOMPARE(seen.title, QString());
     QCOMPARE(seen.icon, QMessageBox::Warning);
-    QCOMPARE(seen.defaultButton, QMessageBox::Cancel);
-    QCOMPARE(seen.escapeButton, QMessageBox::Cancel);
+    QCOMPARE(seen.standardDefault, QMessageBox::Cancel);
+    QCOMPARE(seen.standardEscape, QMessageBox::Cancel);
 
     QCOMPARE(w->HighScores->rowCount(), 10);
     QCOMPARE(w->rows(), cleared ? scores::ScoreRows(10, scores::clearedRow()) : before);
@@ -281,10 +251,9 @@ void TestGameScores::failedSaveKeepsFileAndTable()
     auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", home); });
     QVERIFY(scores::scoreFilePath() != goodPath);
 
-    BoxSeen seen;
-    const NextMessageBox watch(noteAndAnswer(QMessageBox::Ok, &seen));
+    const MessageBoxRecorder seen(QMessageBox::Ok);
     QTest::mouseClick(w->ClearScores, Qt::LeftButton);
-    QVERIFY(seen.shown);
+    QVERIFY(seen.seen);
     QCOMPARE(w->rows(), scores::ScoreRows(10, scores::clearedRow()));
 
     QFile old(goodPath);

@@ -79,52 +79,6 @@ private:
     }
 };
 
-// Waits for the next message box to run modally, records what it shows and
-// presses the button with the caption `press`.
-class BoxAnswer final {
-public:
-    explicit BoxAnswer(QString press)
-        : m_press(std::move(press))
-    {
-    }
-
-    std::function<void()> whileShown;
-    bool seen = false;
-    QString title;
-    QString text;
-    QString informative;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    QString defaultButton;
-    bool allPlain = false;
-
-private:
-    void note(QMessageBox *box)
-    {
-        seen = true;
-        title = box->windowTitle();
-        text = box->text();
-        informative = box->informativeText();
-        icon = box->icon();
-        const auto all = box->buttons();
-        for (QAbstractButton *button : all)
-            buttons << button->text();
-        buttons.sort();
-        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
-        const auto labels = box->findChildren<QLabel *>();
-        allPlain = std::all_of(labels.cbegin(), labels.cend(), [](const QLabel *label) {
-            return label->text().isEmpty() || label->textFormat() == Qt::PlainText;
-        });
-        if (whileShown) whileShown();
-        for (QAbstractButton *button : all) {
-            if (button->text() == m_press) button->click();
-        }
-    }
-
-    QString m_press;
-    NextMessageBox m_watch{[this](QMessageBox *box) { note(box); }};
-};
-
 // Catches what the program hands to the system's URL handler.
 class UrlCatcher final : public QObject {
     Q_OBJECT
@@ -235,7 +189,7 @@ void TestUpdateWindow::cancelEndsCheck_data()
 void TestUpdateWindow::cancelEndsCheck()
 {
     QFETCH(QString, how);
-    BoxAnswer answer(u"OK"_s);
+    MessageBoxRecorder answer(u"OK"_s);
     updateWindow *w = updateWindow::instance();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QTRY_VERIFY(!m_server->request.isEmpty());
@@ -273,10 +227,10 @@ void TestUpdateWindow::current()
 {
     QFETCH(QByteArray, reply);
     m_server->response = reply;
-    BoxAnswer answer(u"OK"_s);
+    MessageBoxRecorder answer(u"OK"_s);
     QString labelText;
     bool barVisible = true;
-    answer.whileShown = [&] {
+    answer.whileShown = [&](QMessageBox *) {
         labelText = updateWindow::existing()->Label1->text();
         barVisible = updateWindow::existing()->ProgressBar1->isVisible();
     };
@@ -312,7 +266,7 @@ void TestUpdateWindow::upgradeDialog()
     QFETCH(QString, description);
     QFETCH(bool, freeUpgrade);
     m_server->response = httpResponse(200, feedBody(newer, free, description));
-    BoxAnswer answer(u"Cancel"_s);
+    MessageBoxRecorder answer(u"Cancel"_s);
     updateWindow::instance();
 
     QTRY_VERIFY(answer.seen);
@@ -359,7 +313,7 @@ void TestUpdateWindow::upgradeAnswer()
     });
 
     m_server->response = httpResponse(200, feedBody(version(MajorVersion + 1, 0, 0), u"Yes"_s, u"New."_s));
-    BoxAnswer answer(press);
+    MessageBoxRecorder answer(press);
     updateWindow::instance();
     QTRY_VERIFY(answer.seen);
     QTRY_COMPARE(catcher.urls, opened);
@@ -404,7 +358,7 @@ void TestUpdateWindow::communicationError()
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         updateWindow::setFeedUrl(QUrl(u"http://127.0.0.1:%1/Updates/tarvolen.xml"_s.arg(closed.serverPort())));
     }
-    BoxAnswer answer(u"OK"_s);
+    MessageBoxRecorder answer(u"OK"_s);
     updateWindow::instance();
 
     QTRY_VERIFY(answer.seen);
@@ -417,7 +371,7 @@ void TestUpdateWindow::communicationError()
 void TestUpdateWindow::emptyReplyClosesSilently()
 {
     m_server->response = httpResponse(200, {});
-    BoxAnswer answer(u"OK"_s);
+    MessageBoxRecorder answer(u"OK"_s);
     updateWindow::instance();
     // A box would hold the window open until answered: closing first means none came.
     QTRY_VERIFY(!updateWindow::exists());
@@ -437,10 +391,9 @@ void TestUpdateWindow::waitingWindowForScreenReaderAndTab()
 void TestUpdateWindow::upgradeDialogForScreenReader()
 {
     m_server->response = httpResponse(200, feedBody(version(MajorVersion + 1, 0, 0), u"No"_s, u"New."_s));
-    BoxAnswer answer(u"Cancel"_s);
+    MessageBoxRecorder answer(u"Cancel"_s);
     QStringList faults{u"no dialog"_s};
-    answer.whileShown = [&faults] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    answer.whileShown = [&faults](QMessageBox *box) {
         QList<QWidget *> controls{box};
         const auto buttons = box->buttons();
         for (QAbstractButton *button : buttons)
