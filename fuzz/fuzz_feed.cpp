@@ -51,7 +51,8 @@ void checkVersions(const QString &a, const QString &b)
     FUZZ_CHECK(
         std::all_of(trimmedA.cbegin(), trimmedA.cend(), [](QChar c) { return c == u'.' || (c >= u'0' && c <= u'9'); }));
     FUZZ_CHECK(!feed::isNewer(a, feed::versionFields(trimmedA)));
-    FUZZ_CHECK(!(feed::isNewer(a, feed::versionFields(b.trimmed())) && feed::isNewer(b, feed::versionFields(trimmedA))));
+    FUZZ_CHECK(
+        !(feed::isNewer(a, feed::versionFields(b.trimmed())) && feed::isNewer(b, feed::versionFields(trimmedA))));
 }
 
 // What the upgrade dialog shows of a text: within its limits, the text

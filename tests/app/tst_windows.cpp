@@ -259,8 +259,8 @@ void TestWindows::placedWindowsStayOnTheScreen()
     // bottom right corner.
     const QRect frame = w->frameGeometry();
     const QPoint client = w->geometry().topLeft() - frame.topLeft();
-    const QPoint frameTopLeft = screen.bottomRight() - mainWindowFromBottomRight - QPoint(frame.width(), frame.height())
-        + QPoint(1, 1);
+    const QPoint frameTopLeft
+        = screen.bottomRight() - mainWindowFromBottomRight - QPoint(frame.width(), frame.height()) + QPoint(1, 1);
     w->setGeometry(QRect(frameTopLeft + client, w->size()));
     QTRY_COMPARE(w->geometry().topLeft(), frameTopLeft + client);
     QVERIFY(screen.contains(w->frameGeometry()));

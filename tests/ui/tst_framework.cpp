@@ -35,7 +35,6 @@ protected:
     void Event_Open() override { ++opened; }
 };
 
-
 QStringList readLines(std::unique_ptr<ui::TextInputStream> in)
 {
     QStringList lines;
