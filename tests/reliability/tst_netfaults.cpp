@@ -4,6 +4,7 @@
 // Every case ends in a clear outcome, and the event loop keeps turning all
 // the while.
 #include "app/buildinfo.h"
+#include "tests/support/httpserver.h"
 #include "tests/support/messagebox.h"
 #include "tests/support/windows.h"
 #include "update/feed.h"
@@ -31,140 +32,11 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using support::EndlessHeaderBytes;
+using support::HttpServer;
+using support::Reply;
 
 namespace {
-
-enum class Reply {
-    Silent, // accepts and never answers
-    Drip, // a body of one byte a second
-    EndlessHeader, // one header line that never ends: 2 MiB of it, then nothing
-    ResetMidBody, // half the body, then a TCP reset
-    EndlessChunked, // chunk after chunk, never the last
-    EndlessBody, // no length, and the body never ends
-    Redirect, // 302 to `redirectTo`
-    Feed, // `body` as a whole reply
-};
-
-constexpr qint64 EndlessHeaderBytes = 2 << 20;
-
-QByteArray header(const QByteArray &fields)
-{
-    return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n" + fields + "\r\n";
-}
-
-// A server of the test's own that answers every request in the way asked
-// for, plain or over TLS.
-class FaultServer final : public QObject {
-public:
-    explicit FaultServer(Reply reply, std::unique_ptr<QTcpServer> server = std::make_unique<QTcpServer>())
-        : m_reply(reply)
-        , m_server(std::move(server))
-    {
-        m_server->listen(QHostAddress::LocalHost);
-        connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &FaultServer::accept);
-        connect(&m_drip, &QTimer::timeout, this, &FaultServer::drip);
-    }
-
-    QUrl url(const QString &scheme = u"http"_s) const
-    {
-        return QUrl(u"%1://127.0.0.1:%2/Updates/tarvolen.xml"_s.arg(scheme).arg(m_server->serverPort()));
-    }
-
-    int connections = 0;
-    int disconnections = 0;
-    qint64 sent = 0; // bytes after the header
-    QByteArray body;
-    QUrl redirectTo;
-
-private:
-    void accept()
-    {
-        QTcpSocket *socket = m_server->nextPendingConnection();
-        ++connections;
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-            m_request += socket->readAll();
-            if (m_request.contains("\r\n\r\n") && !m_answered) {
-                m_answered = true;
-                answer(socket);
-            }
-        });
-        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { feed(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            ++disconnections;
-            m_drip.stop();
-            socket->deleteLater();
-        });
-    }
-
-    void answer(QTcpSocket *socket)
-    {
-        switch (m_reply) {
-        case Reply::Silent:
-            break;
-        case Reply::Drip:
-            socket->write(header("Content-Length: 1000\r\n"));
-            m_dripTo = socket;
-            m_drip.start(1000);
-            break;
-        case Reply::EndlessHeader:
-            socket->write("HTTP/1.1 200 OK\r\nX-Filler: ");
-            break;
-        case Reply::ResetMidBody:
-            socket->write(header("Content-Length: 20000\r\n") + QByteArray(10000, 'x'));
-            break;
-        case Reply::EndlessChunked:
-            socket->write(header("Transfer-Encoding: chunked\r\n"));
-            break;
-        case Reply::EndlessBody:
-            socket->write(header("Connection: close\r\n"));
-            break;
-        case Reply::Redirect:
-            socket->write("HTTP/1.1 302 Found\r\nLocation: " + redirectTo.toEncoded()
-                          + "\r\nContent-Length: 0\r\n\r\n");
-            break;
-        case Reply::Feed:
-            socket->write(header("Content-Length: " + QByteArray::number(body.size()) + "\r\n") + body);
-            socket->disconnectFromHost();
-            break;
-        }
-    }
-
-    // Keeps an endless reply going, a little ahead of the client.
-    void feed(QTcpSocket *socket)
-    {
-        if (m_reply == Reply::ResetMidBody && socket->bytesToWrite() == 0) {
-            const linger reset{1, 0};
-            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-            socket->abort();
-            return;
-        }
-        if (socket->bytesToWrite() > (256 << 10)) return;
-        // Qt's HTTP thread reads a header a byte at a time for as long as
-        // bytes keep coming, and only then takes a Cancel: the endless
-        // header stalls after 2 MiB rather than run into the test's time.
-        if (m_reply == Reply::EndlessHeader && sent >= EndlessHeaderBytes) return;
-        const QByteArray block(64 << 10, 'a');
-        if (m_reply == Reply::EndlessHeader || m_reply == Reply::EndlessBody)
-            socket->write(block);
-        else if (m_reply == Reply::EndlessChunked)
-            socket->write("10000\r\n" + block + "\r\n");
-        else
-            return;
-        sent += block.size();
-    }
-
-    void drip()
-    {
-        if (m_dripTo && m_dripTo->write("x", 1) == 1) ++sent;
-    }
-
-    Reply m_reply;
-    std::unique_ptr<QTcpServer> m_server;
-    QByteArray m_request;
-    bool m_answered = false;
-    QTimer m_drip;
-    QPointer<QTcpSocket> m_dripTo;
-};
 
 // A timer standing for the rest of the user interface: as long as it ticks,
 // the event loop turns.
@@ -195,7 +67,7 @@ QByteArray feedBody(const QByteArray &version, const QByteArray &description)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Reply)
+Q_DECLARE_METATYPE(support::Reply)
 
 class TestNetFaults : public QObject {
     Q_OBJECT
@@ -209,8 +81,6 @@ private Q_SLOTS:
     void cancelWhileWaiting_data();
     void cancelWhileWaiting();
     void redirectFromHttpsToHttpNotFollowed();
-    void shownText_data();
-    void shownText();
     void longFeedTextsFitTheScreen_data();
     void longFeedTextsFitTheScreen();
 };
@@ -247,7 +117,7 @@ void TestNetFaults::errorEndsInMessage()
     QFETCH(bool, refuse);
     QFETCH(int, code);
 
-    FaultServer server(reply);
+    HttpServer server(reply);
     updateWindow::setFeedUrl(server.url());
     if (refuse) {
         QTcpServer closed;
@@ -283,7 +153,7 @@ void TestNetFaults::cancelWhileWaiting()
 {
     QFETCH(Reply, reply);
 
-    FaultServer server(reply);
+    HttpServer server(reply);
     updateWindow::setFeedUrl(server.url());
     Heartbeat heartbeat;
     MessageBoxRecorder seen; // answers with Cancel where there is one: nothing is handed to a web browser
@@ -337,9 +207,9 @@ void TestNetFaults::redirectFromHttpsToHttpNotFollowed()
     int sslErrors = 0;
     connect(tls.get(), &QSslServer::sslErrors, this, [&] { ++sslErrors; });
 
-    FaultServer plain(Reply::Feed);
+    HttpServer plain(Reply::Feed);
     plain.body = feedBody(QByteArray::number(MajorVersion + 1) + ".0.0", "Via plain http.");
-    FaultServer secure(Reply::Redirect, std::move(tls));
+    HttpServer secure(Reply::Redirect, std::move(tls));
     secure.redirectTo = plain.url();
     updateWindow::setFeedUrl(secure.url(u"https"_s));
 
@@ -353,27 +223,6 @@ void TestNetFaults::redirectFromHttpsToHttpNotFollowed()
     QCOMPARE(seen.text, communicationError(302)); // the status of the redirect that was refused
     QTRY_VERIFY(!updateWindow::exists());
     QCOMPARE(plain.connections, 0);
-}
-
-void TestNetFaults::shownText_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shown");
-
-    QTest::newRow("short: whole") << u"New.\nFast."_s << u"New.\nFast."_s;
-    QTest::newRow("exactly the length: whole") << u"abcdefghij"_s << u"abcdefghij"_s;
-    QTest::newRow("longer: cut") << u"abcdefghijk"_s << u"abcdefghi\u2026"_s;
-    QTest::newRow("three lines: whole") << u"a\nb\nc"_s << u"a\nb\nc"_s;
-    QTest::newRow("fourth line: cut at the third break") << u"a\nb\nc\nd"_s << u"a\nb\nc\u2026"_s;
-    QTest::newRow("empty") << QString() << QString();
-}
-
-// Ten characters, three lines.
-void TestNetFaults::shownText()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, shown);
-    QCOMPARE(feed::shownText(text, 10, 3), shown);
 }
 
 void TestNetFaults::longFeedTextsFitTheScreen_data()
@@ -402,7 +251,7 @@ void TestNetFaults::longFeedTextsFitTheScreen()
     QFETCH(QString, informative);
     QVERIFY(body.size() < feed::MaxBytes);
 
-    FaultServer server(Reply::Feed);
+    HttpServer server(Reply::Feed);
     server.body = body;
     updateWindow::setFeedUrl(server.url());
     Heartbeat heartbeat;

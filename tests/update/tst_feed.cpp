@@ -18,6 +18,8 @@ private Q_SLOTS:
     void versions();
     void evaluate_data();
     void evaluate();
+    void shownText_data();
+    void shownText();
     void shownTextKeepsCharactersWhole();
     void breakableText_data();
     void breakableText();
@@ -171,6 +173,27 @@ void TestFeed::evaluate()
     QFETCH(QString, expected);
     const feed::Reply reply{networkError, httpStatus, tooLarge, content};
     QCOMPARE(describe(feed::evaluate(reply, {1, 0, 0})), expected);
+}
+
+void TestFeed::shownText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("short: whole") << u"New.\nFast."_s << u"New.\nFast."_s;
+    QTest::newRow("exactly the length: whole") << u"abcdefghij"_s << u"abcdefghij"_s;
+    QTest::newRow("longer: cut") << u"abcdefghijk"_s << u"abcdefghi\u2026"_s;
+    QTest::newRow("three lines: whole") << u"a\nb\nc"_s << u"a\nb\nc"_s;
+    QTest::newRow("fourth line: cut at the third break") << u"a\nb\nc\nd"_s << u"a\nb\nc\u2026"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+// Ten characters, three lines.
+void TestFeed::shownText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(feed::shownText(text, 10, 3), shown);
 }
 
 // Regression: a cut between the two halves of an emoji left half of it,

@@ -3,6 +3,7 @@
 // communication errors, and both windows for a screen reader and the keyboard.
 #include "app/buildinfo.h"
 #include "tests/support/accessibility.h"
+#include "tests/support/httpserver.h"
 #include "tests/support/messagebox.h"
 #include "tests/support/windows.h"
 #include "update/httpsocket.h"
@@ -44,41 +45,6 @@ QString version(int major, int minor, int bug)
     return u"%1.%2.%3"_s.arg(major).arg(minor).arg(bug);
 }
 
-// An HTTP server of the test's own: every request gets `response` and the
-// connection is closed; with no response the server never answers.
-class FeedServer final : public QObject {
-public:
-    FeedServer()
-    {
-        server.listen(QHostAddress::LocalHost);
-        connect(&server, &QTcpServer::newConnection, this, &FeedServer::accept);
-    }
-
-    QUrl url() const { return QUrl(u"http://127.0.0.1:%1/Updates/tarvolen.xml"_s.arg(server.serverPort())); }
-
-    QTcpServer server;
-    QByteArray response;
-    QByteArray request;
-    int closedByClient = 0;
-
-private:
-    void accept()
-    {
-        QTcpSocket *socket = server.nextPendingConnection();
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-            request += socket->readAll();
-            if (request.contains("\r\n\r\n") && !response.isEmpty()) {
-                socket->write(response);
-                socket->disconnectFromHost();
-            }
-        });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            if (response.isEmpty()) ++closedByClient;
-            socket->deleteLater();
-        });
-    }
-};
-
 // Catches what the program hands to the system's URL handler.
 class UrlCatcher final : public QObject {
     Q_OBJECT
@@ -115,7 +81,7 @@ private Q_SLOTS:
     void upgradeDialogForScreenReader();
 
 private:
-    std::unique_ptr<FeedServer> m_server;
+    std::unique_ptr<support::HttpServer> m_server;
 };
 
 void TestUpdateWindow::initTestCase()
@@ -125,8 +91,8 @@ void TestUpdateWindow::initTestCase()
 
 void TestUpdateWindow::init()
 {
-    m_server = std::make_unique<FeedServer>();
-    QVERIFY(m_server->server.isListening());
+    m_server = std::make_unique<support::HttpServer>();
+    QVERIFY(m_server->isListening());
     updateWindow::setFeedUrl(m_server->url());
 }
 
@@ -204,7 +170,7 @@ void TestUpdateWindow::cancelEndsCheck()
         w->windowHandle()->close();
 
     QTRY_VERIFY(!updateWindow::exists());
-    QTRY_COMPARE(m_server->closedByClient, 1); // the request is aborted
+    QTRY_COMPARE(m_server->disconnections, 1); // the request is aborted
     // An aborted request must not come back as a communication error.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
@@ -226,7 +192,7 @@ void TestUpdateWindow::current_data()
 void TestUpdateWindow::current()
 {
     QFETCH(QByteArray, reply);
-    m_server->response = reply;
+    m_server->answerWith(reply);
     MessageBoxRecorder answer(u"OK"_s);
     QString labelText;
     bool barVisible = true;
@@ -265,7 +231,7 @@ void TestUpdateWindow::upgradeDialog()
     QFETCH(QString, free);
     QFETCH(QString, description);
     QFETCH(bool, freeUpgrade);
-    m_server->response = httpResponse(200, feedBody(newer, free, description));
+    m_server->answerWith(httpResponse(200, feedBody(newer, free, description)));
     MessageBoxRecorder answer(u"Cancel"_s);
     updateWindow::instance();
 
@@ -312,7 +278,7 @@ void TestUpdateWindow::upgradeAnswer()
             QDesktopServices::unsetUrlHandler(scheme);
     });
 
-    m_server->response = httpResponse(200, feedBody(version(MajorVersion + 1, 0, 0), u"Yes"_s, u"New."_s));
+    m_server->answerWith(httpResponse(200, feedBody(version(MajorVersion + 1, 0, 0), u"Yes"_s, u"New."_s)));
     MessageBoxRecorder answer(press);
     updateWindow::instance();
     QTRY_VERIFY(answer.seen);
@@ -352,7 +318,7 @@ void TestUpdateWindow::communicationError()
     QFETCH(QByteArray, reply);
     QFETCH(bool, refuse);
     QFETCH(int, code);
-    m_server->response = reply;
+    m_server->answerWith(reply);
     if (refuse) {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
@@ -370,7 +336,7 @@ void TestUpdateWindow::communicationError()
 
 void TestUpdateWindow::emptyReplyClosesSilently()
 {
-    m_server->response = httpResponse(200, {});
+    m_server->answerWith(httpResponse(200, {}));
     MessageBoxRecorder answer(u"OK"_s);
     updateWindow::instance();
     // A box would hold the window open until answered: closing first means none came.
@@ -390,7 +356,7 @@ void TestUpdateWindow::waitingWindowForScreenReaderAndTab()
 
 void TestUpdateWindow::upgradeDialogForScreenReader()
 {
-    m_server->response = httpResponse(200, feedBody(version(MajorVersion + 1, 0, 0), u"No"_s, u"New."_s));
+    m_server->answerWith(httpResponse(200, feedBody(version(MajorVersion + 1, 0, 0), u"No"_s, u"New."_s)));
     MessageBoxRecorder answer(u"Cancel"_s);
     QStringList faults{u"no dialog"_s};
     answer.whileShown = [&faults](QMessageBox *box) {
