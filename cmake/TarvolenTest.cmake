@@ -11,7 +11,7 @@
 function(tarvolen_add_test name)
     cmake_parse_arguments(ARG "UNIT;X11" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+    target_link_libraries(${name} PRIVATE Qt6::Test tarvolen_testsupport ${ARG_LIBS})
 
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     if(ARG_UNIT)
