@@ -1,8 +1,8 @@
 // App: the application object.
 #include "app/app.h"
 
-#include "app/menubars.h"
-#include "app/module1.h"
+#include "shell/menubars.h"
+#include "shell/module1.h"
 #include "game/window1.h"
 #include "info/aboutbox.h"
 #include "info/help.h"

@@ -2,7 +2,7 @@
 #include "bench/measure.h"
 
 #include "app/app.h"
-#include "app/module1.h"
+#include "shell/module1.h"
 #include "game/myball.h"
 #include "game/window1.h"
 

@@ -1,7 +1,7 @@
 // The preferences reader under arbitrary file contents: the directives it
 // keeps, the values they set, and that what the game writes back from those
 // values reads back the same.
-#include "app/module1.h"
+#include "shell/module1.h"
 #include "fuzz/fuzzcheck.h"
 #include "prefs/prefmodule.h"
 #include "ui/files.h"

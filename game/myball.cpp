@@ -1,8 +1,8 @@
 // MyBall: a target and what a hit on it does.
 #include "game/myball.h"
 
-#include "app/laser.h"
-#include "app/module1.h"
+#include "shell/laser.h"
+#include "shell/module1.h"
 #include "game/movement.h"
 #include "game/window1.h"
 #include "ui/sound.h"

@@ -1,9 +1,9 @@
 // Window1: the main window and the round that is played in it.
 #include "game/window1.h"
 
-#include "app/laser.h"
-#include "app/menubars.h"
-#include "app/module1.h"
+#include "shell/laser.h"
+#include "shell/menubars.h"
+#include "shell/module1.h"
 #include "game/myball.h"
 #include "prefs/prefmodule.h"
 #include "scores/congratulations.h"

@@ -1,7 +1,7 @@
 // Help: the help window.
 #include "info/help.h"
 
-#include "app/menubars.h"
+#include "shell/menubars.h"
 #include "ui/controls.h"
 #include "ui/msgbox.h"
 #include "ui/text.h"

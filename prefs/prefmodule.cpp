@@ -1,7 +1,7 @@
 // prefModule: reading and writing the preferences file.
 #include "prefs/prefmodule.h"
 
-#include "app/module1.h"
+#include "shell/module1.h"
 #include "ui/files.h"
 #include "ui/text.h"
 

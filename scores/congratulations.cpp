@@ -1,7 +1,7 @@
 // Congratulations: the name entry for a round that made the top ten.
 #include "scores/congratulations.h"
 
-#include "app/module1.h"
+#include "shell/module1.h"
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
 #include "ui/controls.h"

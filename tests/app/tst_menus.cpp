@@ -1,8 +1,8 @@
 // The two menu bars item by item, the routing of their commands, and the
 // commands that open the secondary windows beside the main window.
 #include "app/app.h"
-#include "app/menubars.h"
-#include "app/module1.h"
+#include "shell/menubars.h"
+#include "shell/module1.h"
 #include "game/window1.h"
 #include "info/help.h"
 #include "info/helpprinter.h"

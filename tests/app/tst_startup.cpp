@@ -1,8 +1,8 @@
 // Start-up: the application's menu handlers, the order of its Open event,
 // the first-run main window, and the laser sound loaded once on first use.
 #include "app/app.h"
-#include "app/laser.h"
-#include "app/module1.h"
+#include "shell/laser.h"
+#include "shell/module1.h"
 #include "app/platform.h"
 #include "game/window1.h"
 #include "prefs/prefmodule.h"

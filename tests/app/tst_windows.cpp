@@ -3,8 +3,8 @@
 // main window's menu bar and shortcuts do while another window is in front.
 // Runs offscreen, and on a real X server with and without a window manager.
 #include "app/app.h"
-#include "app/menubars.h"
-#include "app/module1.h"
+#include "shell/menubars.h"
+#include "shell/module1.h"
 #include "game/window1.h"
 #include "info/aboutbox.h"
 #include "info/help.h"

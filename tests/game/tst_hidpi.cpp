@@ -1,6 +1,6 @@
 // At a scale factor of 2 the discs stay round and a click lands on the disc
 // that is drawn under the pointer.
-#include "app/module1.h"
+#include "shell/module1.h"
 #include "game/myball.h"
 #include "game/window1.h"
 #include "prefs/prefmodule.h"

@@ -1,8 +1,8 @@
 // A round as the player plays it: movement, set-up, the clock, hits, misses,
 // the bonus, and the states of the buttons, the speed group and the timers.
-#include "app/laser.h"
-#include "app/menubars.h"
-#include "app/module1.h"
+#include "shell/laser.h"
+#include "shell/menubars.h"
+#include "shell/module1.h"
 #include "game/movement.h"
 #include "game/myball.h"
 #include "game/window1.h"

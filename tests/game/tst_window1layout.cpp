@@ -1,7 +1,7 @@
 // The main window as the player first sees it: geometry, texts, state,
 // tab order, and the twenty targets parked out of sight.
-#include "app/menubars.h"
-#include "app/module1.h"
+#include "shell/menubars.h"
+#include "shell/module1.h"
 #include "game/myball.h"
 #include "game/window1.h"
 #include "prefs/prefmodule.h"

@@ -1,7 +1,7 @@
 // The help window: its frame and text area, the help text with its fixed
 // heading places, the bold blue headings, the hidden selection probe and the
 // selection hidden while the window is inactive.
-#include "app/menubars.h"
+#include "shell/menubars.h"
 #include "info/help.h"
 #include "tests/support/messagebox.h"
 #include "tests/support/windows.h"

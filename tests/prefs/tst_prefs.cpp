@@ -1,6 +1,6 @@
 // The preferences file: what each kind of line does, the exact bytes written,
 // and that a failed save keeps the old file.
-#include "app/module1.h"
+#include "shell/module1.h"
 #include "prefs/prefmodule.h"
 #include "tests/support/files.h"
 #include "tests/support/filesizelimit.h"

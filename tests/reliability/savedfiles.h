@@ -3,7 +3,7 @@
 // save the file must still be one of them, whole.
 #pragma once
 
-#include "app/module1.h"
+#include "shell/module1.h"
 #include "prefs/prefmodule.h"
 #include "scores/scoretable.h"
 #include "tests/support/files.h"

@@ -2,7 +2,7 @@
 // an unwritable preferences folder, paths taken by folders, a full disk, a
 // process killed in the middle of a save, and files of garbage, NUL bytes,
 // CRLF line ends and 10 MB lines. No high score and no setting may be lost.
-#include "app/module1.h"
+#include "shell/module1.h"
 #include "game/window1.h"
 #include "prefs/prefmodule.h"
 #include "scores/congratulations.h"

@@ -3,7 +3,7 @@
 // the field, high-score entries typed in, the table cleared and its windows
 // closed and made anew now and then. The game's resident memory must stay
 // flat. The number of rounds can be given: tst_soak -rounds 2000.
-#include "app/module1.h"
+#include "shell/module1.h"
 #include "game/myball.h"
 #include "game/window1.h"
 #include "prefs/prefmodule.h"

@@ -1,6 +1,6 @@
 // The high scores window: its table and button, the file behind it, the
 // player's name edits and Clear Scores.
-#include "app/module1.h"
+#include "shell/module1.h"
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
 #include "tests/support/messagebox.h"

@@ -1,6 +1,6 @@
 // The end of a round that counts: the check against the tenth score, the
 // name entry window, and the new row sorted into the table and saved.
-#include "app/module1.h"
+#include "shell/module1.h"
 #include "game/window1.h"
 #include "prefs/prefmodule.h"
 #include "scores/congratulations.h"

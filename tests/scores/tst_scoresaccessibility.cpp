@@ -1,6 +1,6 @@
 // The high scores window and the name entry for a screen reader and the
 // keyboard: every control announced, and Tab in the designed order.
-#include "app/module1.h"
+#include "shell/module1.h"
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "tests/support/accessibility.h"

@@ -1,5 +1,5 @@
 // Laser: the shot sound, loaded from the resources folder on first use.
-#include "app/laser.h"
+#include "shell/laser.h"
 
 #include "ui/files.h"
 #include "ui/sound.h"

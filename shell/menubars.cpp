@@ -1,5 +1,5 @@
 // The game's two menu bars.
-#include "app/menubars.h"
+#include "shell/menubars.h"
 
 using Item = ui::MenuItemDesign;
 
