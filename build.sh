@@ -24,13 +24,11 @@ configure() {
 
 # Every test built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitized_tests() {
-    # clang: the same compiler and sanitizer runtime as the fuzz harnesses.
-    # Its warnings are not errors here: these builds look for faults at run
-    # time, and the first half of `test` holds the warnings of the compiler
-    # the game ships with.
+    # clang: the same compiler and sanitizer runtime as the fuzz harnesses,
+    # whose warnings are errors as much as gcc's.
     ./scripts/install-deps.sh clang libclang-rt-14-dev
     BUILD=${SANITIZE_BUILD:-build-asan}
-    configure -DCMAKE_CXX_COMPILER=clang++ -DTARVOLEN_SANITIZE=ON
+    configure -DCMAKE_CXX_COMPILER=clang++ -DTARVOLEN_SANITIZE=ON -DTARVOLEN_WERROR=ON
     cmake --build "$BUILD"
     # Leaks count too, except the system libraries' own, listed with reasons
     # in the suppression file.

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+namespace {
+
 class GreeterPlugin final : public QObject, public Greeter {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID PLUGIN_IID)
@@ -14,5 +16,7 @@ public:
     GreeterPlugin() = default;
     QString greeting() const override { return QStringLiteral("hello"); }
 };
+
+} // namespace
 
 #include "greeterplugin.moc"
