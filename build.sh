@@ -32,12 +32,10 @@ run_tests() {
 # Every test built with AddressSanitizer and UndefinedBehaviorSanitizer; the
 # asan test preset sets the sanitizers' options and the leak suppressions.
 sanitized_tests() {
-    # clang: the same compiler and sanitizer runtime as the fuzz harnesses.
-    # Its warnings are not errors here: these builds look for faults at run
-    # time, and the first half of `test` holds the warnings of the compiler
-    # the game ships with.
+    # clang: the same compiler and sanitizer runtime as the fuzz harnesses,
+    # whose warnings are errors as much as gcc's.
     ./scripts/install-deps.sh clang libclang-rt-14-dev
-    configure asan
+    configure asan -DTARVOLEN_WERROR=ON
     cmake --build --preset asan
     run_tests asan
 }

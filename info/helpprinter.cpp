@@ -8,11 +8,22 @@
 
 namespace info {
 
+namespace {
+
+PrintDialog s_printDialog;
+
+} // namespace
+
+void setPrintDialog(PrintDialog dialog)
+{
+    s_printDialog = std::move(dialog);
+}
+
 QList<FooterText> printHelp()
 {
     QList<FooterText> footers;
-    if (auto *print = ui::featureFunction<PrintWithDialogFunction>(PrintingLibrary, PrintWithDialogSymbol))
-        footers = print([] { return Help::instance()->TextArea1->document(); });
+    if (auto *printing = ui::feature<Printing>(PluginName))
+        footers = printing->printWithDialog([] { return Help::instance()->TextArea1->document(); }, s_printDialog);
     if (Help *help = Help::existing()) help->Close();
     return footers;
 }

@@ -26,8 +26,7 @@ void Sound::Play()
     ++m_playCount;
     if (!m_playerTried) {
         m_playerTried = true;
-        if (auto *backend = featureFunction<MediaBackendFunction>(MediaLibrary, MediaBackendSymbol))
-            m_player = backend()->openSound(m_path);
+        if (auto *backend = feature<media::Backend>(media::PluginName)) m_player = backend->openSound(m_path);
     }
     if (m_player) m_player->play();
 }

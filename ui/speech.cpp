@@ -16,7 +16,7 @@ void Speaker::say(const QString &text)
 {
     Q_EMIT spoken(text);
     if (!m_engineEnabled) return;
-    if (auto *backend = featureFunction<MediaBackendFunction>(MediaLibrary, MediaBackendSymbol)) backend()->say(text);
+    if (auto *backend = feature<media::Backend>(media::PluginName)) backend->say(text);
 }
 
 void Speak(const QString &text)

@@ -23,9 +23,9 @@ HTTPSocket::~HTTPSocket() = default;
 void HTTPSocket::Get(const QUrl &url, Received received)
 {
     Close();
-    auto *get = ui::featureFunction<HttpGetFunction>(NetworkLibrary, HttpGetSymbol);
-    if (!get) {
-        // Without the network library there is no way to the server.
+    auto *network = ui::feature<http::Network>(http::PluginName);
+    if (!network) {
+        // Without the network plugin there is no way to the server.
         QTimer::singleShot(0, this, [received] {
             feed::Reply reply;
             reply.networkError = UnknownNetworkError;
@@ -33,7 +33,7 @@ void HTTPSocket::Get(const QUrl &url, Received received)
         });
         return;
     }
-    m_request = get(url, feed::MaxBytes, [this, received](const http::Response &response) {
+    m_request = network->get(url, feed::MaxBytes, [this, received](const http::Response &response) {
         // The request is over; the receiver may close this socket's window.
         std::unique_ptr<http::Request> done = std::move(m_request);
         received(response);

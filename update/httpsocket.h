@@ -1,5 +1,5 @@
 // HTTPSocket: the update check's HTTP client, a control of the update
-// window. The network library behind it is loaded on the first request.
+// window. The network plugin behind it is loaded on the first request.
 #pragma once
 
 #include "update/feed.h"

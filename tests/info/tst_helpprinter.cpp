@@ -4,6 +4,7 @@
 // window closed afterwards in every case.
 #include "info/help.h"
 #include "info/helpprinter.h"
+#include "info/printing/printtext.h"
 #include "tests/support/windows.h"
 #include "ui/menubar.h"
 #include "ui/menuhandlers.h"

@@ -1,8 +1,11 @@
 // The framework services: implicit window instances, window positions, menu
-// routing, text files and the random generator.
+// routing, text files, the random generator and the plugins loaded on first
+// use.
 #include "tests/support/files.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/windows.h"
+#include "tests/ui/greeter.h"
+#include "ui/feature.h"
 #include "ui/files.h"
 #include "ui/implicitinstance.h"
 #include "ui/menuhandlers.h"
@@ -64,6 +67,8 @@ private Q_SLOTS:
     void failedWriteKeepsOldFile();
     void randomStaysInRangeAndRepeats();
     void missingSoundFileGivesNoSound();
+    void unusablePluginCountsAsMissing_data();
+    void unusablePluginCountsAsMissing();
 };
 
 void TestFramework::cleanup()
@@ -294,6 +299,28 @@ void TestFramework::randomStaysInRangeAndRepeats()
 void TestFramework::missingSoundFileGivesNoSound()
 {
     QVERIFY(!ui::Sound::fromFile(QStringLiteral("/nonexistent/Laser.wav")));
+}
+
+void TestFramework::unusablePluginCountsAsMissing_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("plugin") << QByteArray("tarvolen_greeter") << true;
+    QTest::newRow("missing") << QByteArray("tarvolen_nosuchplugin") << false;
+    QTest::newRow("file that is no library") << QByteArray("tarvolen_garbage") << false;
+    QTest::newRow("library that is no plugin") << QByteArray("tarvolen_notaplugin") << false;
+    // It implements the interface but was made for another: it must not run.
+    QTest::newRow("plugin of another interface") << QByteArray("tarvolen_othergreeter") << false;
+}
+
+void TestFramework::unusablePluginCountsAsMissing()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, usable);
+    Greeter *greeter = ui::feature<Greeter>(name.constData());
+    QCOMPARE(greeter != nullptr, usable);
+    if (greeter) QCOMPARE(greeter->greeting(), u"hello"_s);
+    QCOMPARE(ui::feature<Greeter>(name.constData()), greeter); // looked up once
 }
 
 QTEST_MAIN(TestFramework)

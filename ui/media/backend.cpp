@@ -1,4 +1,4 @@
-// The sound and speech library: QSoundEffect and QTextToSpeech, made only
+// The sound and speech plugin: QSoundEffect and QTextToSpeech, made only
 // when the game first plays a sound or says something.
 #include "ui/media/media.h"
 
@@ -24,8 +24,24 @@ private:
     QSoundEffect m_effect;
 };
 
-class QtBackend final : public media::Backend {
+class MediaPlugin final : public QObject, public media::Backend {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TARVOLEN_MEDIA_IID)
+    Q_INTERFACES(media::Backend)
+    Q_DISABLE_COPY_MOVE(MediaPlugin)
+
 public:
+    MediaPlugin()
+    {
+        // The speech engine goes with the application, before the audio
+        // system does; the plugin itself stays until the program ends.
+        s_plugin = this;
+        qAddPostRoutine([] {
+            if (s_plugin) s_plugin->m_speech.reset();
+        });
+    }
+    ~MediaPlugin() override { s_plugin = nullptr; }
+
     std::unique_ptr<media::SoundPlayer> openSound(const QString &path) override
     {
         if (QMediaDevices::audioOutputs().isEmpty()) return nullptr;
@@ -41,27 +57,12 @@ public:
         if (m_speech && m_speech->state() != QTextToSpeech::Error) m_speech->say(text);
     }
 
-    void release() { m_speech.reset(); }
-
 private:
+    static inline MediaPlugin *s_plugin = nullptr;
     std::unique_ptr<QTextToSpeech> m_speech;
     bool m_speechTried = false;
 };
 
-QtBackend *s_backend = nullptr;
-
 } // namespace
 
-extern "C" Q_DECL_EXPORT media::Backend *tarvolen_media_backend()
-{
-    if (!s_backend) {
-        s_backend = new QtBackend;
-        // The speech engine goes with the application, before the audio
-        // system does.
-        qAddPostRoutine([] {
-            delete s_backend;
-            s_backend = nullptr;
-        });
-    }
-    return s_backend;
-}
+#include "backend.moc"

@@ -1,8 +1,9 @@
-// The sound and speech library, loaded on first use: what the program asks
+// The sound and speech plugin, loaded on first use: what the program asks
 // of it.
 #pragma once
 
 #include <QString>
+#include <QtPlugin>
 
 #include <memory>
 
@@ -15,6 +16,7 @@ public:
     virtual void play() = 0;
 };
 
+// The plugin's one object.
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -25,9 +27,9 @@ public:
     virtual void say(const QString &text) = 0;
 };
 
+inline constexpr char PluginName[] = "tarvolen_media";
+
 } // namespace media
 
-// The library's one backend, made on the first call.
-using MediaBackendFunction = media::Backend *();
-inline constexpr char MediaLibrary[] = "tarvolen_media";
-inline constexpr char MediaBackendSymbol[] = "tarvolen_media_backend";
+#define TARVOLEN_MEDIA_IID "org.example.tarvolen.Media/1"
+Q_DECLARE_INTERFACE(media::Backend, TARVOLEN_MEDIA_IID)

@@ -1,4 +1,4 @@
-// The network library: one HTTP GET through QNetworkAccessManager.
+// The network plugin: one HTTP GET through QNetworkAccessManager.
 #include "update/http/http.h"
 
 #include "app/buildinfo.h"
@@ -80,10 +80,21 @@ private:
     http::Finished m_finished;
 };
 
+class NetworkPlugin final : public QObject, public http::Network {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TARVOLEN_NETWORK_IID)
+    Q_INTERFACES(http::Network)
+    Q_DISABLE_COPY_MOVE(NetworkPlugin)
+
+public:
+    NetworkPlugin() = default;
+
+    std::unique_ptr<http::Request> get(const QUrl &url, qint64 maxBytes, http::Finished finished) override
+    {
+        return std::make_unique<NetworkRequest>(url, maxBytes, std::move(finished));
+    }
+};
+
 } // namespace
 
-extern "C" Q_DECL_EXPORT std::unique_ptr<http::Request> tarvolen_http_get(const QUrl &url, qint64 maxBytes,
-                                                                          http::Finished finished)
-{
-    return std::make_unique<NetworkRequest>(url, maxBytes, std::move(finished));
-}
+#include "http.moc"

@@ -1,9 +1,10 @@
-// The network library, loaded when the update check first runs: one HTTP
+// The network plugin, loaded when the update check first runs: one HTTP
 // GET, reported back when it ends.
 #pragma once
 
 #include <QByteArray>
 #include <QUrl>
+#include <QtPlugin>
 
 #include <functional>
 #include <memory>
@@ -26,11 +27,19 @@ public:
 
 using Finished = std::function<void(const Response &)>;
 
+// The plugin's one object.
+class Network {
+public:
+    virtual ~Network() = default;
+    // Starts a GET of `url` whose body may hold at most `maxBytes`;
+    // `finished` is called once, from the event loop, unless the request is
+    // destroyed first. Redirects never lead from https down to plain http.
+    virtual std::unique_ptr<Request> get(const QUrl &url, qint64 maxBytes, Finished finished) = 0;
+};
+
+inline constexpr char PluginName[] = "tarvolen_net";
+
 } // namespace http
 
-// Starts a GET of `url` whose body may hold at most `maxBytes`; `finished`
-// is called once, from the event loop, unless the request is destroyed
-// first. Redirects never lead from https down to plain http.
-using HttpGetFunction = std::unique_ptr<http::Request>(const QUrl &url, qint64 maxBytes, http::Finished finished);
-inline constexpr char NetworkLibrary[] = "tarvolen_net";
-inline constexpr char HttpGetSymbol[] = "tarvolen_http_get";
+#define TARVOLEN_NETWORK_IID "org.example.tarvolen.Network/1"
+Q_DECLARE_INTERFACE(http::Network, TARVOLEN_NETWORK_IID)

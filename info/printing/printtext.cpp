@@ -1,12 +1,11 @@
-// The printing library: the print dialog and a text drawn page by page.
-#include "info/printing/printing.h"
+// A text drawn page by page, with the footers.
+#include "info/printing/printtext.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDateTime>
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -36,20 +35,6 @@ constexpr double PointsPerInch = 72.0;
 // end where the next block's begin, so the clip stays half a printer dot
 // inside the block's top and foot: each line then falls into one block only.
 constexpr double EdgeInset = 0.5;
-
-PrintDialog s_printDialog;
-
-bool systemPrintDialog(QPrinter &printer)
-{
-    QPrintDialog dialog(&printer);
-    dialog.setObjectName(QStringLiteral("PrintDialog"));
-    return dialog.exec() == QDialog::Accepted;
-}
-
-bool askForPrinter(QPrinter &printer)
-{
-    return s_printDialog ? s_printDialog(printer) : systemPrintDialog(printer);
-}
 
 // Where every line of a laid-out text ends, from the text's top.
 QList<double> lineBottoms(const QTextDocument &doc)
@@ -170,11 +155,6 @@ void drawBlock(QPainter &painter, QTextDocument &doc, double top, double bottom,
 
 } // namespace
 
-void setPrintDialog(PrintDialog dialog)
-{
-    s_printDialog = std::move(dialog);
-}
-
 QString footerStamp(const QDateTime &now)
 {
     const QLocale locale;
@@ -253,14 +233,3 @@ QList<FooterText> printText(const QTextDocument &text, QPrinter &printer, const 
 }
 
 } // namespace info
-
-extern "C" Q_DECL_EXPORT QList<info::FooterText>
-tarvolen_print_with_dialog(const std::function<const QTextDocument *()> &text)
-{
-    // Every print starts from a new portrait set-up.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    const QString stamp = info::footerStamp(QDateTime::currentDateTime());
-    if (!info::askForPrinter(printer)) return {};
-    return info::printText(*text(), printer, stamp);
-}
