@@ -53,6 +53,7 @@ void selfTest::Label2_Open()
 
 void selfTest::PushButton1_Action()
 {
+    updateWindow::setSelfTest(this);
     updateWindow::instance()->show();
     // Opening the update window may already have closed this one.
     if (selfTest *window = selfTest::existing()) window->Close();

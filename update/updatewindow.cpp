@@ -22,15 +22,6 @@ namespace {
 
 const feed::Version RunningVersion{MajorVersion, MinorVersion, BugVersion};
 
-// The Self Test window hands over to the update check and goes.
-void closeSelfTest()
-{
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->objectName() == u"selfTest") window->close();
-    }
-}
-
 void focusMainWindow()
 {
     if (ui::Window *main = ui::Window::mainWindow()) main->activateWindow();
@@ -51,6 +42,11 @@ QString upgradeMessage(const QString &version, bool free)
 }
 
 } // namespace
+
+void updateWindow::closeSelfTest()
+{
+    if (s_selfTest) s_selfTest->close();
+}
 
 updateWindow::updateWindow()
     : ui::Window(300, 120, TitleBar::CloseAndMinimize)

@@ -6,6 +6,7 @@
 #include "ui/window.h"
 #include "update/feed.h"
 
+#include <QPointer>
 #include <QUrl>
 
 class HTTPSocket;
@@ -25,6 +26,10 @@ public:
     // has pointed it elsewhere. An empty URL restores the build's address.
     static QUrl feedUrl();
     static void setFeedUrl(const QUrl &url) { s_feedUrl = url; }
+
+    // The Self Test window that starts the check: it closes once the check
+    // runs, and again after an error if it is open by then.
+    static void setSelfTest(QWidget *window) { s_selfTest = window; }
 
     // Offers the newer version and acts on the player's answer.
     void askUpgrade(const QString &version, const QString &description, const QUrl &downloadUrl, bool free);
@@ -47,5 +52,8 @@ private:
     void reportCurrent();
     void PushButton1_Action();
 
+    static void closeSelfTest();
+
     static inline QUrl s_feedUrl;
+    static inline QPointer<QWidget> s_selfTest;
 };

@@ -111,6 +111,7 @@ void TestUpdateWindow::waiting()
     selfTest->setAttribute(Qt::WA_DeleteOnClose);
     selfTest->show();
     QPointer<QWidget> selfTestGone(selfTest);
+    updateWindow::setSelfTest(selfTest);
 
     updateWindow *w = updateWindow::instance();
     QTRY_VERIFY(selfTestGone.isNull());
