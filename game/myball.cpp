@@ -1,18 +1,9 @@
-// MyBall: a target and what a hit on it does.
+// MyBall: a target, its movement and the press that it reports to its window.
 #include "game/myball.h"
 
-#include "shell/laser.h"
-#include "shell/module1.h"
 #include "game/movement.h"
-#include "game/window1.h"
-#include "ui/sound.h"
 
-#include <QGroupBox>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QRadioButton>
-
-using namespace Module1;
 
 MyBall::MyBall(int index, QWidget *field, QWidget *parent)
     : ui::Oval(parent)
@@ -43,16 +34,6 @@ void MyBall::mousePressEvent(QMouseEvent *event)
 
 bool MyBall::Event_MouseDown(int, int)
 {
-    auto *w = qobject_cast<Window1 *>(window());
-    if (!w || !w->roundRunning() || isHidden()) return false;
-    setVisible(false);
-    if (SoundFlag) {
-        if (ui::Sound *laser = Laser()) laser->Play();
-    }
-    MyScore += Points * speedFactors(w->selectedSpeed()).hit;
-    w->showScore();
-    ++M;
-    if (M == TargetCount) w->ClearField();
-    if (w->GroupBox1->isEnabled()) w->finishRound();
+    Q_EMIT mouseDown(this);
     return false;
 }

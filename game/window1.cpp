@@ -99,6 +99,7 @@ void Window1::layOut()
 
     for (int i = 0; i < TargetCount; ++i) {
         auto *ball = new MyBall(i, Rectangle1, area);
+        connect(ball, &MyBall::mouseDown, this, &Window1::MyBall1_MouseDown);
         ball->setObjectName(QStringLiteral("MyBall1_%1").arg(i));
         ball->setGeometry(QRect(parkedPosition(i), QSize(20, 20)));
         ball->FillColor = targetColor(i);
@@ -425,6 +426,20 @@ bool Window1::roundRunning() const
 void Window1::showScore()
 {
     Score->setText(Str(MyScore));
+}
+
+void Window1::MyBall1_MouseDown(MyBall *T)
+{
+    if (!roundRunning() || T->isHidden()) return;
+    T->setVisible(false);
+    if (SoundFlag) {
+        if (ui::Sound *laser = Laser()) laser->Play();
+    }
+    MyScore += T->Points * speedFactors(selectedSpeed()).hit;
+    showScore();
+    ++M;
+    if (M == TargetCount) ClearField();
+    if (GroupBox1->isEnabled()) finishRound();
 }
 
 bool Window1::Event_MouseDown(int, int)

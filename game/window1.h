@@ -55,6 +55,9 @@ public:
     bool _SoundSoundOff_Action();
     bool _SoundSoundOn_Action();
 
+    // A press on target T: while a round runs, a visible target is hit and
+    // scores; the twentieth hit clears the field and ends the round.
+    void MyBall1_MouseDown(MyBall *T);
     // A click that reached the window itself: costs 10 points during a round.
     // Returns true when no round is running.
     bool Event_MouseDown(int x, int y);
