@@ -1,6 +1,6 @@
 // Process entry: the application object, then the event loop.
 #include "app/app.h"
-#include "app/buildinfo.h"
+#include "buildinfo.h"
 #include "app/platform.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // AboutBox: the About box.
 #include "info/aboutbox.h"
 
-#include "app/buildinfo.h"
+#include "buildinfo.h"
 #include "ui/controls.h"
 
 #include <QDesktopServices>

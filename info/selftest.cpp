@@ -1,7 +1,7 @@
 // selfTest: the Self Test window.
 #include "info/selftest.h"
 
-#include "app/buildinfo.h"
+#include "buildinfo.h"
 #include "ui/controls.h"
 #include "update/updatewindow.h"
 

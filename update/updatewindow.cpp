@@ -1,7 +1,7 @@
 // updateWindow: the update check.
 #include "update/updatewindow.h"
 
-#include "app/buildinfo.h"
+#include "buildinfo.h"
 #include "ui/controls.h"
 #include "ui/msgbox.h"
 #include "ui/text.h"

@@ -2,7 +2,7 @@
 // version, the addresses handed to the system, and Return on the Self Test
 // window starting the update check. All three information windows, the help
 // window too, for a screen reader and the keyboard.
-#include "app/buildinfo.h"
+#include "buildinfo.h"
 #include "info/aboutbox.h"
 #include "info/help.h"
 #include "info/selftest.h"

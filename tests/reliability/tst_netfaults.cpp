@@ -3,7 +3,7 @@
 // never end, a redirect from https down to http, and feeds too long to show.
 // Every case ends in a clear outcome, and the event loop keeps turning all
 // the while.
-#include "app/buildinfo.h"
+#include "buildinfo.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/messagebox.h"
 #include "tests/support/windows.h"

@@ -1,7 +1,7 @@
 // The update window against a real HTTP server on 127.0.0.1: the waiting
 // window, Cancel, the current and upgrade outcomes with their boxes, the
 // communication errors, and both windows for a screen reader and the keyboard.
-#include "app/buildinfo.h"
+#include "buildinfo.h"
 #include "tests/support/accessibility.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/messagebox.h"

@@ -1,7 +1,7 @@
 // The network plugin: one HTTP GET through QNetworkAccessManager.
 #include "update/http/http.h"
 
-#include "app/buildinfo.h"
+#include "buildinfo.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
