@@ -5,7 +5,6 @@
 #include "ui/controls.h"
 #include "update/updatewindow.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 

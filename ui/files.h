@@ -2,7 +2,7 @@
 // read line by line and rewritten whole.
 #pragma once
 
-#include <QFile>
+#include <QIODevice>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // A modal message box whose text is shown as plain text.
 #include "ui/msgbox.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace ui {
 

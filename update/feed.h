@@ -4,7 +4,6 @@
 
 #include "update/http/http.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringView>
 

@@ -10,7 +10,6 @@
 #include "ui/controls.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>

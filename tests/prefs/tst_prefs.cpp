@@ -4,7 +4,6 @@
 #include "prefs/prefmodule.h"
 #include "tests/support/files.h"
 #include "tests/support/filesizelimit.h"
-#include "ui/files.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,6 @@
 #include "tests/scores/scorefiles.h"
 #include "tests/support/windows.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>

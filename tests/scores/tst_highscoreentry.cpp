@@ -9,7 +9,6 @@
 #include "tests/scores/scorefiles.h"
 #include "tests/support/windows.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>

@@ -9,7 +9,6 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTableWidget>
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,6 @@
 #include "tests/scores/scorefiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -49,6 +49,9 @@ public:
         connect(&m_drip, &QTimer::timeout, this, &HttpServer::drip);
     }
 
+    // The sockets go first, while the members their handlers touch still live.
+    ~HttpServer() override { m_server.reset(); }
+
     bool isListening() const { return m_server->isListening(); }
 
     QUrl url(const QString &scheme = QStringLiteral("http")) const
