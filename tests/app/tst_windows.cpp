@@ -22,7 +22,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
