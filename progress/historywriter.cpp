@@ -34,6 +34,9 @@ WriteResult cannotOpen(const QString &path, const QFileDevice &file)
 
 WriteResult cannotWrite(const QString &path, const QFileDevice &file)
 {
+    // A write cut short reports no error of its own, only its count.
+    if (file.error() == QFileDevice::NoError)
+        return {Messages::tr("%1 could not be written whole: there was no room left for it.").arg(shown(path))};
     return {Messages::tr("%1 could not be written: %2").arg(shown(path), file.errorString())};
 }
 
