@@ -1,7 +1,6 @@
 // Reading rounds.csv.
 #include "progress/historyreader.h"
 
-#include "progress/csv.h"
 #include "progress/messages.h"
 #include "progress/recordparser.h"
 
@@ -23,20 +22,18 @@ public:
     {
     }
 
-    // A line with its line end.
+    // A line with its line end. The first names the columns, or else is
+    // the first record in the columns as written.
     void take(QByteArrayView line)
     {
-        line.chop(1);
-        if (line.endsWith('\r')) line.chop(1);
-        if (m_atStart && line.startsWith("\xEF\xBB\xBF")) line = line.sliced(3);
-        m_atStart = false;
-        if (line.isEmpty()) return;
-        const auto fields = line.contains('\0') ? std::nullopt : splitCsvLine(line);
-        if (!m_layout) {
+        const bool atStart = !m_layout;
+        const auto fields = lineFields(line, atStart);
+        if (atStart) {
             m_layout = fields ? layoutFromHeader(*fields) : std::nullopt;
             if (m_layout) return;
             m_layout = writtenLayout();
         }
+        if (fields && fields->size() == 1 && fields->first().isEmpty()) return; // an empty line
         const auto record = fields ? parseRecord(*fields, *m_layout) : std::nullopt;
         if (record)
             keep(*record);
@@ -54,7 +51,6 @@ private:
 
     History &m_history;
     qsizetype m_keep;
-    bool m_atStart = true;
     std::optional<ColumnLayout> m_layout;
 };
 

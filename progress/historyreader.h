@@ -22,10 +22,10 @@ inline constexpr qint64 MaxLineBytes = 64 * 1024;
 // memory that grows with those and no more. A missing file is an empty
 // history. The file is never written.
 //
-// The first line that is not empty names the columns; columns of other names
-// are passed over. A first line that does not name them all is taken for a
-// record of the columns as appendRound writes them (a file that lost its
-// header still reads). Bad lines are counted and passed over: a line that
+// The first line names the columns; columns of other names are passed over.
+// A first line that does not name them all is taken for a record in the
+// columns as headerLine() names them (a file that lost its header, or never
+// had one, still reads). Bad lines are counted and passed over: a line that
 // parseRecord() rejects, one with a NUL byte or broken quoting, one over
 // MaxLineBytes, and a last line without its line end (cut off while it was
 // written). Lines may end with "\n" or "\r\n"; empty lines are passed over

@@ -1,6 +1,8 @@
 // Writing rounds.csv.
 #include "progress/historywriter.h"
 
+#include "progress/columnlayout.h"
+#include "progress/historyreader.h"
 #include "progress/messages.h"
 
 #include <QDir>
@@ -8,6 +10,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +42,18 @@ WriteResult cannotWrite(const QString &path, const QFileDevice &file)
     if (file.error() == QFileDevice::NoError)
         return {Messages::tr("%1 could not be written whole: there was no room left for it.").arg(shown(path))};
     return {Messages::tr("%1 could not be written: %2").arg(shown(path), file.errorString())};
+}
+
+// The columns as readHistory() finds them in the file, open for reading:
+// as its first line names them, or else as written.
+ColumnLayout fileLayout(QFile &file, qint64 size)
+{
+    // The first line as readHistory() reads it, at most MaxLineBytes long
+    // with its line end, in one read.
+    const QByteArray start = file.seek(0) ? file.read(std::min(size, MaxLineBytes)) : QByteArray();
+    const qsizetype end = start.indexOf('\n');
+    const auto layout = end < 0 ? std::nullopt : headerLayout(QByteArrayView(start).first(end + 1));
+    return layout.value_or(writtenLayout());
 }
 
 // Whether the file, open for reading, ends with a line end.
@@ -75,10 +91,9 @@ WriteResult appendRound(const QString &path, const RoundRecord &record)
     const qint64 size = file.size();
     QByteArray bytes;
     if (size == 0)
-        bytes = headerLine();
-    else if (!endsWithLineEnd(file, size))
-        bytes = "\n";
-    bytes += recordLine(record);
+        bytes = headerLine() + recordLine(record);
+    else
+        bytes = (endsWithLineEnd(file, size) ? "" : "\n") + recordLine(record, fileLayout(file, size));
     if (file.write(bytes) == bytes.size() && file.flush()) return {};
     const WriteResult failed = cannotWrite(path, file);
     file.resize(size); // what part of the line got through

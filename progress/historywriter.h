@@ -23,7 +23,9 @@ QString historyFilePath();
 // Adds the record's line to the end of the file in one write, then flushes
 // it: a new or empty file gets the header line in the same write, and a
 // file whose last line was cut off (a crash, a full disk) gets a line end
-// first, so the record stands on a line of its own. The folder is made when
+// first, so the record stands on a line of its own. The values go in the
+// columns where the file's header puts them, so that readHistory() finds
+// them there, also in a file whose columns were reordered. The folder is made when
 // missing. A failed write is cut off again where it can be, so it leaves no
 // half line behind.
 WriteResult appendRound(const QString &path, const RoundRecord &record);

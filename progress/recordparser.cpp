@@ -1,8 +1,6 @@
 // A line of rounds.csv back into a record.
 #include "progress/recordparser.h"
 
-#include "progress/csv.h"
-
 #include <limits>
 
 namespace progress {
@@ -154,27 +152,6 @@ bool readDerived(const Line &line, RoundRecord &record)
 
 } // namespace
 
-ColumnLayout writtenLayout()
-{
-    ColumnLayout layout;
-    for (int column = 0; column < ColumnCount; ++column)
-        layout.positions[column] = column;
-    layout.fieldsNeeded = ColumnCount;
-    return layout;
-}
-
-std::optional<ColumnLayout> layoutFromHeader(const QList<QByteArray> &header)
-{
-    ColumnLayout layout;
-    for (int column = 0; column < ColumnCount; ++column) {
-        const qsizetype position = header.indexOf(QByteArray(ColumnNames[column]));
-        if (position < 0) return std::nullopt;
-        layout.positions[column] = position;
-        layout.fieldsNeeded = std::max(layout.fieldsNeeded, position + 1);
-    }
-    return layout;
-}
-
 std::optional<RoundRecord> parseRecord(const QList<QByteArray> &fields, const ColumnLayout &layout)
 {
     if (fields.size() < layout.fieldsNeeded) return std::nullopt;
@@ -186,9 +163,7 @@ std::optional<RoundRecord> parseRecord(const QList<QByteArray> &fields, const Co
 
 std::optional<RoundRecord> parseRecordLine(QByteArrayView line)
 {
-    if (line.endsWith('\n')) line.chop(1);
-    if (line.endsWith('\r')) line.chop(1);
-    const auto fields = splitCsvLine(line);
+    const auto fields = lineFields(line, false);
     if (!fields) return std::nullopt;
     return parseRecord(*fields, writtenLayout());
 }

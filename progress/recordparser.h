@@ -1,30 +1,16 @@
 // A line of rounds.csv back into a record, taking nothing on trust.
 #pragma once
 
-#include "progress/columns.h"
+#include "progress/columnlayout.h"
 #include "progress/roundrecord.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 
-#include <array>
 #include <optional>
 
 namespace progress {
-
-// Where each column stands in the lines of a file: by the header's names,
-// so that the columns of a later version, wherever they are, are passed over.
-struct ColumnLayout {
-    std::array<qsizetype, ColumnCount> positions{};
-    qsizetype fieldsNeeded = 0; // a line of fewer fields lacks a column
-};
-
-// The order headerLine() names.
-ColumnLayout writtenLayout();
-// Where the header's fields name each column (the first of equal names);
-// none when a column is missing, as in a line that is no header at all.
-std::optional<ColumnLayout> layoutFromHeader(const QList<QByteArray> &header);
 
 // The record in `fields`, or none when a column is missing or a value is not
 // one the game writes:

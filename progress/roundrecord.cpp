@@ -46,15 +46,22 @@ QByteArray headerLine()
     return line + '\n';
 }
 
-QByteArray recordLine(const RoundRecord &record)
+QList<QByteArray> recordFields(const RoundRecord &record)
 {
     const std::optional<int> accuracy = record.accuracyTenths();
-    QByteArray line = formatEnded(record.ended) + ',' + speedWord(record.speed).toLatin1() + ',' + endWord(record.end)
-        + ',' + number(record.score) + ',' + number(record.bonus) + ',' + number(record.seconds);
+    QList<QByteArray> fields{formatEnded(record.ended), speedWord(record.speed).toLatin1(),
+                             endWord(record.end),       number(record.score),
+                             number(record.bonus),      number(record.seconds)};
     for (int hits : record.hits)
-        line += ',' + number(hits);
-    return line + ',' + number(record.misses) + ',' + (accuracy ? formatTenths(*accuracy) : QByteArray()) + ','
-        + optionalNumber(record.meanGapMs) + ',' + optionalNumber(record.shortestGapMs) + '\n';
+        fields << number(hits);
+    fields << number(record.misses) << (accuracy ? formatTenths(*accuracy) : QByteArray())
+           << optionalNumber(record.meanGapMs) << optionalNumber(record.shortestGapMs);
+    return fields;
+}
+
+QByteArray recordLine(const RoundRecord &record)
+{
+    return recordFields(record).join(',') + '\n';
 }
 
 QByteArray formatEnded(const QDateTime &when)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 
 #include <array>
 #include <cstdint>
@@ -46,7 +47,9 @@ struct RoundRecord {
 
 // The file's first line, "ended,speed,...", with its "\n".
 QByteArray headerLine();
-// The record's line with its "\n", in the columns of headerLine().
+// The record's values as text, in the columns of headerLine().
+QList<QByteArray> recordFields(const RoundRecord &record);
+// Those joined into its line, with its "\n".
 QByteArray recordLine(const RoundRecord &record);
 
 // "2026-12-13T09:15:02+01:00": the local time of `when` and its offset from

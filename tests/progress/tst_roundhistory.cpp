@@ -85,8 +85,8 @@ private Q_SLOTS:
     void lineFormat_data();
     void lineFormat();
     void appendsReadBackAndExport();
-    void tornLastLine_data();
-    void tornLastLine();
+    void appendAfterWhatIsThere_data();
+    void appendAfterWhatIsThere();
     void unwritable_data();
     void unwritable();
     void fullDiskLeavesNoHalfLine();
@@ -190,7 +190,7 @@ void TestRoundHistory::appendsReadBackAndExport()
     QCOMPARE(support::readFile(path), Header + recordLine(rounds[0]));
 }
 
-void TestRoundHistory::tornLastLine_data()
+void TestRoundHistory::appendAfterWhatIsThere_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QList<std::int32_t>>("before");
@@ -203,9 +203,17 @@ void TestRoundHistory::tornLastLine_data()
     QTest::newRow("the header cut off") << Header.left(9) << QList<std::int32_t>{} << Header.left(9) + '\n' + line(3);
     QTest::newRow("whole lines: nothing added between")
         << Header + line(1) << QList<std::int32_t>{1} << Header + line(1) + line(3);
+    // A file of reordered columns would otherwise get lines it cannot read.
+    QTest::newRow("columns reordered: the record follows the header")
+        << reversedColumns({Header, line(1)}) << QList<std::int32_t>{1} << reversedColumns({Header, line(1), line(3)});
+    QList<QByteArray> third = line(3).split(',');
+    third.insert(2, QByteArray());
+    QTest::newRow("a later version's columns: left empty")
+        << withExtraColumns({Header, line(1)}, "n") << QList<std::int32_t>{1}
+        << withExtraColumns({Header, line(1)}, "n") + third.join(',');
 }
 
-void TestRoundHistory::tornLastLine()
+void TestRoundHistory::appendAfterWhatIsThere()
 {
     QFETCH(QByteArray, file);
     QFETCH(QList<std::int32_t>, before);
