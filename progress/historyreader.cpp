@@ -41,6 +41,13 @@ public:
             ++m_history.badLines;
     }
 
+    // A line too long to read, or the last one cut off. First, it is no header.
+    void takeUnread()
+    {
+        if (!m_layout) m_layout = writtenLayout();
+        ++m_history.badLines;
+    }
+
 private:
     void keep(const RoundRecord &record)
     {
@@ -88,8 +95,7 @@ History readHistory(const QString &path, qsizetype keep)
         if (buffer[size - 1] == '\n') {
             lines.take(QByteArrayView(buffer.constData(), size));
         } else {
-            // A line over the limit, or the last one, cut off.
-            ++history.badLines;
+            lines.takeUnread();
             skipRestOfLine(file, buffer);
         }
     }

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -48,11 +49,16 @@ WriteResult cannotWrite(const QString &path, const QFileDevice &file)
 // as its first line names them, or else as written.
 ColumnLayout fileLayout(QFile &file, qint64 size)
 {
-    // The first line as readHistory() reads it, at most MaxLineBytes long
-    // with its line end, in one read.
+    // The first line as readHistory() will read it once the record is added,
+    // at most MaxLineBytes long with its line end: a file of one line without
+    // its end gets one before the record.
     const QByteArray start = file.seek(0) ? file.read(std::min(size, MaxLineBytes)) : QByteArray();
     const qsizetype end = start.indexOf('\n');
-    const auto layout = end < 0 ? std::nullopt : headerLayout(QByteArrayView(start).first(end + 1));
+    std::optional<ColumnLayout> layout;
+    if (end >= 0)
+        layout = headerLayout(QByteArrayView(start).first(end + 1));
+    else if (size < MaxLineBytes)
+        layout = headerLayout(start);
     return layout.value_or(writtenLayout());
 }
 

@@ -195,22 +195,30 @@ void TestRoundHistory::appendAfterWhatIsThere_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QList<std::int32_t>>("before");
     QTest::addColumn<QByteArray>("appended");
+    QTest::addColumn<int>("badAfter");
 
     QTest::newRow("a record cut off") << Header + line(1) + line(2).left(40) << QList<std::int32_t>{1}
-                                      << Header + line(1) + line(2).left(40) + '\n' + line(3);
+                                      << Header + line(1) + line(2).left(40) + '\n' + line(3) << 1;
     // The header and the first record go in one write; cut off, the rest
     // still reads in the columns as written.
-    QTest::newRow("the header cut off") << Header.left(9) << QList<std::int32_t>{} << Header.left(9) + '\n' + line(3);
+    QTest::newRow("the header cut off") << Header.left(9) << QList<std::int32_t>{} << Header.left(9) + '\n' + line(3)
+                                        << 1;
     QTest::newRow("whole lines: nothing added between")
-        << Header + line(1) << QList<std::int32_t>{1} << Header + line(1) + line(3);
+        << Header + line(1) << QList<std::int32_t>{1} << Header + line(1) + line(3) << 0;
     // A file of reordered columns would otherwise get lines it cannot read.
     QTest::newRow("columns reordered: the record follows the header")
-        << reversedColumns({Header, line(1)}) << QList<std::int32_t>{1} << reversedColumns({Header, line(1), line(3)});
+        << reversedColumns({Header, line(1)}) << QList<std::int32_t>{1} << reversedColumns({Header, line(1), line(3)})
+        << 0;
     QList<QByteArray> third = line(3).split(',');
     third.insert(2, QByteArray());
     QTest::newRow("a later version's columns: left empty")
         << withExtraColumns({Header, line(1)}, "n") << QList<std::int32_t>{1}
-        << withExtraColumns({Header, line(1)}, "n") + third.join(',');
+        << withExtraColumns({Header, line(1)}, "n") + third.join(',') << 0;
+    // Its line end completes the header, which then says where the record's
+    // values stand.
+    const QByteArray reversedHeader = reversedColumns({Header});
+    QTest::newRow("reordered header without its line end")
+        << reversedHeader.chopped(1) << QList<std::int32_t>{} << reversedColumns({Header, line(3)}) << 0;
 }
 
 void TestRoundHistory::appendAfterWhatIsThere()
@@ -218,6 +226,7 @@ void TestRoundHistory::appendAfterWhatIsThere()
     QFETCH(QByteArray, file);
     QFETCH(QList<std::int32_t>, before);
     QFETCH(QByteArray, appended);
+    QFETCH(int, badAfter);
 
     const QString path = m_dir.filePath(u"torn.csv"_s);
     History history = writeAndRead(path, file);
@@ -229,7 +238,7 @@ void TestRoundHistory::appendAfterWhatIsThere()
     QCOMPARE(support::readFile(path), appended);
     history = readHistory(path);
     QCOMPARE(scores(history.records), before + QList<std::int32_t>{3});
-    QCOMPARE(history.badLines, torn ? 1 : 0);
+    QCOMPARE(history.badLines, badAfter);
 }
 
 void TestRoundHistory::unwritable_data()
@@ -290,7 +299,9 @@ void TestRoundHistory::badInput_data()
     const auto around = [](const QByteArray &middle) -> QByteArray { return Header + line(1) + middle + line(2); };
     QTest::newRow("garbage line") << around("hello, world\n") << both << 1;
     QTest::newRow("binary garbage") << around(QByteArray("\x80\xff\x01\x7f\xfe\n", 6)) << both << 1;
-    QTest::newRow("a 10 MB line") << around(QByteArray(10 << 20, 'x') + '\n') << both << 1;
+    const QByteArray longLine = QByteArray(10 << 20, 'x') + '\n';
+    QTest::newRow("a 10 MB line") << around(longLine) << both << 1;
+    QTest::newRow("a 10 MB first line: no header") << longLine + line(1) + line(2) << both << 1;
     QTest::newRow("a missing column") << around(line(3).left(line(3).lastIndexOf(',')) + '\n') << both << 1;
     QTest::newRow("a column too many still reads")
         << around(line(3).chopped(1) + ",9\n") << QList<std::int32_t>{1, 3, 2} << 0;
