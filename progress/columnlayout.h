@@ -29,7 +29,8 @@ std::optional<ColumnLayout> layoutFromHeader(const QList<QByteArray> &header);
 
 // The fields of a line of the file without its line end ("\n" or "\r\n"),
 // and at the file's start without a UTF-8 byte-order mark; none for a line
-// with a NUL byte or broken quoting. An empty line is one empty field.
+// with a NUL byte or broken quoting. An empty line is one empty field. As
+// with splitCsvLine(), the line must outlive its fields.
 std::optional<QList<QByteArray>> lineFields(QByteArrayView line, bool atStart);
 // The layout the file's first line names; none when it is no header.
 std::optional<ColumnLayout> headerLayout(QByteArrayView firstLine);

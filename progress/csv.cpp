@@ -32,7 +32,8 @@ std::optional<QByteArray> plainField(QByteArrayView line, qsizetype &at)
         if (line[at] == '"') return std::nullopt;
         ++at;
     }
-    return line.sliced(start, at - start).toByteArray();
+    // Not copied: a line's fields are read while the line is at hand.
+    return QByteArray::fromRawData(line.data() + start, at - start);
 }
 
 } // namespace

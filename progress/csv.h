@@ -13,7 +13,8 @@ namespace progress {
 // may hold commas and doubled quotes ("" for one); a quote anywhere else,
 // text after a closing quote, or a quote never closed makes the line
 // malformed: no fields. A record never spans lines, so a line break inside
-// quotes is malformed as well.
+// quotes is malformed as well. Fields without quotes are not copied: they
+// hold the line's own bytes, which must outlive them.
 std::optional<QList<QByteArray>> splitCsvLine(QByteArrayView line);
 
 } // namespace progress
