@@ -1,0 +1,27 @@
+// Where lines and edges fall so that they cover whole device pixels, at
+// any device pixel ratio: a line one pixel wide that straddles two device
+// pixels is drawn as a grey smear of both.
+#pragma once
+
+namespace charts {
+
+class PixelGrid final {
+public:
+    explicit PixelGrid(double devicePixelRatio);
+
+    // The width of a thin line: one logical pixel, rounded to whole device
+    // pixels.
+    double lineWidth() const { return m_lineDevicePixels / m_ratio; }
+    // The centre of a thin line nearest `v`, so the line fills its device
+    // pixels exactly.
+    double line(double v) const;
+    // The device pixel boundary nearest `v`, for the edges of fills.
+    double edge(double v) const;
+    double ratio() const { return m_ratio; }
+
+private:
+    double m_ratio;
+    int m_lineDevicePixels;
+};
+
+} // namespace charts
