@@ -142,7 +142,7 @@ QSize BarChart::minimumSizeHint() const
 
 void BarChart::paintChart(QPainter &painter, const ChartColors &colors) const
 {
-    const PixelGrid grid(painter.device()->devicePixelRatioF());
+    const PixelGrid grid = PixelGrid::of(painter);
     const Layout l = layout(grid);
     const qreal line = QFontMetricsF(font()).height();
     if (!m_caption.isEmpty()) {

@@ -142,7 +142,7 @@ void Chart::paintPlaceholder(QPainter &painter, const ChartColors &colors) const
 void Chart::paintFrame(QPainter &painter, const ChartColors &colors) const
 {
     if (!hasFocus()) return;
-    const PixelGrid grid(painter.device()->devicePixelRatioF());
+    const PixelGrid grid = PixelGrid::of(painter);
     const qreal width = 2 * grid.lineWidth();
     painter.setPen(QPen(colors.focus, width));
     painter.setBrush(Qt::NoBrush);

@@ -39,7 +39,7 @@ ChartColors chartColors(const QPalette &palette)
 
 QColor outlineOf(const QColor &fill, const ChartColors &colors)
 {
-    return mix(fill, colors.text, 0.45);
+    return mix(fill, colors.text, 0.55);
 }
 
 } // namespace charts

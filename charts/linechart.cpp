@@ -149,6 +149,14 @@ QRectF LineChart::plotArea() const
     return plan(PixelGrid(devicePixelRatioF())).area;
 }
 
+QPointF LineChart::pointPosition(int index) const
+{
+    if (index < 0 || index >= count()) return {};
+    const LinePlot plot = plan(PixelGrid(devicePixelRatioF()));
+    const double value = valueAt(index);
+    return std::isfinite(value) ? plot.point(index, value) : QPointF(plot.point(index, 0).x(), plot.area.bottom());
+}
+
 int LineChart::indexAt(QPointF position) const
 {
     const LinePlot plot = plan(PixelGrid(devicePixelRatioF()));
@@ -168,12 +176,12 @@ QSize LineChart::sizeHint() const
 QSize LineChart::minimumSizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.averageCharWidth() * 30, metrics.height() * 10};
+    return {metrics.averageCharWidth() * 32, metrics.height() * 14};
 }
 
 void LineChart::paintChart(QPainter &painter, const ChartColors &colors) const
 {
-    const PixelGrid grid(painter.device()->devicePixelRatioF());
+    const PixelGrid grid = PixelGrid::of(painter);
     const LinePlot plot = plan(grid);
     paintAxes(painter, plot, colors, grid);
     paintLines(painter, plot, colors, grid.ratio());

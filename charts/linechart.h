@@ -38,6 +38,10 @@ public:
     int count() const override { return int(m_values.size()); }
     // Where the points lie, between the axes.
     QRectF plotArea() const;
+    // Where point `index` is drawn: its score, or its average where the
+    // score is missing, or the foot of the area where both are; a null
+    // point for an index outside the values.
+    QPointF pointPosition(int index) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

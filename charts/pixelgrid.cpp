@@ -1,6 +1,8 @@
 // Lines and edges on whole device pixels.
 #include "charts/pixelgrid.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,12 @@ PixelGrid::PixelGrid(double devicePixelRatio)
     : m_ratio(std::isfinite(devicePixelRatio) && devicePixelRatio > 0 ? devicePixelRatio : 1.0)
     , m_lineDevicePixels(std::max(1, int(std::lround(m_ratio))))
 {
+}
+
+PixelGrid PixelGrid::of(const QPainter &painter)
+{
+    const QTransform device = painter.deviceTransform();
+    return PixelGrid(std::hypot(device.m11(), device.m12()));
 }
 
 double PixelGrid::line(double v) const

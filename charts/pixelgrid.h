@@ -3,11 +3,17 @@
 // pixels is drawn as a grey smear of both.
 #pragma once
 
+class QPainter;
+
 namespace charts {
 
 class PixelGrid final {
 public:
     explicit PixelGrid(double devicePixelRatio);
+    // The grid `painter` paints on. Its device transform tells the scale:
+    // while a widget renders into an image the device is still the widget,
+    // with the widget's ratio and not the image's.
+    static PixelGrid of(const QPainter &painter);
 
     // The width of a thin line: one logical pixel, rounded to whole device
     // pixels.
