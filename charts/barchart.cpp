@@ -179,7 +179,9 @@ void BarChart::paintBar(QPainter &painter, int index, const Layout &layout, cons
             ? QRectF(column.center().x() - layout.barWidth / 2, layout.baseline - 1, layout.barWidth, 2)
             : box;
         painter.setPen(QPen(colors.focus, 2 * grid.lineWidth()));
-        painter.drawRoundedRect(frame.adjusted(-around, -around, around, around), 3, 3);
+        // It stops at the baseline, so it frames the bar and not its name.
+        const bool up = !std::isfinite(bar.value) || bar.value >= 0;
+        painter.drawRoundedRect(frame.adjusted(-around, up ? -around : 0, around, up ? 0 : around), 3, 3);
     }
 
     const bool below = std::isfinite(bar.value) && bar.value < 0;

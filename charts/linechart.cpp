@@ -14,6 +14,8 @@ namespace {
 
 constexpr qreal ValuesWidth = 1.5;
 constexpr qreal AverageWidth = 2.5;
+// Segments shorter than this, in pixels across, are drawn with square ends.
+constexpr qreal ShortSegment = 3;
 // A legend's sample line, in lines of the font.
 constexpr qreal SampleLength = 1.5;
 
@@ -184,7 +186,7 @@ void LineChart::paintChart(QPainter &painter, const ChartColors &colors) const
     const PixelGrid grid = PixelGrid::of(painter);
     const LinePlot plot = plan(grid);
     paintAxes(painter, plot, colors, grid);
-    paintLines(painter, plot, colors, grid.ratio());
+    paintLines(painter, plot, colors);
     paintCurrentPoint(painter, plot, colors, grid);
     paintMarked(painter, plot, colors);
     paintCurrentWords(painter, plot, colors);
@@ -216,23 +218,30 @@ void LineChart::paintAxes(QPainter &painter, const LinePlot &plot, const ChartCo
         painter.drawText(tick.box, Qt::AlignCenter, tick.label);
 }
 
-void LineChart::paintLines(QPainter &painter, const LinePlot &plot, const ChartColors &colors, qreal ratio) const
+// Segment by segment: stroked as one polyline, the zig-zag of a thousand
+// rounds costs Qt's rasterizer a quarter of a second, as segments a few
+// milliseconds. Segments shorter than a few pixels get square ends, which
+// cost a third of round ones and overlap their neighbours' as round ones
+// would; longer ones get round ends, so a bend shows no notch. The points are mapped to pixels here rather than by the painter:
+// a pen under a painter's scale costs three times as much.
+void LineChart::paintLines(QPainter &painter, const LinePlot &plot, const ChartColors &colors) const
 {
-    painter.save();
-    painter.setTransform(plot.toPixels, true);
-    painter.setBrush(Qt::NoBrush);
-    const auto paint = [&painter, ratio](const QList<QPolygonF> &lines, const QColor &color, qreal width) {
-        // A cosmetic pen keeps its width whatever the scale of (index,
-        // value) to pixels; its width counts device pixels.
-        QPen pen(color, width * ratio, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        for (const QPolygonF &line : lines)
-            line.size() == 1 ? painter.drawPoints(line) : painter.drawPolyline(line);
+    const Qt::PenCapStyle cap = plot.toPixels.m11() < ShortSegment ? Qt::SquareCap : Qt::RoundCap;
+    const auto paint = [&painter, &plot, cap](const QList<QPolygonF> &lines, const QColor &color, qreal width) {
+        painter.setPen(QPen(color, width, Qt::SolidLine, cap));
+        for (const QPolygonF &line : lines) {
+            const QPolygonF pixels = plot.toPixels.map(line);
+            if (pixels.size() == 1) { // a lone round, as a dot
+                painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
+                painter.drawPoints(pixels);
+                painter.setPen(QPen(color, width, Qt::SolidLine, cap));
+            }
+            for (qsizetype i = 1; i < pixels.size(); ++i)
+                painter.drawLine(pixels[i - 1], pixels[i]);
+        }
     };
     paint(m_valueLines, colors.series, ValuesWidth);
     paint(m_averageLines, colors.average, AverageWidth);
-    painter.restore();
 }
 
 void LineChart::paintMarked(QPainter &painter, const LinePlot &plot, const ChartColors &colors) const

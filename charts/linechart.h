@@ -61,7 +61,7 @@ private:
     QList<LegendEntry> legend() const;
     LinePlot plan(const PixelGrid &grid) const;
     void paintAxes(QPainter &painter, const LinePlot &plot, const ChartColors &colors, const PixelGrid &grid) const;
-    void paintLines(QPainter &painter, const LinePlot &plot, const ChartColors &colors, qreal ratio) const;
+    void paintLines(QPainter &painter, const LinePlot &plot, const ChartColors &colors) const;
     void paintMarked(QPainter &painter, const LinePlot &plot, const ChartColors &colors) const;
     void paintCurrentPoint(QPainter &painter, const LinePlot &plot, const ChartColors &colors,
                            const PixelGrid &grid) const;
@@ -77,7 +77,7 @@ private:
     int m_marked = -1;
     QString m_valuesName = tr("Each round");
     QString m_averageName = tr("Running average");
-    // The lines in (index, value) units, built when the data changes; each
+    // The lines in (index, value) units, built when the data changes; a
     // paint only maps them to pixels.
     QList<QPolygonF> m_valueLines;
     QList<QPolygonF> m_averageLines;
