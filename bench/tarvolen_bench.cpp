@@ -200,7 +200,7 @@ private:
 QString row(const QString &figure, const QString &measured, const QString &goal, bool met)
 {
     return QStringLiteral("%1 %2 %3 %4")
-        .arg(figure, -34)
+        .arg(figure, -44)
         .arg(measured, -40)
         .arg(goal, -26)
         .arg(met ? "met" : "NOT MET");
@@ -318,9 +318,9 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
         const QJsonObject ms = chart[QStringLiteral("ratio_%1_ms").arg(QLatin1String(ratio))].toObject();
         const bool chartMet = !ms.isEmpty() && ms[QStringLiteral("median")].toDouble() < 16;
         allMet = allMet && chartMet;
-        lines << row(QStringLiteral("paint a 1,000-round line chart ms, ratio %1").arg(QLatin1String(ratio)),
-                     ms.isEmpty() ? QStringLiteral("not measured") : mmm(ms, 2), QStringLiteral("< 16 (a frame at 60 Hz)"),
-                     chartMet);
+        lines << row(QStringLiteral("paint a 1,000-round line chart ms, dpr %1").arg(QLatin1String(ratio)),
+                     ms.isEmpty() ? QStringLiteral("not measured") : mmm(ms, 2),
+                     QStringLiteral("< 16 (a frame at 60 Hz)"), chartMet);
     }
 
     for (const QString &line : std::as_const(lines))

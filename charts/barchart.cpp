@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace charts {
@@ -120,7 +121,7 @@ int BarChart::indexAt(QPointF position) const
 {
     const Layout l = layout(PixelGrid(devicePixelRatioF()));
     if (isEmpty() || position.x() < l.columns.left() || position.x() >= l.columns.right()) return -1;
-    return std::clamp(int((position.x() - l.columns.left()) / (l.columns.width() / count())), 0, count() - 1);
+    return std::min(int((position.x() - l.columns.left()) / (l.columns.width() / count())), count() - 1);
 }
 
 QSize BarChart::sizeHint() const
@@ -147,7 +148,9 @@ void BarChart::paintChart(QPainter &painter, const ChartColors &colors) const
     const qreal line = QFontMetricsF(font()).height();
     if (!m_caption.isEmpty()) {
         painter.setPen(colors.text);
-        painter.drawText(QRectF(gap(), gap(), width() - 2 * gap(), line), Qt::AlignCenter, m_caption);
+        const qreal room = std::max(0.0, width() - 2 * gap());
+        painter.drawText(QRectF(gap(), gap(), room, line), Qt::AlignCenter,
+                         QFontMetricsF(font()).elidedText(m_caption, Qt::ElideRight, room));
     }
     painter.setPen(QPen(colors.axis, grid.lineWidth(), Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(l.columns.left(), l.baseline), QPointF(l.columns.right(), l.baseline));
@@ -164,11 +167,11 @@ void BarChart::paintBar(QPainter &painter, int index, const Layout &layout, cons
     const QRectF column = slot(index, layout);
     const QRectF box = barRect(index, layout, grid);
     if (!box.isEmpty()) {
-        painter.fillRect(box, bar.color);
+        const QColor fill = bar.color.isValid() ? bar.color : colors.axis;
+        painter.fillRect(box, fill);
         // The rim lies inside the bar, on whole device pixels.
         const qreal inset = grid.lineWidth() / 2;
-        painter.setPen(
-            QPen(outlineOf(bar.color, colors), grid.lineWidth(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setPen(QPen(outlineOf(fill, colors), grid.lineWidth(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(box.adjusted(inset, inset, -inset, -inset));
     }

@@ -18,7 +18,7 @@ public:
     struct Bar {
         QString label;
         double value = 0; // not a number: no bar, "no value"
-        QColor color;
+        QColor color; // an invalid one: the axis colour
     };
 
     explicit BarChart(QWidget *parent = nullptr);

@@ -166,7 +166,7 @@ int LineChart::indexAt(QPointF position) const
     if (count() == 1) return 0;
     const QTransform &pixels = plot.toPixels;
     const double at = pixels.m11() > 0 ? (position.x() - pixels.dx()) / pixels.m11() : 0;
-    return std::clamp(int(std::lround(at)), 0, count() - 1);
+    return int(std::lround(std::clamp(at, 0.0, count() - 1.0)));
 }
 
 QSize LineChart::sizeHint() const
@@ -222,8 +222,8 @@ void LineChart::paintAxes(QPainter &painter, const LinePlot &plot, const ChartCo
 // rounds costs Qt's rasterizer a quarter of a second, as segments a few
 // milliseconds. Segments shorter than a few pixels get square ends, which
 // cost a third of round ones and overlap their neighbours' as round ones
-// would; longer ones get round ends, so a bend shows no notch. The points are mapped to pixels here rather than by the painter:
-// a pen under a painter's scale costs three times as much.
+// would; longer ones get round ends, so a bend shows no notch. The points are mapped to pixels here rather than by the
+// painter: a pen under a painter's scale costs three times as much.
 void LineChart::paintLines(QPainter &painter, const LinePlot &plot, const ChartColors &colors) const
 {
     const Qt::PenCapStyle cap = plot.toPixels.m11() < ShortSegment ? Qt::SquareCap : Qt::RoundCap;
@@ -256,7 +256,7 @@ void LineChart::paintMarked(QPainter &painter, const LinePlot &plot, const Chart
     const qreal width = metrics.horizontalAdvance(label) + gap();
     const bool right = at.x() + radius + width <= plot.area.right();
     const qreal left = right ? at.x() + radius + gap() / 2 : at.x() - radius - gap() / 2 - width;
-    const qreal top = std::clamp(at.y() - metrics.height() / 2, 0.0, height() - metrics.height());
+    const qreal top = std::max(0.0, std::min(at.y() - metrics.height() / 2, height() - metrics.height()));
     const QRectF box(left, top, width, metrics.height());
     QColor ground = colors.background;
     ground.setAlphaF(0.8f);

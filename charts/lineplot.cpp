@@ -4,6 +4,7 @@
 
 #include "charts/axis.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace charts {
@@ -89,7 +90,7 @@ QList<Tick> xLabels(const LineData &data, const LinePlot &plot, const QRectF &bo
         const QString label = formatNumber(locale, number, 0);
         const qreal width = metrics.horizontalAdvance(label);
         // Kept inside the widget, so the last label is never cut off.
-        const qreal left = std::clamp(x - width / 2, bounds.left(), bounds.right() - width);
+        const qreal left = std::max(bounds.left(), std::min(x - width / 2, bounds.right() - width));
         ticks << Tick{grid.line(x), label, QRectF(left, top, width, line)};
     }
     return apart(ticks, line / 2);

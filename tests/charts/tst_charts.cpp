@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -153,6 +154,7 @@ private Q_SLOTS:
     void screenReaderHearsNameDescriptionAndRole();
     void focusFrame();
     void roomAtTheMinimumSize();
+    void oddInputs();
 };
 
 void TestCharts::cleanup()
@@ -502,6 +504,35 @@ void TestCharts::roomAtTheMinimumSize()
     bar.setBars(discBars());
     bar.resize(bar.minimumSizeHint());
     QVERIFY(bar.barRect(0).height() > 20 && bar.barRect(0).width() > 10);
+}
+
+// Whatever the values and the size, the charts paint and speak: what is
+// not a number is a gap, and the round numbers do not overflow.
+void TestCharts::oddInputs()
+{
+    const double nan = qQNaN();
+    const double inf = qInf();
+    LineChart line;
+    line.setSeries({nan, inf, -inf, 1e300, -1e300, 0, 1.7e308, -1.7e308}, {inf, nan, 5}, INT_MAX);
+    line.setMarked(1);
+    BarChart bar;
+    bar.setBars(
+        {{QString(), nan, QColor()}, {u"x"_s, inf, Qt::red}, {u"y"_s, -5, QColor()}, {u"z"_s, 1e300, Qt::blue}});
+    bar.setCaption(QString(300, u'w'));
+    for (charts::Chart *chart : {static_cast<charts::Chart *>(&line), static_cast<charts::Chart *>(&bar)})
+        for (const QSize size : {QSize(1, 1), QSize(3, 3), QSize(40, 30), QSize(500, 300)}) {
+            chart->resize(size);
+            chart->setCurrent(-1);
+            for (const qreal ratio : {1.0, 2.0})
+                QVERIFY(!painted(*chart, ratio).isNull());
+            QTest::keyClick(chart, Qt::Key_Right);
+            QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(size.width() / 2, size.height() / 2));
+            QVERIFY(chart->current() >= 0);
+        }
+    line.setCurrent(0);
+    QCOMPARE(accessibility::announced(&line, QAccessible::Description), u"Round 2,147,483,647: no score"_s);
+    bar.setCurrent(0);
+    QVERIFY(accessibility::announced(&bar, QAccessible::Description).endsWith(u": no value, bar 1 of 4"_s));
 }
 
 QTEST_MAIN(TestCharts)
