@@ -373,6 +373,7 @@ void Window1::recordRound()
     // A history that cannot be written costs this record only; the game goes
     // on and the reason waits for whoever asks.
     m_historyError = progress::appendRound(progress::historyFilePath(), record).error;
+    Q_EMIT roundRecorded();
 }
 
 void Window1::CheckScore()

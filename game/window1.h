@@ -92,6 +92,11 @@ public:
     // was, or before the first round ends.
     const QString &lastHistoryError() const { return m_historyError; }
 
+Q_SIGNALS:
+    // A round that ended by the clock or a cleared field was offered to the
+    // history; lastHistoryError() tells whether it went in.
+    void roundRecorded();
+
 protected:
     void Event_Open() override;
     void Event_Close() override;
