@@ -16,6 +16,9 @@ namespace {
 constexpr qreal TickLength = 0.3;
 // The grid lines at least this many lines of the font apart.
 constexpr qreal YTickSpacing = 2.2;
+// The points keep this share of a line of the font clear of the y axis
+// and of the right edge, so the first one is not drawn on the axis.
+constexpr qreal Inset = 0.5;
 
 struct Range {
     double low;
@@ -71,10 +74,6 @@ QList<double> roundNumbers(const LineData &data, int maxCount)
         if (v >= first && v <= last && v == std::floor(v)) numbers << v;
     return numbers;
 }
-
-// The points keep this share of a line of the font clear of the y axis
-// and of the right edge, so the first one is not drawn on the axis.
-constexpr qreal Inset = 0.5;
 
 QList<Tick> xLabels(const LineData &data, const LinePlot &plot, const QRectF &bounds, const QFontMetricsF &metrics,
                     const QLocale &locale, const PixelGrid &grid)

@@ -86,7 +86,7 @@ QList<QRgb> pixelsFrom(const QImage &image, QPoint from, QPoint step, int count)
     return pixels;
 }
 
-// The ground, the contrast of two colours as WCAG measures it.
+// The contrast of two colours as WCAG measures it (1 to 21).
 double luminance(const QColor &color)
 {
     const auto linear = [](float c) { return c <= 0.03928f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
