@@ -20,8 +20,9 @@ QRect besideWindow(const QRect &mainFrame, QSize preferred, QSize minimum, const
 {
     const int height
         = std::max(minimum.height(), std::min(preferred.height(), available.height() - frame.top() - frame.bottom()));
-    const int top = std::clamp(mainFrame.top() + frame.top(), available.top() + frame.top(),
-                               std::max(available.top() + frame.top(), available.bottom() + 1 - frame.bottom() - height));
+    const int top
+        = std::clamp(mainFrame.top() + frame.top(), available.top() + frame.top(),
+                     std::max(available.top() + frame.top(), available.bottom() + 1 - frame.bottom() - height));
     const int rightRoom = clientRoom(available.right() - mainFrame.right() - gap, frame);
     if (rightRoom >= minimum.width())
         return {mainFrame.right() + 1 + gap + frame.left(), top, std::min(preferred.width(), rightRoom), height};

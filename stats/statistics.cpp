@@ -98,8 +98,8 @@ Statistics::Statistics()
         m_saveError = main->lastHistoryError();
     }
     const QSignalBlocker quiet(SpeedChoice);
-    SpeedChoice->setCurrentIndex(int(std::find(Speeds.begin(), Speeds.end(), speedFromWord(prefModule::MySpeed))
-                                     - Speeds.begin()));
+    SpeedChoice->setCurrentIndex(
+        int(std::find(Speeds.begin(), Speeds.end(), speedFromWord(prefModule::MySpeed)) - Speeds.begin()));
     reload();
 }
 
@@ -127,6 +127,7 @@ void Statistics::layOut()
 
     Pages = new QStackedWidget(content());
     Pages->setObjectName(u"Pages"_s);
+    Pages->setAccessibleName(tr("Progress at the chosen speed"));
     NoRounds = new QLabel(content());
     NoRounds->setObjectName(u"NoRounds"_s);
     NoRounds->setAlignment(Qt::AlignCenter);

@@ -5,6 +5,7 @@
 
 #include "game/speed.h"
 #include "progress/historyreader.h"
+#include "progress/summary.h"
 #include "ui/implicitinstance.h"
 #include "ui/window.h"
 

@@ -84,9 +84,9 @@ QString Wording::scoreChartSummary(const progress::SpeedSummary &summary)
     const qsizetype shown = summary.series.size();
     const QString rounds = shown == 1 ? tr("%1, last round").arg(speedName(summary.speed))
                                       : tr("%1, last %2 rounds").arg(speedName(summary.speed)).arg(shown);
-    QString sentence = tr("%1: best %2, average %3")
-                           .arg(rounds, best(summary.best),
-                                score(meanScore(summary.series.cbegin(), summary.series.cend())));
+    QString sentence
+        = tr("%1: best %2, average %3")
+              .arg(rounds, best(summary.best), score(meanScore(summary.series.cbegin(), summary.series.cend())));
     const QString direction = trend(summary.series);
     if (!direction.isEmpty()) sentence += tr(", %1").arg(direction);
     return sentence + u'.';

@@ -58,7 +58,7 @@ namespace {
 Qt::WindowFlags titleBarFlags(Window::TitleBar titleBar)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                            | Qt::WindowCloseButtonHint;
+        | Qt::WindowCloseButtonHint;
     if (titleBar != Window::TitleBar::CloseBox) flags |= Qt::WindowMinimizeButtonHint;
     if (titleBar == Window::TitleBar::Resizable) flags |= Qt::WindowMaximizeButtonHint;
     return flags;

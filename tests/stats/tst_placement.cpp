@@ -22,8 +22,7 @@ void TestPlacement::beside_data()
     // Main window frames; the window's frame is 2 px all round, the gap 20 px.
     QTest::newRow("room on the right") << QRect(18, 48, 504, 610) << screen << QRect(544, 50, 680, 700);
     QTest::newRow("narrowed on the right") << QRect(418, 48, 504, 610) << screen << QRect(944, 50, 334, 700);
-    QTest::newRow("left when the right is too narrow")
-        << QRect(700, 48, 504, 610) << screen << QRect(2, 50, 676, 700);
+    QTest::newRow("left when the right is too narrow") << QRect(700, 48, 504, 610) << screen << QRect(2, 50, 676, 700);
     QTest::newRow("moved up to fit the screen") << QRect(18, 600, 504, 610) << screen << QRect(544, 322, 680, 700);
     QTest::newRow("shortened on a low screen")
         << QRect(18, 0, 504, 610) << QRect(0, 0, 1280, 600) << QRect(544, 2, 680, 596);

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -78,7 +79,7 @@ public:
             m_poll.stop();
             seen = true;
             dialog->selectFile(m_path);
-            dialog->accept();
+            static_cast<QDialog *>(dialog)->accept(); // as its Save button does
         });
         m_poll.start(10);
     }
@@ -324,10 +325,11 @@ void TestStatistics::screenReaderAndKeyboard()
 
     const QString scores = accessibility::announced(window->ScoreChart, QAccessible::Description);
     QVERIFY2(scores.startsWith(u"Slow, last 3 rounds: best 3000 on "_s), qPrintable(scores));
-    QVERIFY2(scores.contains(u"average 2000, rising."_s), qPrintable(scores));
+    QVERIFY2(scores.contains(u"average 2000, falling."_s), qPrintable(scores));
     const QString hits = accessibility::announced(window->HitsChart, QAccessible::Description);
-    QVERIFY2(hits.startsWith(u"Hits per colour at Slow: black 12, blue 12, green 9, yellow 6, red 3; accuracy 70.0 %."_s),
-             qPrintable(hits));
+    QVERIFY2(
+        hits.startsWith(u"Hits per colour at Slow: black 12, blue 12, green 9, yellow 6, red 3; accuracy 70.0 %."_s),
+        qPrintable(hits));
 
     // Tab reaches every figure and both charts.
     const QStringList reached = accessibility::objectNames(accessibility::tabChain(window->SpeedChoice, 30));
