@@ -6,6 +6,7 @@
 #include "shell/module1.h"
 #include "game/myball.h"
 #include "prefs/prefmodule.h"
+#include "progress/historywriter.h"
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "ui/controls.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -280,6 +282,7 @@ void Window1::MyStart_Action()
     }
     MakeBallsVisible();
     SetRandomStartupLocations();
+    m_tally.reset();
     Timer1->start();
     Timer2->start();
     M = 0;
@@ -349,12 +352,28 @@ void Window1::ClearField()
 
 void Window1::finishRound()
 {
+    recordRound();
     CheckScore();
     if (!NewHighScoreFlag) return;
     // The name entry takes the keyboard, so that typing and Return go to it.
     Congratulations *entry = Congratulations::showAt(QPoint(left() + width() + 40, top() + 20));
     entry->recordRound(MyScore, Bonus, speedWord(selectedSpeed()));
     entry->NameField->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Window1::recordRound()
+{
+    progress::RoundRecord record = m_tally.record();
+    record.ended = QDateTime::currentDateTime();
+    record.speed = selectedSpeed();
+    record.end = M == TargetCount ? progress::RoundEnd::Cleared : progress::RoundEnd::Clock;
+    record.score = MyScore;
+    record.bonus = Bonus;
+    record.seconds = RoundSeconds - Seconds;
+    // A history that cannot be written costs this record only; the game goes
+    // on and the reason waits for whoever asks.
+    m_historyError = progress::appendRound(progress::historyFilePath(), record).error;
+    Q_EMIT roundRecorded();
 }
 
 void Window1::CheckScore()
@@ -436,6 +455,7 @@ void Window1::MyBall1_MouseDown(MyBall *T)
     }
     MyScore += T->Points * speedFactors(selectedSpeed()).hit;
     showScore();
+    m_tally.hit(targetGroup(T->Index()));
     ++M;
     if (M == TargetCount) ClearField();
     if (GroupBox1->isEnabled()) finishRound();
@@ -445,6 +465,7 @@ bool Window1::Event_MouseDown(int, int)
 {
     if (!roundRunning()) return true;
     MyScore -= MissCharge;
+    m_tally.miss();
     showScore();
     return false;
 }

@@ -41,6 +41,7 @@ MenuBar1::MenuBar1()
                        "High Scores",
                        {
                            Item{"HighScoresShowHighScores", "Show High Scores"},
+                           Item{"HighScoresShowStatistics", "Show Statistics"},
                        }},
                       {"CheckforUpdateMenu",
                        "Check for Update",
