@@ -9,3 +9,4 @@ QJsonObject measureTickAndClick();
 QJsonObject measureTimers(int seconds);
 QJsonObject measureIdle(int seconds);
 QJsonObject measureChartPaint();
+QJsonObject measureStatisticsOpen();
