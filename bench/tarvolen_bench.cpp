@@ -1,13 +1,18 @@
 // The benchmark runner: start-up time and memory against a bare Qt window,
-// then the tick, the click, the timers, the idle cost and the line chart's
-// paint measured inside game processes. Prints one table and writes the figures as JSON.
+// then the tick, the click, the timers and the idle cost measured inside
+// game processes, the files (a 10 MB line, the round history) and the
+// statistics (the line chart's paint, opening the window). Prints one table
+// and writes the figures as JSON.
 //
 //   tarvolen_bench [--runs N] [--timer-seconds S] [--json FILE]
 #include "bench/measure.h"
+#include "progress/historyreader.h"
+#include "progress/historywriter.h"
 #include "ui/files.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -154,6 +159,52 @@ QJsonObject longLine(int runs)
     return {{QStringLiteral("read_ms"), spread(ms)}};
 }
 
+// A round as the game records it, the n-th of a player's history.
+progress::RoundRecord sampleRound(int n)
+{
+    progress::RoundRecord round;
+    round.ended = QDateTime(QDate(2026, 12, 13), QTime(9, 15, 2)).addSecs(qint64(n) * 70);
+    round.speed = Speed(1 + n % 3);
+    round.score = 1000 + n % 5000;
+    round.seconds = 60;
+    round.hits = {4, 4, 3, 2, 1};
+    round.misses = n % 17;
+    round.meanGapMs = 2500;
+    round.shortestGapMs = 800;
+    return round;
+}
+
+// The round history: a record appended as each round ends (to a file that
+// grows to `appends` lines), and a history of 10,000 rounds read whole.
+QJsonObject roundHistory(int appends, int reads)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rounds.csv"));
+    std::vector<double> appendMs;
+    for (int i = 0; i < appends; ++i) {
+        const progress::RoundRecord round = sampleRound(i);
+        QElapsedTimer clock;
+        clock.start();
+        const bool written = progress::appendRound(path, round).ok();
+        appendMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (!written) return {};
+    }
+    QList<progress::RoundRecord> rounds;
+    for (int i = 0; i < 10000; ++i)
+        rounds << sampleRound(i);
+    const QString longPath = dir.filePath(QStringLiteral("long.csv"));
+    if (!progress::exportHistory(rounds, longPath).ok()) return {};
+    std::vector<double> readMs;
+    for (int i = 0; i < reads; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const bool whole = progress::readHistory(longPath).records.size() == rounds.size();
+        readMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (!whole) return {};
+    }
+    return {{QStringLiteral("append_ms"), spread(appendMs)}, {QStringLiteral("read_10000_ms"), spread(readMs)}};
+}
+
 // An X server of our own for the measurements on a real window system.
 class Xvfb {
 public:
@@ -219,6 +270,7 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
     QJsonObject all;
     all.insert(QStringLiteral("startup"), startup(runs));
     all.insert(QStringLiteral("long_line"), longLine(std::max(1, runs / 3)));
+    all.insert(QStringLiteral("round_history"), roundHistory(1000, std::max(1, runs)));
     all.insert(QStringLiteral("offscreen"), measureInChild(QStringLiteral("tick"), QStringLiteral("offscreen")));
     {
         Xvfb x;
@@ -311,6 +363,18 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
     lines << row(QStringLiteral("10 MB line read ms (min/med/max)"),
                  longLineMs.isEmpty() ? QStringLiteral("read failed") : mmm(longLineMs, 1), QStringLiteral("< 1000"),
                  longLineMet);
+
+    const QJsonObject history = all[QStringLiteral("round_history")].toObject();
+    const QJsonObject appendMs = history[QStringLiteral("append_ms")].toObject();
+    const QJsonObject readMs = history[QStringLiteral("read_10000_ms")].toObject();
+    const bool appendMet = !appendMs.isEmpty() && appendMs[QStringLiteral("median")].toDouble() < 1.0;
+    allMet = allMet && appendMet;
+    lines << row(QStringLiteral("append a round record ms"),
+                 appendMs.isEmpty() ? QStringLiteral("append failed") : mmm(appendMs, 3), QStringLiteral("< 1"),
+                 appendMet)
+          << row(QStringLiteral("read a 10,000-round history ms"),
+                 readMs.isEmpty() ? QStringLiteral("read failed") : mmm(readMs, 1), QStringLiteral("(reference)"),
+                 !readMs.isEmpty());
 
     // Within a frame at 60 Hz, so a chart keeps up with a window being
     // resized.

@@ -9,6 +9,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <QBuffer>
 #include <QFile>
 
 #include <algorithm>
@@ -105,14 +106,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     checkRecord(appended);
     const QByteArray file(reinterpret_cast<const char *>(bytes), qsizetype(fileSize));
 
-    writeAll(historyFile, file);
-    const History all = readHistory(historyFile);
+    QBuffer buffer;
+    buffer.setData(file);
+    FUZZ_CHECK(buffer.open(QIODevice::ReadOnly));
+    const History all = readHistory(buffer);
     FUZZ_CHECK(all.error.isEmpty());
     FUZZ_CHECK(all.records.size() + all.badLines <= lineCount(file));
     for (const RoundRecord &round : all.records)
         checkRecord(round);
 
-    const History last = readHistory(historyFile, keep);
+    FUZZ_CHECK(buffer.seek(0));
+    const History last = readHistory(buffer, keep);
     FUZZ_CHECK(last.records == all.records.last(std::min(keep, all.records.size())));
     FUZZ_CHECK(last.badLines == all.badLines);
 
@@ -121,7 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     FUZZ_CHECK(exported.records == all.records && exported.badLines == 0);
 
     // A cut-off last line, completed by the append's line end, may read as a
-    // record of its own; nothing before it changes.
+    // record of its own; nothing before it changes, and the file reads as
+    // its bytes did.
+    writeAll(historyFile, file);
     FUZZ_CHECK(appendRound(historyFile, appended).ok());
     const History after = readHistory(historyFile);
     const qsizetype added = after.records.size() - all.records.size();

@@ -36,7 +36,7 @@ max_len() {
     case "$1" in
     prefs) echo 1024 ;;
     scores) echo 2048 ;;
-    rounds) echo 4096 ;;
+    rounds) echo 2048 ;;
     feed) echo 4096 ;;
     text) echo 512 ;;
     esac

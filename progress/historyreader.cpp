@@ -62,44 +62,56 @@ private:
 };
 
 // Reads on to the end of a line too long to keep, into `buffer`.
-void skipRestOfLine(QFile &file, QByteArray &buffer)
+void skipRestOfLine(QIODevice &device, QByteArray &buffer)
 {
     for (;;) {
-        const qint64 size = file.readLine(buffer.data(), buffer.size());
+        const qint64 size = device.readLine(buffer.data(), buffer.size());
         if (size <= 0 || buffer[size - 1] == '\n') return;
     }
 }
 
-QString cannotRead(const QString &path, const QFile &file)
+// Whether reading stopped at a fault rather than at the end; only files
+// tell the two apart.
+bool failed(const QIODevice &device)
 {
-    return Messages::tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    return file && file->error() != QFileDevice::NoError;
+}
+
+QString cannotRead(const QString &path, const QIODevice &device)
+{
+    return Messages::tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), device.errorString());
 }
 
 } // namespace
 
 History readHistory(const QString &path, qsizetype keep)
 {
-    History history;
     QFile file(path);
-    if (!file.exists()) return history;
-    if (!file.open(QIODevice::ReadOnly)) {
-        history.error = cannotRead(path, file);
-        return history;
-    }
+    if (!file.exists()) return {};
+    if (!file.open(QIODevice::ReadOnly)) return History{{}, 0, cannotRead(path, file)};
+    History history = readHistory(file, keep);
+    if (!history.error.isEmpty()) history.error = cannotRead(path, file);
+    return history;
+}
+
+History readHistory(QIODevice &device, qsizetype keep)
+{
+    History history;
     HistoryLines lines(history, keep);
     // readLine() stops one byte short of the buffer's size for its '\0'.
     QByteArray buffer(MaxLineBytes + 1, Qt::Uninitialized);
     for (;;) {
-        const qint64 size = file.readLine(buffer.data(), buffer.size());
+        const qint64 size = device.readLine(buffer.data(), buffer.size());
         if (size <= 0) break;
         if (buffer[size - 1] == '\n') {
             lines.take(QByteArrayView(buffer.constData(), size));
         } else {
             lines.takeUnread();
-            skipRestOfLine(file, buffer);
+            skipRestOfLine(device, buffer);
         }
     }
-    if (file.error() != QFileDevice::NoError) history.error = cannotRead(path, file);
+    if (failed(device)) history.error = device.errorString();
     return history;
 }
 

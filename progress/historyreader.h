@@ -3,6 +3,7 @@
 
 #include "progress/roundrecord.h"
 
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
@@ -31,5 +32,8 @@ inline constexpr qint64 MaxLineBytes = 64 * 1024;
 // written). Lines may end with "\n" or "\r\n"; empty lines are passed over
 // uncounted, and a UTF-8 byte-order mark at the start is skipped.
 History readHistory(const QString &path, qsizetype keep = KeepRounds);
+// The same from a device open for reading, from where it stands to its end;
+// a file's read error is its own errorString().
+History readHistory(QIODevice &device, qsizetype keep = KeepRounds);
 
 } // namespace progress

@@ -7,6 +7,7 @@
 #include "tests/support/files.h"
 #include "tests/support/filesizelimit.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -179,6 +180,10 @@ void TestRoundHistory::appendsReadBackAndExport()
     QCOMPARE(history.records, rounds);
     QCOMPARE(history.badLines, 0);
     QVERIFY(history.error.isEmpty());
+    QBuffer bytes;
+    bytes.setData(file);
+    QVERIFY(bytes.open(QIODevice::ReadOnly));
+    QCOMPARE(readHistory(bytes).records, rounds);
 
     const QString exported = m_dir.filePath(u"exported.csv"_s);
     QVERIFY(exportHistory(history.records, exported).ok());
