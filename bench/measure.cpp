@@ -5,6 +5,7 @@
 #include "shell/module1.h"
 #include "game/myball.h"
 #include "game/window1.h"
+#include "i18n/language.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -175,4 +176,17 @@ QJsonObject measureIdle(int seconds)
     return {{QStringLiteral("cpu_ms"), used * 1000.0},
             {QStringLiteral("seconds"), seconds},
             {QStringLiteral("timers_running"), w->Timer1->isActive() || w->Timer2->isActive()}};
+}
+
+QJsonObject measureTranslationLoad()
+{
+    std::vector<double> ms;
+    for (int i = 0; i < 50; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const i18n::Translation german({QStringLiteral("de-DE")});
+        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (german.catalogue().isEmpty()) return {};
+    }
+    return {{QStringLiteral("load_ms"), stats(ms)}, {QStringLiteral("first_ms"), ms.front()}};
 }

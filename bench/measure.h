@@ -7,3 +7,5 @@
 QJsonObject measureTickAndClick();
 QJsonObject measureTimers(int seconds);
 QJsonObject measureIdle(int seconds);
+// Loading the German texts, the game's and Qt's, as the start-up does.
+QJsonObject measureTranslationLoad();
