@@ -180,13 +180,10 @@ QJsonObject measureIdle(int seconds)
 
 QJsonObject measureTranslationLoad()
 {
-    std::vector<double> ms;
-    for (int i = 0; i < 50; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        const i18n::Translation german({QStringLiteral("de-DE")});
-        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
-        if (german.catalogue().isEmpty()) return {};
-    }
-    return {{QStringLiteral("load_ms"), stats(ms)}, {QStringLiteral("first_ms"), ms.front()}};
+    QElapsedTimer clock;
+    clock.start();
+    const i18n::Translation german({QStringLiteral("de-DE")});
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    if (german.catalogue().isEmpty()) return {};
+    return {{QStringLiteral("load_ms"), ms}};
 }

@@ -7,5 +7,5 @@
 QJsonObject measureTickAndClick();
 QJsonObject measureTimers(int seconds);
 QJsonObject measureIdle(int seconds);
-// Loading the German texts, the game's and Qt's, as the start-up does.
+// Loading the German texts, the game's and Qt's, once, as the start-up does.
 QJsonObject measureTranslationLoad();

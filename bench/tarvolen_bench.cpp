@@ -147,8 +147,11 @@ QJsonObject languageStartup(int runs)
     const QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup_game");
     const QByteArrayList german{"LANGUAGE=de"};
     timeProcess(game, {}, german); // warm the page cache, Qt's German texts included
-    std::vector<double> germanMs, englishMs, germanMb, englishMb;
+    std::vector<double> germanMs, englishMs, germanMb, englishMb, loadMs;
     for (int i = 0; i < runs; ++i) {
+        const QJsonObject load = measureInChild(QStringLiteral("translation"), QStringLiteral("offscreen"));
+        if (load.isEmpty()) return {};
+        loadMs.push_back(load[QStringLiteral("load_ms")].toDouble());
         const Run de = timeProcess(game, {}, german);
         const Run en = timeProcess(game);
         germanMs.push_back(de.ms);
@@ -161,6 +164,7 @@ QJsonObject languageStartup(int runs)
             {QStringLiteral("german_rss_mb"), spread(germanMb)},
             {QStringLiteral("english_rss_mb"), spread(englishMb)},
             {QStringLiteral("extra_ms"), median(germanMs) - median(englishMs)},
+            {QStringLiteral("load_ms"), spread(loadMs)},
             {QStringLiteral("extra_rss_mb"), median(germanMb) - median(englishMb)}};
 }
 
@@ -255,8 +259,6 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
     QJsonObject all;
     all.insert(QStringLiteral("startup"), startup(runs));
     all.insert(QStringLiteral("language_startup"), languageStartup(runs * 2));
-    all.insert(QStringLiteral("translation_load"),
-               measureInChild(QStringLiteral("translation"), QStringLiteral("offscreen")));
     all.insert(QStringLiteral("long_line"), longLine(std::max(1, runs / 3)));
     all.insert(QStringLiteral("offscreen"), measureInChild(QStringLiteral("tick"), QStringLiteral("offscreen")));
     {
@@ -307,13 +309,13 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
     bool allMet = timeRatio <= 1.25 && rssRatio <= 1.3;
     {
         const QJsonObject l = all[QStringLiteral("language_startup")].toObject();
-        const QJsonObject load = all[QStringLiteral("translation_load")].toObject();
+        const QJsonObject load = l[QStringLiteral("load_ms")].toObject();
         const double extraMs = l[QStringLiteral("extra_ms")].toDouble();
         const double extraMb = l[QStringLiteral("extra_rss_mb")].toDouble();
-        const double loadMs = load[QStringLiteral("load_ms")].toObject()[QStringLiteral("median")].toDouble();
         // The whole start-up varies by more than a millisecond from run to
-        // run; the load itself, timed inside the process, is the goal's figure.
-        const bool loadMet = !load.isEmpty() && loadMs < 1.0;
+        // run; the load itself, timed inside a new process each run, is the
+        // goal's figure.
+        const bool loadMet = !load.isEmpty() && load[QStringLiteral("median")].toDouble() < 1.0;
         const bool memoryMet = extraMb < 0.5;
         allMet = allMet && loadMet && memoryMet;
         lines << row(QStringLiteral("start-up ms German (min/med/max)"),
@@ -321,8 +323,7 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
               << row(QStringLiteral("start-up ms English (min/med/max)"),
                      mmm(l[QStringLiteral("english_ms")].toObject(), 1), QString(), true)
               << row(QStringLiteral("start-up ms German - English"), num(extraMs), QStringLiteral("(reference)"), true)
-              << row(QStringLiteral("German texts load ms (min/med/max)"),
-                     mmm(load[QStringLiteral("load_ms")].toObject(), 3), QStringLiteral("< 1"), loadMet)
+              << row(QStringLiteral("German texts load ms (min/med/max)"), mmm(load, 3), QStringLiteral("< 1"), loadMet)
               << row(QStringLiteral("peak RSS MB German - English"), num(extraMb), QStringLiteral("< 0.5"), memoryMet);
     }
     for (const char *platform : {"offscreen", "xvfb"}) {

@@ -40,10 +40,14 @@ QString servedBy(const QLocale &wanted, const QStringList &catalogues, bool anyC
 
 QStringList catalogues()
 {
+    // Filtered here rather than by a name filter, whose pattern would cost
+    // the start-up a regular expression.
     QStringList languages;
-    const auto files = QDir(CatalogueFolder).entryList({CataloguePrefix + u"*.qm"_s}, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        languages << file.sliced(CataloguePrefix.size()).chopped(3);
+    const auto files = QDir(CatalogueFolder).entryList(QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        if (file.startsWith(CataloguePrefix) && file.endsWith(u".qm"))
+            languages << file.sliced(CataloguePrefix.size()).chopped(3);
+    }
     return languages;
 }
 
