@@ -69,7 +69,13 @@ Translation::Translation(const QStringList &uiLanguages)
 {
     if (m_catalogue.isEmpty()) return;
     m_game = std::make_unique<QTranslator>();
-    if (m_game->load(CataloguePrefix + m_catalogue, CatalogueFolder)) QCoreApplication::installTranslator(m_game.get());
+    if (!m_game->load(CataloguePrefix + m_catalogue, CatalogueFolder)) {
+        // A catalogue that cannot be read leaves the whole game in English.
+        m_game.reset();
+        m_catalogue.clear();
+        return;
+    }
+    QCoreApplication::installTranslator(m_game.get());
     // Qt's own texts, where the system has them in this language.
     m_qt = std::make_unique<QTranslator>();
     if (m_qt->load(u"qtbase_"_s + m_catalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

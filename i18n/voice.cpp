@@ -28,7 +28,8 @@ std::optional<QLocale> voiceOf(const QList<QLocale> &voices, const QLocale &curr
 Utterance chooseUtterance(const QList<QLocale> &voices, const QLocale &current, const QLocale &language,
                           const QString &translated, const QString &english)
 {
-    if (language.language() != QLocale::English) {
+    // A message without a translation is English, whatever the game's language.
+    if (language.language() != QLocale::English && translated != english) {
         if (const auto voice = voiceOf(voices, current, language.language(), language.territory()))
             return {voice, translated};
     }

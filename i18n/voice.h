@@ -20,7 +20,8 @@ struct Utterance {
 };
 
 // What to say for a message whose text is `translated` in the game's
-// `language` and `english` in English, given the locales the speech engine
+// `language` (the same as `english` where it has no translation) and
+// `english` in English, given the locales the speech engine
 // has voices for and the one it is set to: the translation with a voice of
 // its language when the engine has one; else the English text with an
 // English voice; else, with no English voice either, the English text with

@@ -40,29 +40,38 @@ void TestVoice::chooseUtterance_data()
     QTest::addColumn<QLocale>("language");
     QTest::addColumn<std::optional<QLocale>>("voice");
     QTest::addColumn<bool>("translated");
+    QTest::addColumn<QString>("translation");
 
     const QList<QLocale> flite{English};
     const QList<QLocale> speechd{English, British, German, French, Portuguese};
     const std::optional<QLocale> engineOwn;
+    const QString translation = u"the translation"_s;
 
     QTest::newRow("English only, German game: English")
-        << flite << English << German << std::optional(English) << false;
-    QTest::newRow("English only, English game") << flite << English << English << std::optional(English) << false;
-    QTest::newRow("German voice, German game: German") << speechd << English << German << std::optional(German) << true;
-    QTest::newRow("French voice, French game: French") << speechd << German << French << std::optional(French) << true;
+        << flite << English << German << std::optional(English) << false << translation;
+    QTest::newRow("English only, English game")
+        << flite << English << English << std::optional(English) << false << translation;
+    QTest::newRow("German voice, German game: German")
+        << speechd << English << German << std::optional(German) << true << translation;
+    QTest::newRow("French voice, French game: French")
+        << speechd << German << French << std::optional(French) << true << translation;
     QTest::newRow("Portuguese voice for the Brazilian game")
-        << speechd << English << Brazilian << std::optional(Portuguese) << true;
+        << speechd << English << Brazilian << std::optional(Portuguese) << true << translation;
     QTest::newRow("Brazilian voice before the current Portuguese one")
-        << QList<QLocale>{Portuguese, Brazilian} << Portuguese << Brazilian << std::optional(Brazilian) << true;
-    QTest::newRow("no Polish voice: English")
-        << speechd << German << QLocale(QLocale::Polish, QLocale::Poland) << std::optional(English) << false;
+        << QList<QLocale>{Portuguese, Brazilian} << Portuguese << Brazilian << std::optional(Brazilian) << true
+        << translation;
+    QTest::newRow("no Polish voice: English") << speechd << German << QLocale(QLocale::Polish, QLocale::Poland)
+                                              << std::optional(English) << false << translation;
     QTest::newRow("the current English voice is kept")
-        << speechd << British << QLocale(QLocale::Dutch) << std::optional(British) << false;
+        << speechd << British << QLocale(QLocale::Dutch) << std::optional(British) << false << translation;
     QTest::newRow("else the first English voice")
-        << QList<QLocale>{British, English} << French << German << std::optional(British) << false;
+        << QList<QLocale>{British, English} << French << German << std::optional(British) << false << translation;
     QTest::newRow("neither German nor English: English text, engine's voice")
-        << QList<QLocale>{French} << French << German << engineOwn << false;
-    QTest::newRow("no voices at all") << QList<QLocale>() << QLocale::c() << German << engineOwn << false;
+        << QList<QLocale>{French} << French << German << engineOwn << false << translation;
+    QTest::newRow("no voices at all") << QList<QLocale>() << QLocale::c() << German << engineOwn << false
+                                      << translation;
+    QTest::newRow("a message without translation: English voice")
+        << speechd << German << German << std::optional(English) << false << u"Game over!"_s;
 }
 
 void TestVoice::chooseUtterance()
@@ -72,10 +81,11 @@ void TestVoice::chooseUtterance()
     QFETCH(QLocale, language);
     QFETCH(std::optional<QLocale>, voice);
     QFETCH(bool, translated);
+    QFETCH(QString, translation);
 
-    const i18n::Utterance said = i18n::chooseUtterance(voices, current, language, u"Fin de partie"_s, u"Game over!"_s);
+    const i18n::Utterance said = i18n::chooseUtterance(voices, current, language, translation, u"Game over!"_s);
     QCOMPARE(said.voice, voice);
-    QCOMPARE(said.text, translated ? u"Fin de partie"_s : u"Game over!"_s);
+    QCOMPARE(said.text, translated ? translation : u"Game over!"_s);
 }
 
 // On this system's engine (flite has English voices only) the game in
