@@ -10,6 +10,7 @@
 #include "info/selftest.h"
 #include "prefs/prefmodule.h"
 #include "scores/gamescores.h"
+#include "stats/statistics.h"
 #include "ui/menubar.h"
 #include "ui/menuhandlers.h"
 
@@ -38,6 +39,7 @@ App::App()
     handlers.add(QStringLiteral("HelpShowHelp"), [this] { return _HelpShowHelp_Action(); });
     handlers.add(QStringLiteral("FilePrintHelp"), [this] { return _FilePrintHelp_Action(); });
     handlers.add(QStringLiteral("HighScoresShowHighScores"), [this] { return _HighScoresShowHighScores_Action(); });
+    handlers.add(QStringLiteral("HighScoresShowStatistics"), [this] { return _HighScoresShowStatistics_Action(); });
     ui::setEnableMenuItemsHandler([this] { Event_EnableMenuItems(); });
 }
 
@@ -87,4 +89,11 @@ bool App::_FilePrintHelp_Action()
 bool App::_HighScoresShowHighScores_Action()
 {
     return showBesideMainWindow<GameScores>(0, Window1::instance()->width() + 20);
+}
+
+bool App::_HighScoresShowStatistics_Action()
+{
+    Window1::instance();
+    Statistics::showBesideMainWindow();
+    return true;
 }

@@ -24,6 +24,7 @@ public:
     bool _HelpShowHelp_Action();
     bool _FilePrintHelp_Action();
     bool _HighScoresShowHighScores_Action();
+    bool _HighScoresShowStatistics_Action();
 
 private:
     static inline App *s_instance = nullptr;

@@ -2,6 +2,7 @@
 #include "bench/measure.h"
 
 #include "app/app.h"
+#include "charts/linechart.h"
 #include "shell/module1.h"
 #include "game/myball.h"
 #include "game/window1.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -176,6 +179,41 @@ QJsonObject measureIdle(int seconds)
     return {{QStringLiteral("cpu_ms"), used * 1000.0},
             {QStringLiteral("seconds"), seconds},
             {QStringLiteral("timers_running"), w->Timer1->isActive() || w->Timer2->isActive()}};
+}
+
+// A line chart as the statistics window shows it: 1,000 rounds, their
+// running average of 10, the best marked and one round highlighted,
+// painted into an image at device pixel ratios 1 and 2.
+QJsonObject measureChartPaint()
+{
+    QList<double> scores;
+    QRandomGenerator random(1);
+    for (int i = 0; i < 1000; ++i)
+        scores << 30000.0 + 10.0 * i + double(random.bounded(16000)) - 8000.0;
+    QList<double> average(9, qQNaN());
+    for (int i = 9; i < scores.size(); ++i)
+        average << std::accumulate(scores.begin() + i - 9, scores.begin() + i + 1, 0.0) / 10;
+    charts::LineChart chart;
+    chart.resize(800, 400);
+    chart.setSeries(scores, average, 1501);
+    chart.setMarked(int(std::max_element(scores.begin(), scores.end()) - scores.begin()));
+    chart.setCurrent(500);
+
+    QJsonObject result;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QImage image(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        chart.render(&image); // the first paint loads the font
+        std::vector<double> ms;
+        QElapsedTimer clock;
+        for (int i = 0; i < 200; ++i) {
+            clock.start();
+            chart.render(&image);
+            ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
+        result.insert(ratio == 1 ? QStringLiteral("ratio_1_ms") : QStringLiteral("ratio_2_ms"), stats(ms));
+    }
+    return result;
 }
 
 QJsonObject measureTranslationLoad()

@@ -1,5 +1,6 @@
-// Measurements made inside one game process (tick, click, timers, idle),
-// each printed as one JSON object on standard output.
+// Measurements made inside one game process (tick, click, timers, idle,
+// the statistics' line chart), each printed as one JSON object on standard
+// output.
 #pragma once
 
 #include <QJsonObject>
@@ -7,5 +8,6 @@
 QJsonObject measureTickAndClick();
 QJsonObject measureTimers(int seconds);
 QJsonObject measureIdle(int seconds);
+QJsonObject measureChartPaint();
 // Loading the German texts, the game's and Qt's, once, as the start-up does.
 QJsonObject measureTranslationLoad();

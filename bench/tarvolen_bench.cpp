@@ -1,6 +1,6 @@
 // The benchmark runner: start-up time and memory against a bare Qt window,
-// then the tick, the click, the timers and the idle cost measured inside
-// game processes. Prints one table and writes the figures as JSON.
+// then the tick, the click, the timers, the idle cost and the line chart's
+// paint measured inside game processes. Prints one table and writes the figures as JSON.
 //
 //   tarvolen_bench [--runs N] [--timer-seconds S] [--json FILE]
 #include "bench/measure.h"
@@ -236,7 +236,7 @@ private:
 QString row(const QString &figure, const QString &measured, const QString &goal, bool met)
 {
     return QStringLiteral("%1 %2 %3 %4")
-        .arg(figure, -34)
+        .arg(figure, -44)
         .arg(measured, -40)
         .arg(goal, -26)
         .arg(met ? "met" : "NOT MET");
@@ -278,6 +278,7 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
     }
     all.insert(QStringLiteral("idle"),
                measureInChild(QStringLiteral("idle"), QStringLiteral("offscreen"), {QStringLiteral("10")}));
+    all.insert(QStringLiteral("line_chart"), measureInChild(QStringLiteral("chart"), QStringLiteral("offscreen")));
 
     // The table.
     const auto num = [](double v, int decimals = 2) { return QString::number(v, 'f', decimals); };
@@ -370,6 +371,18 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
                  longLineMs.isEmpty() ? QStringLiteral("read failed") : mmm(longLineMs, 1), QStringLiteral("< 1000"),
                  longLineMet);
 
+    // Within a frame at 60 Hz, so a chart keeps up with a window being
+    // resized.
+    const QJsonObject chart = all[QStringLiteral("line_chart")].toObject();
+    for (const char *ratio : {"1", "2"}) {
+        const QJsonObject ms = chart[QStringLiteral("ratio_%1_ms").arg(QLatin1String(ratio))].toObject();
+        const bool chartMet = !ms.isEmpty() && ms[QStringLiteral("median")].toDouble() < 16;
+        allMet = allMet && chartMet;
+        lines << row(QStringLiteral("paint a 1,000-round line chart ms, dpr %1").arg(QLatin1String(ratio)),
+                     ms.isEmpty() ? QStringLiteral("not measured") : mmm(ms, 2),
+                     QStringLiteral("< 16 (a frame at 60 Hz)"), chartMet);
+    }
+
     for (const QString &line : std::as_const(lines))
         std::printf("%s\n", qPrintable(line));
     all.insert(QStringLiteral("all_goals_met"), allMet);
@@ -395,6 +408,8 @@ int main(int argc, char *argv[])
             result = measureTimers(seconds);
         else if (what == "idle")
             result = measureIdle(seconds);
+        else if (what == "chart")
+            result = measureChartPaint();
         else if (what == "translation")
             result = measureTranslationLoad();
         std::printf("%s\n", QJsonDocument(result).toJson(QJsonDocument::Compact).constData());

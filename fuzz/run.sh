@@ -36,12 +36,13 @@ max_len() {
     case "$1" in
     prefs) echo 1024 ;;
     scores) echo 2048 ;;
+    rounds) echo 4096 ;;
     feed) echo 4096 ;;
     text) echo 512 ;;
     esac
 }
 
-for harness in ${HARNESSES:-text prefs scores feed}; do
+for harness in ${HARNESSES:-text prefs scores rounds feed}; do
     corpus="$build/fuzz-corpus/$harness"
     artifacts="$build/fuzz-artifacts"
     mkdir -p "$corpus" "$artifacts"

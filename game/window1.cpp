@@ -6,9 +6,9 @@
 #include "shell/module1.h"
 #include "game/myball.h"
 #include "prefs/prefmodule.h"
+#include "progress/historywriter.h"
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
-#include "scores/scoretable.h"
 #include "ui/controls.h"
 #include "ui/sound.h"
 #include "ui/speech.h"
@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -132,9 +133,9 @@ void Window1::layOut()
         button->setFont(ui::designFont(QStringLiteral("System"), 0, true));
         return button;
     };
-    RadioButton1 = radio("RadioButton1", scores::shownSpeed(speedWord(Speed::Slow)), {175, 496, 75, 20});
-    RadioButton2 = radio("RadioButton2", scores::shownSpeed(speedWord(Speed::Medium)), {175, 520, 79, 20});
-    RadioButton3 = radio("RadioButton3", scores::shownSpeed(speedWord(Speed::Fast)), {175, 544, 72, 20});
+    RadioButton1 = radio("RadioButton1", speedName(Speed::Slow), {175, 496, 75, 20});
+    RadioButton2 = radio("RadioButton2", speedName(Speed::Medium), {175, 520, 79, 20});
+    RadioButton3 = radio("RadioButton3", speedName(Speed::Fast), {175, 544, 72, 20});
     RadioButton1->setChecked(true);
 
     describeControls();
@@ -293,6 +294,7 @@ void Window1::MyStart_Action()
     }
     MakeBallsVisible();
     SetRandomStartupLocations();
+    m_tally.reset();
     Timer1->start();
     Timer2->start();
     M = 0;
@@ -362,12 +364,28 @@ void Window1::ClearField()
 
 void Window1::finishRound()
 {
+    recordRound();
     CheckScore();
     if (!NewHighScoreFlag) return;
     // The name entry takes the keyboard, so that typing and Return go to it.
     Congratulations *entry = Congratulations::showAt(QPoint(left() + width() + 40, top() + 20));
     entry->recordRound(MyScore, Bonus, speedWord(selectedSpeed()));
     entry->NameField->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Window1::recordRound()
+{
+    progress::RoundRecord record = m_tally.record();
+    record.ended = QDateTime::currentDateTime();
+    record.speed = selectedSpeed();
+    record.end = M == TargetCount ? progress::RoundEnd::Cleared : progress::RoundEnd::Clock;
+    record.score = MyScore;
+    record.bonus = Bonus;
+    record.seconds = RoundSeconds - Seconds;
+    // A history that cannot be written costs this record only; the game goes
+    // on and the reason waits for whoever asks.
+    m_historyError = progress::appendRound(progress::historyFilePath(), record).error;
+    Q_EMIT roundRecorded();
 }
 
 void Window1::CheckScore()
@@ -449,6 +467,7 @@ void Window1::MyBall1_MouseDown(MyBall *T)
     }
     MyScore += T->Points * speedFactors(selectedSpeed()).hit;
     showScore();
+    m_tally.hit(targetGroup(T->Index()));
     ++M;
     if (M == TargetCount) ClearField();
     if (GroupBox1->isEnabled()) finishRound();
@@ -458,6 +477,7 @@ bool Window1::Event_MouseDown(int, int)
 {
     if (!roundRunning()) return true;
     MyScore -= MissCharge;
+    m_tally.miss();
     showScore();
     return false;
 }

@@ -4,8 +4,11 @@
 
 #include "game/speed.h"
 #include "game/targets.h"
+#include "progress/roundtally.h"
 #include "ui/implicitinstance.h"
 #include "ui/window.h"
+
+#include <QString>
 
 #include <array>
 
@@ -83,6 +86,17 @@ public:
     bool roundRunning() const;
     void showScore();
 
+    // The count of the round being played, for its record in the history.
+    progress::RoundTally &roundTally() { return m_tally; }
+    // Why the last round could not be added to the history; empty when it
+    // was, or before the first round ends.
+    const QString &lastHistoryError() const { return m_historyError; }
+
+Q_SIGNALS:
+    // A round that ended by the clock or a cleared field was offered to the
+    // history; lastHistoryError() tells whether it went in.
+    void roundRecorded();
+
 protected:
     void Event_Open() override;
     void Event_Close() override;
@@ -97,4 +111,9 @@ private:
     void setSpeed(Speed speed);
     void setSoundMarks(bool on);
     bool routeContentPress(QPoint pos);
+    // Adds the round that just ended to the history, if the file allows.
+    void recordRound();
+
+    progress::RoundTally m_tally;
+    QString m_historyError;
 };

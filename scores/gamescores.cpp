@@ -1,6 +1,7 @@
 // GameScores: the high scores window.
 #include "scores/gamescores.h"
 
+#include "game/speed.h"
 #include "scores/nameeditdelegate.h"
 #include "ui/controls.h"
 
@@ -37,7 +38,7 @@ public:
     {
         QVariant value = QTableWidgetItem::data(role);
         if (role != Qt::DisplayRole) return value;
-        const QString text = m_speed ? shownSpeed(value.toString()) : value.toString();
+        const QString text = m_speed ? shownSpeedWord(value.toString()) : value.toString();
         return text.size() <= ShownLength ? QVariant(text) : QVariant(QString(text.left(ShownLength - 1) + u'\u2026'));
     }
 

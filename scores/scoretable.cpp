@@ -4,7 +4,6 @@
 #include "ui/files.h"
 #include "ui/text.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <utility>
@@ -16,19 +15,6 @@ namespace scores {
 namespace {
 
 constexpr QStringView Tab = u"\t";
-
-// The words stay English in the files; only what is shown is translated.
-constexpr const char *SpeedContext = "Speed";
-constexpr std::array SpeedWords{
-    //: A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption and a
-    //: word in the high scores table's Speed column
-    QT_TRANSLATE_NOOP("Speed", "Slow"),
-    //: A speed of the game: the targets move twice as often as at Slow. A radio button caption and a word in the high
-    //: scores table's Speed column
-    QT_TRANSLATE_NOOP("Speed", "Medium"),
-    //: A speed of the game, the quickest. A radio button caption and a word in the high scores table's Speed column
-    QT_TRANSLATE_NOOP("Speed", "Fast"),
-};
 
 QStringList placeholderLines()
 {
@@ -63,14 +49,6 @@ ScoreRow parseScoreLine(QStringView line)
 QString formatScoreLine(const ScoreRow &row)
 {
     return row[NameColumn] % Tab % row[ScoreColumn] % Tab % row[BonusColumn] % Tab % row[SpeedColumn];
-}
-
-QString shownSpeed(const QString &word)
-{
-    for (const char *speed : SpeedWords) {
-        if (word == QLatin1String(speed)) return QCoreApplication::translate(SpeedContext, speed);
-    }
-    return word;
 }
 
 QString cleanName(QString name)

@@ -31,11 +31,6 @@ ScoreRow clearedRow();
 ScoreRow parseScoreLine(QStringView line);
 QString formatScoreLine(const ScoreRow &row);
 
-// A speed of the file ("Slow", "Medium", "Fast", as the game writes them
-// in every language) as the player reads it, in the game's language; any
-// other text as it is.
-QString shownSpeed(const QString &word);
-
 // A name as the table may hold it: a TAB, CR or LF, which would split the
 // name's line of the file, becomes a space.
 QString cleanName(QString name);

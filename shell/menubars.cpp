@@ -45,6 +45,8 @@ MenuBar1::MenuBar1()
                        QT_TRANSLATE_NOOP("MenuBar", "High Scores"),
                        {
                            Item{"HighScoresShowHighScores", QT_TRANSLATE_NOOP("MenuBar", "Show High Scores")},
+                           //: Opens the window of the rounds played: charts and figures by speed
+                           Item{"HighScoresShowStatistics", QT_TRANSLATE_NOOP("MenuBar", "Show Statistics")},
                        }},
                       {"CheckforUpdateMenu",
                        QT_TRANSLATE_NOOP("MenuBar", "Check for Update"),

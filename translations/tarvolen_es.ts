@@ -364,6 +364,11 @@ Los jugadores</translation>
         <source>About...</source>
         <translation>Acerca de...</translation>
     </message>
+    <message>
+        <source>Show Statistics</source>
+        <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
+        <translation>Ver estadísticas</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -392,21 +397,272 @@ Los jugadores</translation>
     </message>
 </context>
 <context>
+    <name>RoundHistory</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing: %2</source>
+        <translation>No se puede abrir %1 para escribir: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written whole: there was no room left for it.</source>
+        <translation>No se pudo escribir %1 completo: no quedaba espacio.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Speed</name>
     <message>
         <source>Slow</source>
-        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Lenta</translation>
     </message>
     <message>
         <source>Medium</source>
-        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Media</translation>
     </message>
     <message>
         <source>Fast</source>
-        <extracomment>A speed of the game, the quickest. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game, the quickest. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Rápida</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Rounds played</source>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <source>Fields cleared</source>
+        <translation>Campos despejados</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Tiempo de juego</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Récord personal</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 rounds</source>
+        <translation>Media de las últimas 10 partidas</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Mejor precisión</translation>
+    </message>
+    <message>
+        <source>Average accuracy</source>
+        <translation>Precisión media</translation>
+    </message>
+    <message>
+        <source>Tarvolen Statistics</source>
+        <translation>Tarvolen – Estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Velocidad:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Progress at the chosen speed</source>
+        <translation>Progreso a la velocidad elegida</translation>
+    </message>
+    <message>
+        <source>State of the history</source>
+        <translation>Estado del historial</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A figure&apos;s caption (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Hits per disc colour</source>
+        <translation>Aciertos por color de disco</translation>
+    </message>
+    <message>
+        <source>Score of each round</source>
+        <translation>Puntuación de cada partida</translation>
+    </message>
+    <message>
+        <source>All speeds</source>
+        <translation>Todas las velocidades</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed to a CSV file of your choice</source>
+        <translation>Guarda cada partida de cada velocidad en un archivo CSV que elijas</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History…</source>
+        <translation>&amp;Borrar historial…</translation>
+    </message>
+    <message>
+        <source>Deletes every round of the history, after asking</source>
+        <translation>Borra todas las partidas del historial, tras preguntar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Cierra esta ventana</translation>
+    </message>
+    <message>
+        <source>Accuracy %1</source>
+        <translation>Precisión %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved: %1</source>
+        <translation>No se puede guardar el historial: %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>No se puede leer el historial: %1</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Exportar historial</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>No se pudo exportar el historial: %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of every round at every speed? This cannot be undone.</source>
+        <translation>¿Borrar el historial de todas las partidas a todas las velocidades? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Borrar historial</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>No se pudo borrar el historial: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 el %2</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>en alza</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>a la baja</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>estable</translation>
+    </message>
+    <message>
+        <source>%1, last round</source>
+        <translation>%1, última partida</translation>
+    </message>
+    <message>
+        <source>%1, last %2 rounds</source>
+        <translation>%1, últimas %2 partidas</translation>
+    </message>
+    <message>
+        <source>%1: best %2, average %3</source>
+        <translation>%1: mejor %2, media %3</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Hits per colour at %1: %2; accuracy %3.</source>
+        <translation>Aciertos por color a velocidad %1: %2; precisión %3.</translation>
+    </message>
+    <message>
+        <source>No rounds at %1 yet. Play one, and how it went shows up here.</source>
+        <translation>Aún no hay partidas a velocidad %1. Juega una y aquí verás cómo te fue.</translation>
+    </message>
+    <message>
+        <source>1 line could not be read</source>
+        <translation>No se pudo leer 1 línea</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read</source>
+        <translation>No se pudieron leer %1 líneas</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
     </message>
 </context>
 <context>
@@ -526,6 +782,72 @@ Los jugadores</translation>
     <message>
         <source>Nice game!</source>
         <translation>¡Bien jugado!</translation>
+    </message>
+</context>
+<context>
+    <name>charts::BarChart</name>
+    <message>
+        <source>bar %1 of %2</source>
+        <translation>barra %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: no value, %2</source>
+        <translation>%1: sin valor, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the bars one by one.</source>
+        <translation>Las flechas leen las barras una a una.</translation>
+    </message>
+</context>
+<context>
+    <name>charts::LineChart</name>
+    <message>
+        <source>Each round</source>
+        <translation>Cada partida</translation>
+    </message>
+    <message>
+        <source>Running average</source>
+        <translation>Media móvil</translation>
+    </message>
+    <message>
+        <source>Round %1: score %2</source>
+        <translation>Partida %1: %2 puntos</translation>
+    </message>
+    <message>
+        <source>Round %1: no score</source>
+        <translation>Partida %1: sin puntuación</translation>
+    </message>
+    <message>
+        <source>%1, average %2</source>
+        <translation>%1, media %2</translation>
+    </message>
+    <message>
+        <source>%1, personal best</source>
+        <translation>%1, récord personal</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the rounds one by one, Home and End the first and the last.</source>
+        <translation>Las flechas leen las partidas una a una; Inicio y Fin, la primera y la última.</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Récord personal</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Récord %1</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Partida</translation>
     </message>
 </context>
 <context>

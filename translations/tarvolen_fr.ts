@@ -364,6 +364,11 @@ Nos joueurs</translation>
         <source>About...</source>
         <translation>À propos...</translation>
     </message>
+    <message>
+        <source>Show Statistics</source>
+        <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
+        <translation>Afficher les statistiques</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -392,21 +397,272 @@ Nos joueurs</translation>
     </message>
 </context>
 <context>
+    <name>RoundHistory</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing: %2</source>
+        <translation>%1 ne peut pas être ouvert en écriture&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written whole: there was no room left for it.</source>
+        <translation>%1 n&apos;a pas pu être écrit en entier&#xa0;: il ne restait plus de place.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Speed</name>
     <message>
         <source>Slow</source>
-        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Lente</translation>
     </message>
     <message>
         <source>Medium</source>
-        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Normale</translation>
     </message>
     <message>
         <source>Fast</source>
-        <extracomment>A speed of the game, the quickest. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game, the quickest. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Rapide</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Rounds played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>Fields cleared</source>
+        <translation>Terrains vidés</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Temps de jeu</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Record personnel</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 rounds</source>
+        <translation>Moyenne des 10 dernières parties</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Meilleure précision</translation>
+    </message>
+    <message>
+        <source>Average accuracy</source>
+        <translation>Précision moyenne</translation>
+    </message>
+    <message>
+        <source>Tarvolen Statistics</source>
+        <translation>Tarvolen – Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Vitesse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Progress at the chosen speed</source>
+        <translation>Progression à la vitesse choisie</translation>
+    </message>
+    <message>
+        <source>State of the history</source>
+        <translation>État de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A figure&apos;s caption (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hits per disc colour</source>
+        <translation>Touches par couleur de disque</translation>
+    </message>
+    <message>
+        <source>Score of each round</source>
+        <translation>Score de chaque partie</translation>
+    </message>
+    <message>
+        <source>All speeds</source>
+        <translation>Toutes les vitesses</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed to a CSV file of your choice</source>
+        <translation>Enregistre chaque partie de chaque vitesse dans un fichier CSV de votre choix</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History…</source>
+        <translation>Effacer l&apos;&amp;historique…</translation>
+    </message>
+    <message>
+        <source>Deletes every round of the history, after asking</source>
+        <translation>Supprime toutes les parties de l&apos;historique, après confirmation</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Ferme cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Accuracy %1</source>
+        <translation>Précision %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved: %1</source>
+        <translation>L&apos;historique ne peut pas être enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>L&apos;historique ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Exporter l&apos;historique</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>L&apos;historique n&apos;a pas pu être exporté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of every round at every speed? This cannot be undone.</source>
+        <translation>Effacer l&apos;historique de toutes les parties à toutes les vitesses&#xa0;? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>L&apos;historique n&apos;a pas pu être effacé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1&#xa0;min %2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1&#xa0;h %2&#xa0;min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>en hausse</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>en baisse</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>%1, last round</source>
+        <translation>%1, dernière partie</translation>
+    </message>
+    <message>
+        <source>%1, last %2 rounds</source>
+        <translation>%1, %2 dernières parties</translation>
+    </message>
+    <message>
+        <source>%1: best %2, average %3</source>
+        <translation>%1&#xa0;: meilleur %2, moyenne %3</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Hits per colour at %1: %2; accuracy %3.</source>
+        <translation>Touches par couleur en vitesse %1&#xa0;: %2&#xa0;; précision %3.</translation>
+    </message>
+    <message>
+        <source>No rounds at %1 yet. Play one, and how it went shows up here.</source>
+        <translation>Aucune partie en vitesse %1 pour l&apos;instant. Jouez-en une, et son résultat s&apos;affichera ici.</translation>
+    </message>
+    <message>
+        <source>1 line could not be read</source>
+        <translation>1 ligne n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read</source>
+        <translation>%1 lignes n&apos;ont pas pu être lues</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
     </message>
 </context>
 <context>
@@ -526,6 +782,72 @@ Nos joueurs</translation>
     <message>
         <source>Nice game!</source>
         <translation>Bien joué&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>charts::BarChart</name>
+    <message>
+        <source>bar %1 of %2</source>
+        <translation>barre %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1: no value, %2</source>
+        <translation>%1&#xa0;: aucune valeur, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the bars one by one.</source>
+        <translation>Les flèches lisent les barres une à une.</translation>
+    </message>
+</context>
+<context>
+    <name>charts::LineChart</name>
+    <message>
+        <source>Each round</source>
+        <translation>Chaque partie</translation>
+    </message>
+    <message>
+        <source>Running average</source>
+        <translation>Moyenne mobile</translation>
+    </message>
+    <message>
+        <source>Round %1: score %2</source>
+        <translation>Partie %1&#xa0;: score %2</translation>
+    </message>
+    <message>
+        <source>Round %1: no score</source>
+        <translation>Partie %1&#xa0;: aucun score</translation>
+    </message>
+    <message>
+        <source>%1, average %2</source>
+        <translation>%1, moyenne %2</translation>
+    </message>
+    <message>
+        <source>%1, personal best</source>
+        <translation>%1, record personnel</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the rounds one by one, Home and End the first and the last.</source>
+        <translation>Les flèches lisent les parties une à une, Début et Fin la première et la dernière.</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Record personnel</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Record %1</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Partie</translation>
     </message>
 </context>
 <context>

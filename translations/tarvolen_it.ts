@@ -364,6 +364,11 @@ I nostri giocatori</translation>
         <source>About...</source>
         <translation>Informazioni...</translation>
     </message>
+    <message>
+        <source>Show Statistics</source>
+        <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
+        <translation>Mostra statistiche</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -392,21 +397,272 @@ I nostri giocatori</translation>
     </message>
 </context>
 <context>
+    <name>RoundHistory</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing: %2</source>
+        <translation>Impossibile aprire %1 in scrittura: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written whole: there was no room left for it.</source>
+        <translation>Impossibile scrivere %1 per intero: non c&apos;era più spazio.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Speed</name>
     <message>
         <source>Slow</source>
-        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Lenta</translation>
     </message>
     <message>
         <source>Medium</source>
-        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Media</translation>
     </message>
     <message>
         <source>Fast</source>
-        <extracomment>A speed of the game, the quickest. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game, the quickest. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Veloce</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Rounds played</source>
+        <translation>Partite giocate</translation>
+    </message>
+    <message>
+        <source>Fields cleared</source>
+        <translation>Campi ripuliti</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Tempo di gioco</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Record personale</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 rounds</source>
+        <translation>Media delle ultime 10 partite</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Migliore precisione</translation>
+    </message>
+    <message>
+        <source>Average accuracy</source>
+        <translation>Precisione media</translation>
+    </message>
+    <message>
+        <source>Tarvolen Statistics</source>
+        <translation>Tarvolen – Statistiche</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Velocità:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Progress at the chosen speed</source>
+        <translation>Progressi alla velocità scelta</translation>
+    </message>
+    <message>
+        <source>State of the history</source>
+        <translation>Stato della cronologia</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A figure&apos;s caption (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Hits per disc colour</source>
+        <translation>Colpi per colore del disco</translation>
+    </message>
+    <message>
+        <source>Score of each round</source>
+        <translation>Punteggio di ogni partita</translation>
+    </message>
+    <message>
+        <source>All speeds</source>
+        <translation>Tutte le velocità</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Esporta CSV…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed to a CSV file of your choice</source>
+        <translation>Salva ogni partita di ogni velocità in un file CSV a tua scelta</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History…</source>
+        <translation>&amp;Cancella cronologia…</translation>
+    </message>
+    <message>
+        <source>Deletes every round of the history, after asking</source>
+        <translation>Elimina tutte le partite della cronologia, dopo una conferma</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Chiude questa finestra</translation>
+    </message>
+    <message>
+        <source>Accuracy %1</source>
+        <translation>Precisione %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved: %1</source>
+        <translation>Impossibile salvare la cronologia: %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Impossibile leggere la cronologia: %1</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Esporta cronologia</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>File CSV (*.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>Impossibile esportare la cronologia: %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of every round at every speed? This cannot be undone.</source>
+        <translation>Cancellare la cronologia di tutte le partite a ogni velocità? L&apos;operazione non si può annullare.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Cancella cronologia</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>Impossibile cancellare la cronologia: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 il %2</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>in crescita</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>in calo</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>stabile</translation>
+    </message>
+    <message>
+        <source>%1, last round</source>
+        <translation>%1, ultima partita</translation>
+    </message>
+    <message>
+        <source>%1, last %2 rounds</source>
+        <translation>%1, ultime %2 partite</translation>
+    </message>
+    <message>
+        <source>%1: best %2, average %3</source>
+        <translation>%1: migliore %2, media %3</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Hits per colour at %1: %2; accuracy %3.</source>
+        <translation>Colpi per colore a velocità %1: %2; precisione %3.</translation>
+    </message>
+    <message>
+        <source>No rounds at %1 yet. Play one, and how it went shows up here.</source>
+        <translation>Ancora nessuna partita a velocità %1. Giocane una e qui vedrai com&apos;è andata.</translation>
+    </message>
+    <message>
+        <source>1 line could not be read</source>
+        <translation>Impossibile leggere 1 riga</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read</source>
+        <translation>Impossibile leggere %1 righe</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
     </message>
 </context>
 <context>
@@ -526,6 +782,72 @@ I nostri giocatori</translation>
     <message>
         <source>Nice game!</source>
         <translation>Bella partita!</translation>
+    </message>
+</context>
+<context>
+    <name>charts::BarChart</name>
+    <message>
+        <source>bar %1 of %2</source>
+        <translation>barra %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1: no value, %2</source>
+        <translation>%1: nessun valore, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the bars one by one.</source>
+        <translation>I tasti freccia leggono le barre una alla volta.</translation>
+    </message>
+</context>
+<context>
+    <name>charts::LineChart</name>
+    <message>
+        <source>Each round</source>
+        <translation>Ogni partita</translation>
+    </message>
+    <message>
+        <source>Running average</source>
+        <translation>Media mobile</translation>
+    </message>
+    <message>
+        <source>Round %1: score %2</source>
+        <translation>Partita %1: punteggio %2</translation>
+    </message>
+    <message>
+        <source>Round %1: no score</source>
+        <translation>Partita %1: nessun punteggio</translation>
+    </message>
+    <message>
+        <source>%1, average %2</source>
+        <translation>%1, media %2</translation>
+    </message>
+    <message>
+        <source>%1, personal best</source>
+        <translation>%1, record personale</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the rounds one by one, Home and End the first and the last.</source>
+        <translation>I tasti freccia leggono le partite una alla volta, Home e Fine la prima e l&apos;ultima.</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Record personale</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Record %1</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Partita</translation>
     </message>
 </context>
 <context>

@@ -364,6 +364,11 @@ Onze spelers</translation>
         <source>About...</source>
         <translation>Over...</translation>
     </message>
+    <message>
+        <source>Show Statistics</source>
+        <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
+        <translation>Statistieken tonen</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -392,21 +397,272 @@ Onze spelers</translation>
     </message>
 </context>
 <context>
+    <name>RoundHistory</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>De map %1 kan niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing: %2</source>
+        <translation>%1 kan niet worden geopend om te schrijven: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written whole: there was no room left for it.</source>
+        <translation>%1 kon niet volledig worden geschreven: er was geen ruimte meer.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 kon niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
     <name>Speed</name>
     <message>
         <source>Slow</source>
-        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Traag</translation>
     </message>
     <message>
         <source>Medium</source>
-        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Normaal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <extracomment>A speed of the game, the quickest. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game, the quickest. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Snel</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Rounds played</source>
+        <translation>Gespeelde rondes</translation>
+    </message>
+    <message>
+        <source>Fields cleared</source>
+        <translation>Leeggemaakte velden</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Speeltijd</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Persoonlijk record</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 rounds</source>
+        <translation>Gemiddelde van de laatste 10 rondes</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Beste trefzekerheid</translation>
+    </message>
+    <message>
+        <source>Average accuracy</source>
+        <translation>Gemiddelde trefzekerheid</translation>
+    </message>
+    <message>
+        <source>Tarvolen Statistics</source>
+        <translation>Tarvolen – Statistieken</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Snelheid:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Progress at the chosen speed</source>
+        <translation>Voortgang bij de gekozen snelheid</translation>
+    </message>
+    <message>
+        <source>State of the history</source>
+        <translation>Status van de geschiedenis</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A figure&apos;s caption (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Hits per disc colour</source>
+        <translation>Treffers per schijfkleur</translation>
+    </message>
+    <message>
+        <source>Score of each round</source>
+        <translation>Score van elke ronde</translation>
+    </message>
+    <message>
+        <source>All speeds</source>
+        <translation>Alle snelheden</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rondes</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Gemiddelde</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Exporteren als CSV…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed to a CSV file of your choice</source>
+        <translation>Bewaart elke ronde van elke snelheid in een CSV-bestand naar keuze</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History…</source>
+        <translation>Geschiedenis &amp;wissen…</translation>
+    </message>
+    <message>
+        <source>Deletes every round of the history, after asking</source>
+        <translation>Wist elke ronde uit de geschiedenis, na het te vragen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Sluit dit venster</translation>
+    </message>
+    <message>
+        <source>Accuracy %1</source>
+        <translation>Trefzekerheid %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved: %1</source>
+        <translation>De geschiedenis kan niet worden bewaard: %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>De geschiedenis kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Geschiedenis exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-bestanden (*.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>De geschiedenis kon niet worden geëxporteerd: %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of every round at every speed? This cannot be undone.</source>
+        <translation>De geschiedenis van alle rondes bij elke snelheid wissen? Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Geschiedenis wissen</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>De geschiedenis kon niet worden gewist: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 u %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 op %2</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>stijgend</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>dalend</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>stabiel</translation>
+    </message>
+    <message>
+        <source>%1, last round</source>
+        <translation>%1, laatste ronde</translation>
+    </message>
+    <message>
+        <source>%1, last %2 rounds</source>
+        <translation>%1, laatste %2 rondes</translation>
+    </message>
+    <message>
+        <source>%1: best %2, average %3</source>
+        <translation>%1: beste %2, gemiddelde %3</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Hits per colour at %1: %2; accuracy %3.</source>
+        <translation>Treffers per kleur bij %1: %2; trefzekerheid %3.</translation>
+    </message>
+    <message>
+        <source>No rounds at %1 yet. Play one, and how it went shows up here.</source>
+        <translation>Nog geen rondes bij snelheid %1. Speel er een, dan zie je hier hoe het ging.</translation>
+    </message>
+    <message>
+        <source>1 line could not be read</source>
+        <translation>1 regel kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read</source>
+        <translation>%1 regels konden niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
     </message>
 </context>
 <context>
@@ -526,6 +782,72 @@ Onze spelers</translation>
     <message>
         <source>Nice game!</source>
         <translation>Goed gespeeld!</translation>
+    </message>
+</context>
+<context>
+    <name>charts::BarChart</name>
+    <message>
+        <source>bar %1 of %2</source>
+        <translation>balk %1 van %2</translation>
+    </message>
+    <message>
+        <source>%1: no value, %2</source>
+        <translation>%1: geen waarde, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the bars one by one.</source>
+        <translation>De pijltoetsen lezen de balken een voor een voor.</translation>
+    </message>
+</context>
+<context>
+    <name>charts::LineChart</name>
+    <message>
+        <source>Each round</source>
+        <translation>Elke ronde</translation>
+    </message>
+    <message>
+        <source>Running average</source>
+        <translation>Voortschrijdend gemiddelde</translation>
+    </message>
+    <message>
+        <source>Round %1: score %2</source>
+        <translation>Ronde %1: score %2</translation>
+    </message>
+    <message>
+        <source>Round %1: no score</source>
+        <translation>Ronde %1: geen score</translation>
+    </message>
+    <message>
+        <source>%1, average %2</source>
+        <translation>%1, gemiddelde %2</translation>
+    </message>
+    <message>
+        <source>%1, personal best</source>
+        <translation>%1, persoonlijk record</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the rounds one by one, Home and End the first and the last.</source>
+        <translation>De pijltoetsen lezen de rondes een voor een voor, Home en End de eerste en de laatste.</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Persoonlijk record</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Record %1</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Ronde</translation>
     </message>
 </context>
 <context>

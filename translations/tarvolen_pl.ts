@@ -364,6 +364,11 @@ Nasi gracze</translation>
         <source>About...</source>
         <translation>O programie...</translation>
     </message>
+    <message>
+        <source>Show Statistics</source>
+        <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
+        <translation>Pokaż statystyki</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -392,21 +397,272 @@ Nasi gracze</translation>
     </message>
 </context>
 <context>
+    <name>RoundHistory</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Nie można utworzyć folderu %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing: %2</source>
+        <translation>Nie można otworzyć %1 do zapisu: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written whole: there was no room left for it.</source>
+        <translation>Nie udało się zapisać całego %1: zabrakło miejsca.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Nie udało się zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Speed</name>
     <message>
         <source>Slow</source>
-        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Wolno</translation>
     </message>
     <message>
         <source>Medium</source>
-        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Średnio</translation>
     </message>
     <message>
         <source>Fast</source>
-        <extracomment>A speed of the game, the quickest. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game, the quickest. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Szybko</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Rounds played</source>
+        <translation>Rozegrane rundy</translation>
+    </message>
+    <message>
+        <source>Fields cleared</source>
+        <translation>Wyczyszczone pola</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Czas gry</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Rekord osobisty</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 rounds</source>
+        <translation>Średnia z ostatnich 10 rund</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Najlepsza celność</translation>
+    </message>
+    <message>
+        <source>Average accuracy</source>
+        <translation>Średnia celność</translation>
+    </message>
+    <message>
+        <source>Tarvolen Statistics</source>
+        <translation>Tarvolen – Statystyki</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Szybkość:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Szybkość</translation>
+    </message>
+    <message>
+        <source>Progress at the chosen speed</source>
+        <translation>Postępy przy wybranej szybkości</translation>
+    </message>
+    <message>
+        <source>State of the history</source>
+        <translation>Stan historii</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A figure&apos;s caption (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Hits per disc colour</source>
+        <translation>Trafienia według koloru krążka</translation>
+    </message>
+    <message>
+        <source>Score of each round</source>
+        <translation>Wynik każdej rundy</translation>
+    </message>
+    <message>
+        <source>All speeds</source>
+        <translation>Wszystkie szybkości</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rundy</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Najlepszy</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Eksportuj CSV…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed to a CSV file of your choice</source>
+        <translation>Zapisuje każdą rundę przy każdej szybkości do wybranego pliku CSV</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History…</source>
+        <translation>Wy&amp;czyść historię…</translation>
+    </message>
+    <message>
+        <source>Deletes every round of the history, after asking</source>
+        <translation>Usuwa wszystkie rundy z historii, po pytaniu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Zamyka to okno</translation>
+    </message>
+    <message>
+        <source>Accuracy %1</source>
+        <translation>Celność %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved: %1</source>
+        <translation>Nie można zapisać historii: %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Nie można odczytać historii: %1</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Eksportuj historię</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Pliki CSV (*.csv);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>Nie udało się wyeksportować historii: %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of every round at every speed? This cannot be undone.</source>
+        <translation>Wyczyścić historię wszystkich rund przy każdej szybkości? Tego nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Wyczyść historię</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>Nie udało się wyczyścić historii: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 dnia %2</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>rośnie</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>spada</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>bez zmian</translation>
+    </message>
+    <message>
+        <source>%1, last round</source>
+        <translation>%1, ostatnia runda</translation>
+    </message>
+    <message>
+        <source>%1, last %2 rounds</source>
+        <translation>%1, ostatnie rundy: %2</translation>
+    </message>
+    <message>
+        <source>%1: best %2, average %3</source>
+        <translation>%1: najlepszy %2, średnia %3</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Hits per colour at %1: %2; accuracy %3.</source>
+        <translation>Trafienia według koloru przy szybkości %1: %2; celność %3.</translation>
+    </message>
+    <message>
+        <source>No rounds at %1 yet. Play one, and how it went shows up here.</source>
+        <translation>Brak jeszcze rund przy szybkości %1. Zagraj jedną, a tu zobaczysz, jak poszło.</translation>
+    </message>
+    <message>
+        <source>1 line could not be read</source>
+        <translation>Nie udało się odczytać 1 wiersza</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read</source>
+        <translation>Nie udało się odczytać wierszy: %1</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarny</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>niebieski</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółty</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwony</translation>
     </message>
 </context>
 <context>
@@ -526,6 +782,72 @@ Nasi gracze</translation>
     <message>
         <source>Nice game!</source>
         <translation>Dobra gra!</translation>
+    </message>
+</context>
+<context>
+    <name>charts::BarChart</name>
+    <message>
+        <source>bar %1 of %2</source>
+        <translation>słupek %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1: no value, %2</source>
+        <translation>%1: brak wartości, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the bars one by one.</source>
+        <translation>Strzałki odczytują słupki po kolei.</translation>
+    </message>
+</context>
+<context>
+    <name>charts::LineChart</name>
+    <message>
+        <source>Each round</source>
+        <translation>Każda runda</translation>
+    </message>
+    <message>
+        <source>Running average</source>
+        <translation>Średnia krocząca</translation>
+    </message>
+    <message>
+        <source>Round %1: score %2</source>
+        <translation>Runda %1: wynik %2</translation>
+    </message>
+    <message>
+        <source>Round %1: no score</source>
+        <translation>Runda %1: brak wyniku</translation>
+    </message>
+    <message>
+        <source>%1, average %2</source>
+        <translation>%1, średnia %2</translation>
+    </message>
+    <message>
+        <source>%1, personal best</source>
+        <translation>%1, rekord osobisty</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the rounds one by one, Home and End the first and the last.</source>
+        <translation>Strzałki odczytują rundy po kolei, Home i End – pierwszą i ostatnią.</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Rekord osobisty</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Rekord %1</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runda</translation>
     </message>
 </context>
 <context>

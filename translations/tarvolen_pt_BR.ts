@@ -364,6 +364,11 @@ Os jogadores</translation>
         <source>About...</source>
         <translation>Sobre...</translation>
     </message>
+    <message>
+        <source>Show Statistics</source>
+        <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
+        <translation>Mostrar estatísticas</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -392,21 +397,272 @@ Os jogadores</translation>
     </message>
 </context>
 <context>
+    <name>RoundHistory</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Não é possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing: %2</source>
+        <translation>Não é possível abrir %1 para gravação: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written whole: there was no room left for it.</source>
+        <translation>Não foi possível gravar %1 por inteiro: não havia mais espaço.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Speed</name>
     <message>
         <source>Slow</source>
-        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Lenta</translation>
     </message>
     <message>
         <source>Medium</source>
-        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Média</translation>
     </message>
     <message>
         <source>Fast</source>
-        <extracomment>A speed of the game, the quickest. A radio button caption and a word in the high scores table&apos;s Speed column</extracomment>
+        <extracomment>A speed of the game, the quickest. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
         <translation>Rápida</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Rounds played</source>
+        <translation>Partidas jogadas</translation>
+    </message>
+    <message>
+        <source>Fields cleared</source>
+        <translation>Campos limpos</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Tempo de jogo</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Recorde pessoal</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 rounds</source>
+        <translation>Média das últimas 10 partidas</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Melhor precisão</translation>
+    </message>
+    <message>
+        <source>Average accuracy</source>
+        <translation>Precisão média</translation>
+    </message>
+    <message>
+        <source>Tarvolen Statistics</source>
+        <translation>Tarvolen – Estatísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Velocidade:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Progress at the chosen speed</source>
+        <translation>Progresso na velocidade escolhida</translation>
+    </message>
+    <message>
+        <source>State of the history</source>
+        <translation>Estado do histórico</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A figure&apos;s caption (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Hits per disc colour</source>
+        <translation>Acertos por cor de disco</translation>
+    </message>
+    <message>
+        <source>Score of each round</source>
+        <translation>Pontuação de cada partida</translation>
+    </message>
+    <message>
+        <source>All speeds</source>
+        <translation>Todas as velocidades</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed to a CSV file of your choice</source>
+        <translation>Salva cada partida de cada velocidade em um arquivo CSV à sua escolha</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History…</source>
+        <translation>&amp;Limpar histórico…</translation>
+    </message>
+    <message>
+        <source>Deletes every round of the history, after asking</source>
+        <translation>Apaga todas as partidas do histórico, após perguntar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Fecha esta janela</translation>
+    </message>
+    <message>
+        <source>Accuracy %1</source>
+        <translation>Precisão %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved: %1</source>
+        <translation>Não é possível salvar o histórico: %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Não é possível ler o histórico: %1</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Exportar histórico</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Arquivos CSV (*.csv);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>Não foi possível exportar o histórico: %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of every round at every speed? This cannot be undone.</source>
+        <translation>Apagar o histórico de todas as partidas em todas as velocidades? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Limpar histórico</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>Não foi possível limpar o histórico: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>em alta</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>em queda</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>estável</translation>
+    </message>
+    <message>
+        <source>%1, last round</source>
+        <translation>%1, última partida</translation>
+    </message>
+    <message>
+        <source>%1, last %2 rounds</source>
+        <translation>%1, últimas %2 partidas</translation>
+    </message>
+    <message>
+        <source>%1: best %2, average %3</source>
+        <translation>%1: melhor %2, média %3</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Hits per colour at %1: %2; accuracy %3.</source>
+        <translation>Acertos por cor na velocidade %1: %2; precisão %3.</translation>
+    </message>
+    <message>
+        <source>No rounds at %1 yet. Play one, and how it went shows up here.</source>
+        <translation>Ainda não há partidas na velocidade %1. Jogue uma e veja aqui como foi.</translation>
+    </message>
+    <message>
+        <source>1 line could not be read</source>
+        <translation>Não foi possível ler 1 linha</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read</source>
+        <translation>Não foi possível ler %1 linhas</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
     </message>
 </context>
 <context>
@@ -526,6 +782,72 @@ Os jogadores</translation>
     <message>
         <source>Nice game!</source>
         <translation>Mandou bem!</translation>
+    </message>
+</context>
+<context>
+    <name>charts::BarChart</name>
+    <message>
+        <source>bar %1 of %2</source>
+        <translation>barra %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: no value, %2</source>
+        <translation>%1: sem valor, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the bars one by one.</source>
+        <translation>As setas leem as barras uma a uma.</translation>
+    </message>
+</context>
+<context>
+    <name>charts::LineChart</name>
+    <message>
+        <source>Each round</source>
+        <translation>Cada partida</translation>
+    </message>
+    <message>
+        <source>Running average</source>
+        <translation>Média móvel</translation>
+    </message>
+    <message>
+        <source>Round %1: score %2</source>
+        <translation>Partida %1: pontuação %2</translation>
+    </message>
+    <message>
+        <source>Round %1: no score</source>
+        <translation>Partida %1: sem pontuação</translation>
+    </message>
+    <message>
+        <source>%1, average %2</source>
+        <translation>%1, média %2</translation>
+    </message>
+    <message>
+        <source>%1, personal best</source>
+        <translation>%1, recorde pessoal</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the rounds one by one, Home and End the first and the last.</source>
+        <translation>As setas leem as partidas uma a uma; Home e End, a primeira e a última.</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Recorde pessoal</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Recorde %1</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Partida</translation>
     </message>
 </context>
 <context>

@@ -53,20 +53,34 @@ void setPlatformPlacesWindows(std::optional<bool> answer)
     forcedPlacesWindows = answer;
 }
 
+namespace {
+
+Qt::WindowFlags titleBarFlags(Window::TitleBar titleBar)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
+    if (titleBar != Window::TitleBar::CloseBox) flags |= Qt::WindowMinimizeButtonHint;
+    if (titleBar == Window::TitleBar::Resizable) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+} // namespace
+
 Window::Window(int width, int height, TitleBar titleBar, QWidget *parent)
-    : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowCloseButtonHint
-                  | (titleBar == TitleBar::CloseAndMinimize ? Qt::WindowMinimizeButtonHint : Qt::Widget))
+    : QWidget(parent, titleBarFlags(titleBar))
     , m_layout(new QVBoxLayout(this))
     , m_content(new QWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    m_layout->setSizeConstraint(QLayout::SetFixedSize);
     m_content->setObjectName(QStringLiteral("content"));
-    m_content->setFixedSize(width, height);
+    if (titleBar == TitleBar::Resizable) {
+        m_content->setMinimumSize(width, height);
+    } else {
+        m_layout->setSizeConstraint(QLayout::SetFixedSize);
+        m_content->setFixedSize(width, height);
+    }
     m_layout->addWidget(m_content);
 }
 

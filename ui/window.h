@@ -39,11 +39,12 @@ public:
     // Windows are shown as soon as they are created, unless a class says not.
     static constexpr bool DesignVisible = true;
 
-    // What the title bar offers besides the close box. No window of the game
-    // can be resized or maximised.
-    enum class TitleBar { CloseBox, CloseAndMinimize };
+    // What the title bar offers besides the close box. The design's windows
+    // can be neither resized nor maximised; a Resizable window can be both.
+    enum class TitleBar { CloseBox, CloseAndMinimize, Resizable };
 
-    // The content area is `width` x `height` pixels; a menu bar lies outside it.
+    // The content area is `width` x `height` pixels, for a Resizable window
+    // at least; a menu bar lies outside it.
     Window(int width, int height, TitleBar titleBar = TitleBar::CloseBox, QWidget *parent = nullptr);
     ~Window() override;
 

@@ -3,7 +3,7 @@
 #include "shell/module1.h"
 #include "game/myball.h"
 #include "game/window1.h"
-#include "prefs/prefmodule.h"
+#include "tests/game/freshgame.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,12 +25,7 @@ private Q_SLOTS:
 void TestHiDpi::initTestCase()
 {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
-    Module1::reset();
-    prefModule::reset();
-    prefModule::loadPrefs();
-    Module1::SoundFlag = false;
-    Module1::RHorizontal = std::make_unique<ui::Random>(3);
-    Module1::RVertical = std::make_unique<ui::Random>(4);
+    freshgame::reset(3, 4);
     Window1 *w = Window1::instance();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->MyStart_Action();

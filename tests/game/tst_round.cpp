@@ -6,6 +6,7 @@
 #include "game/movement.h"
 #include "game/myball.h"
 #include "game/window1.h"
+#include "tests/game/freshgame.h"
 #include "prefs/prefmodule.h"
 #include "tests/support/windows.h"
 #include "ui/controls.h"
@@ -88,12 +89,7 @@ void TestRound::initTestCase()
 
 void TestRound::init()
 {
-    Module1::reset();
-    prefModule::reset();
-    prefModule::loadPrefs();
-    Module1::SoundFlag = false;
-    Module1::RHorizontal = std::make_unique<ui::Random>(1);
-    Module1::RVertical = std::make_unique<ui::Random>(2);
+    freshgame::reset();
     m_spoken.clear();
 }
 

@@ -69,8 +69,10 @@ void TestCatalogues::currentWithTheSources()
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     const QStringList options = QStringLiteral(LUPDATE_OPTIONS).split(u' ');
-    lupdate.start(QStringLiteral(LUPDATE),
-                  options + QStringList{u"@"_s + QStringLiteral(SOURCES_LIST), u"-ts"_s, copy});
+    lupdate.start(
+        QStringLiteral(LUPDATE),
+        options
+            + QStringList{u"-I"_s, QStringLiteral(SOURCE_ROOT), u"@"_s + QStringLiteral(SOURCES_LIST), u"-ts"_s, copy});
     QVERIFY(lupdate.waitForFinished(60000));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
 

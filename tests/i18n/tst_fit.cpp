@@ -1,6 +1,7 @@
-// Every window in every language: each text fits its control at the
-// control's own size and type, which no language changes; menu mnemonics
-// stay unique; and every text shown comes from the language's catalogue.
+// Every window in every language: each text fits its control, at the
+// control's own size and type in the windows of fixed size, which no
+// language changes; menu mnemonics stay unique; and every text shown comes
+// from the language's catalogue.
 //
 // With TARVOLEN_FIT_SHOTS=<folder> the windows are also saved there as
 // <language>-<window>.png, to be looked at.
@@ -15,7 +16,10 @@
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
 #include "shell/module1.h"
+#include "stats/statistics.h"
+#include "progress/historywriter.h"
 #include "tests/i18n/catalogue.h"
+#include "tests/progress/records.h"
 #include "tests/support/windows.h"
 #include "update/updatewindow.h"
 
@@ -79,16 +83,18 @@ QList<QWidget *> openEveryWindow()
     // The update window as it opens, without the check it would start.
     auto *update = new updateWindow;
     update->show();
-    windows << update;
+    windows << update << Statistics::showBesideMainWindow();
     for (QWidget *window : std::as_const(windows))
         if (!QTest::qWaitForWindowExposed(window)) qWarning("%s was not shown", qPrintable(window->objectName()));
     return windows;
 }
 
+// The controls of the windows of fixed size, whose places no language moves.
 Looks looksOf(const QList<QWidget *> &windows)
 {
     Looks looks;
     for (const QWidget *window : windows) {
+        if (window->minimumSize() != window->maximumSize()) continue;
         const auto children = window->findChildren<QWidget *>();
         for (const QWidget *child : children) {
             if (!child->objectName().isEmpty() && !child->objectName().startsWith(u"qt_"))
@@ -103,6 +109,17 @@ public:
     explicit FitCheck(QSet<QString> catalogue)
         : m_catalogue(std::move(catalogue))
     {
+        // Texts made from a pattern: "%1 min %2 s", "Accuracy %1".
+        static const QRegularExpression placeholder(u"%L?\\d"_s);
+        for (const QString &text : std::as_const(m_catalogue)) {
+            if (!text.contains(placeholder)) continue;
+            QStringList pieces = text.split(placeholder);
+            for (QString &piece : pieces)
+                piece = QRegularExpression::escape(piece);
+            const QString pattern = pieces.join(u".+"_s);
+            m_patterns << QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                             QRegularExpression::DotMatchesEverythingOption);
+        }
     }
 
     QStringList faults;
@@ -126,12 +143,18 @@ public:
     {
         if (!label->isVisible() || label->text().isEmpty()) return;
         shown(label, label->text());
-        const QStringList lines = label->text().split(u'\n');
+        const QString text = label->buddy() ? drawn(label->text()) : label->text();
+        const QStringList lines = text.split(u'\n');
         const QRect room = label->contentsRect().marginsRemoved(
             QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+        // A label a layout sizes may wrap where its words do not fit.
+        const bool wraps = label->wordWrap() && label->parentWidget()->layout();
+        // Measured as the label measures itself: a last letter's side
+        // bearing may stand out of the box unseen.
         for (const QString &line : lines)
-            fits(label, line, widthOf(label, line), room.width());
-        if (lines.size() * label->fontMetrics().lineSpacing() > room.height() + label->fontMetrics().leading())
+            if (!wraps) fits(label, line, label->fontMetrics().boundingRect(line).width(), room.width());
+        if (!wraps
+            && lines.size() * label->fontMetrics().lineSpacing() > room.height() + label->fontMetrics().leading())
             faults << nameOf(label) + u": "_s + QString::number(lines.size()) + u" lines are taller than the label"_s;
     }
 
@@ -225,16 +248,18 @@ private:
     }
 
     // A text the player sees comes from the catalogue, unless it is the
-    // game's version or a number.
+    // game's version, a number or a dash for none.
     void shown(const QObject *control, const QString &text)
     {
-        static const QRegularExpression number(u"^-?\\d*$"_s);
-        if (text == QLatin1String(LongVersion) || number.match(text).hasMatch()) return;
-        if (!m_catalogue.contains(text))
-            faults << nameOf(control) + u": \""_s + text + u"\" is not from the catalogue"_s;
+        static const QRegularExpression number(u"^[-\\d.,\u00a0\u202f\u2013]*$"_s);
+        if (text == QLatin1String(LongVersion) || number.match(text).hasMatch() || m_catalogue.contains(text)) return;
+        const bool patterned = std::any_of(m_patterns.cbegin(), m_patterns.cend(),
+                                           [&](const QRegularExpression &p) { return p.match(text).hasMatch(); });
+        if (!patterned) faults << nameOf(control) + u": \""_s + text + u"\" is not from the catalogue"_s;
     }
 
     QSet<QString> m_catalogue;
+    QList<QRegularExpression> m_patterns;
 };
 
 // The texts of the catalogue of `language`; for English, its sources.
@@ -262,10 +287,18 @@ class TestFit : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanup();
     void everyWindow_data();
     void everyWindow();
 };
+
+// Rounds at Slow, for the Statistics window to show its charts and figures.
+void TestFit::initTestCase()
+{
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(progress::appendRound(progress::historyFilePath(), records::round(1000 * (i + 1), i)).ok());
+}
 
 void TestFit::cleanup()
 {
@@ -300,7 +333,7 @@ void TestFit::everyWindow()
     for (QWidget *window : windows)
         check.window(window);
     // The update window's second text.
-    auto *update = qobject_cast<updateWindow *>(windows.last());
+    auto *update = qobject_cast<updateWindow *>(windows[windows.size() - 2]);
     update->Label1->setText(updateWindow::tr("This version is current."));
     check.label(update->Label1);
 

@@ -309,14 +309,19 @@ void TestHelpPrinter::printedPages()
     answerDialog(file, paper);
     if (windowOpen) Help::instance()->TextArea1->setPlainText(text);
 
-    const QString before = info::footerStamp(QDateTime::currentDateTime());
+    const QDateTime before = QDateTime::currentDateTime();
     const QList<FooterText> footers = info::printHelp();
-    const QString after = info::footerStamp(QDateTime::currentDateTime());
+    const QDateTime after = QDateTime::currentDateTime();
 
     QVERIFY(!Help::existing());
     QVERIFY(!footers.isEmpty());
     const QString stamp = footers.constLast().text;
-    QVERIFY(stamp == before || stamp == after);
+    // The stamp of a minute the print took, however long a busy machine made it.
+    QStringList stamps;
+    for (QDateTime minute = before; minute <= after; minute = minute.addSecs(60))
+        stamps << info::footerStamp(minute);
+    stamps << info::footerStamp(after);
+    QVERIFY2(stamps.contains(stamp), qPrintable(stamp + u" not in "_s + stamps.join(u", "_s)));
     if (pages == 0) {
         pages = footers.constLast().page;
         QVERIFY(pages > 1);

@@ -1,0 +1,81 @@
+// RoundTally: the count kept while a round is played.
+#include "progress/roundtally.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace progress {
+
+namespace {
+
+constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
+
+QElapsedTimer startedTimer()
+{
+    QElapsedTimer timer;
+    timer.start();
+    return timer;
+}
+
+std::int32_t clampedMs(std::int64_t ms)
+{
+    return std::int32_t(std::clamp<std::int64_t>(ms, 0, Int32Max));
+}
+
+} // namespace
+
+RoundTally::Clock RoundTally::monotonicClock()
+{
+    return [timer = startedTimer()] { return std::int64_t(timer.elapsed()); };
+}
+
+RoundTally::RoundTally(Clock clock)
+    : m_clock(std::move(clock))
+{
+}
+
+void RoundTally::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
+void RoundTally::reset()
+{
+    *this = RoundTally(std::move(m_clock));
+}
+
+void RoundTally::hit(int colour)
+{
+    if (colour < 0 || colour >= ColourCount) return;
+    ++m_hits[colour];
+    const std::int64_t now = m_clock();
+    if (m_lastHit) {
+        const std::int64_t gap = std::max<std::int64_t>(0, now - *m_lastHit);
+        m_shortestGap = m_gaps == 0 ? gap : std::min(m_shortestGap, gap);
+        m_gapSum += gap;
+        ++m_gaps;
+    }
+    m_lastHit = now;
+}
+
+void RoundTally::miss()
+{
+    if (m_misses < Int32Max) ++m_misses;
+}
+
+RoundRecord RoundTally::record() const
+{
+    RoundRecord record;
+    record.hits = m_hits;
+    record.misses = m_misses;
+    if (m_gaps > 0) {
+        record.meanGapMs = clampedMs((m_gapSum + m_gaps / 2) / m_gaps);
+        record.shortestGapMs = clampedMs(m_shortestGap);
+    }
+    return record;
+}
+
+} // namespace progress

@@ -1,0 +1,71 @@
+// What the history says about the player, speed by speed: pure functions
+// of the records, for the statistics and their charts.
+#pragma once
+
+#include "progress/roundrecord.h"
+
+#include <QDateTime>
+#include <QList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace progress {
+
+// The running average is of this many scores at most.
+inline constexpr int RunningAverageRounds = 10;
+// The score series holds at most the last this many rounds.
+inline constexpr qsizetype SeriesRounds = 1000;
+
+struct BestRound {
+    std::int32_t score = 0;
+    QDateTime ended;
+};
+
+// One round of the score series.
+struct ScorePoint {
+    qsizetype round = 0; // 1 for the first round played at the speed
+    QDateTime ended;
+    std::int32_t score = 0;
+    // The mean of this score and the up to nine before it, rounds before
+    // the series' first included.
+    double runningAverage = 0;
+};
+
+// Every figure is over the rounds of one speed, in the order played (the
+// history's order). Accuracies are percentages; a figure that needs a round
+// (or a click) is none without one.
+struct SpeedSummary {
+    Speed speed = Speed::Slow;
+    qsizetype rounds = 0;
+    qsizetype cleared = 0; // rounds that ended with the field cleared
+    std::int64_t secondsPlayed = 0;
+    std::optional<BestRound> best; // the highest score, the earliest of equals
+    std::optional<double> averageScore;
+    std::optional<double> lastTenAverage; // of the last 10 rounds, or all if fewer
+    // Over the rounds that had a click. The average accuracy is the total
+    // hits over the total clicks, which is the overall accuracy too.
+    std::optional<double> bestAccuracy;
+    std::optional<double> accuracy;
+    std::array<std::int64_t, ColourCount> hits{}; // black to red, summed
+    std::int64_t misses = 0;
+    QList<ScorePoint> series; // the last SeriesRounds rounds, oldest first
+};
+
+// The figures of the rounds played at `speed`.
+SpeedSummary summarize(const QList<RoundRecord> &records, Speed speed);
+
+// One row of the table of speeds.
+struct SpeedRow {
+    Speed speed = Speed::Slow;
+    qsizetype rounds = 0;
+    std::optional<std::int32_t> best;
+    std::optional<double> averageScore;
+};
+
+// Slow, Medium and Fast, in this order, a row each, also for a speed never
+// played.
+std::array<SpeedRow, 3> speedRows(const QList<RoundRecord> &records);
+
+} // namespace progress

@@ -1,0 +1,392 @@
+// Statistics: the player's progress at one speed.
+#include "stats/statistics.h"
+
+#include "charts/barchart.h"
+#include "charts/linechart.h"
+#include "game/targets.h"
+#include "game/window1.h"
+#include "prefs/prefmodule.h"
+#include "progress/historywriter.h"
+#include "progress/summary.h"
+#include "stats/placement.h"
+#include "stats/wording.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using stats::Wording;
+
+namespace {
+
+constexpr QSize MinimumSize(560, 520);
+constexpr QSize PreferredSize(680, 700);
+constexpr int GapToMainWindow = 20;
+constexpr std::array Speeds{Speed::Slow, Speed::Medium, Speed::Fast};
+
+struct FigureDesign {
+    const char *name;
+    const char *caption;
+};
+
+// The figures, in the order they are shown and reached with Tab.
+constexpr std::array<FigureDesign, 7> Figures{{
+    {"RoundsPlayed", QT_TRANSLATE_NOOP("Statistics", "Rounds played")},
+    {"FieldsCleared", QT_TRANSLATE_NOOP("Statistics", "Fields cleared")},
+    {"TimePlayed", QT_TRANSLATE_NOOP("Statistics", "Time played")},
+    {"PersonalBest", QT_TRANSLATE_NOOP("Statistics", "Personal best")},
+    {"LastTenAverage", QT_TRANSLATE_NOOP("Statistics", "Average of the last 10 rounds")},
+    {"BestAccuracy", QT_TRANSLATE_NOOP("Statistics", "Best accuracy")},
+    {"AverageAccuracy", QT_TRANSLATE_NOOP("Statistics", "Average accuracy")},
+}};
+
+Speed speedFromWord(const QString &word)
+{
+    for (Speed speed : Speeds)
+        if (speedWord(speed) == word) return speed;
+    return Speed::Slow;
+}
+
+// A figure reads as text, and a keyboard can reach it and select it.
+QLabel *makeFigure(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::StrongFocus);
+    label->setAccessibleName(caption);
+    return label;
+}
+
+QPushButton *makeButton(const QString &name, const QString &text, const QString &description, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setAccessibleName(QString(text).remove(u'&').remove(u'\u2026'));
+    button->setAccessibleDescription(description);
+    return button;
+}
+
+} // namespace
+
+Statistics::Statistics()
+    : ui::Window(MinimumSize.width(), MinimumSize.height(), TitleBar::Resizable)
+{
+    setObjectName(u"Statistics"_s);
+    setWindowTitle(tr("Tarvolen Statistics"));
+    layOut();
+    if (Window1 *main = Window1::existing()) {
+        connect(main, &Window1::roundRecorded, this, [this, main] {
+            setSaveError(main->lastHistoryError());
+            reload();
+        });
+        m_saveError = main->lastHistoryError();
+    }
+    const QSignalBlocker quiet(SpeedChoice);
+    SpeedChoice->setCurrentIndex(
+        int(std::find(Speeds.begin(), Speeds.end(), speedFromWord(prefModule::MySpeed)) - Speeds.begin()));
+    reload();
+}
+
+Statistics::~Statistics() = default;
+
+void Statistics::layOut()
+{
+    auto *column = new QVBoxLayout(content());
+
+    auto *speedRow = new QHBoxLayout;
+    auto *speedLabel = new QLabel(tr("&Speed:"), content());
+    SpeedChoice = new QComboBox(content());
+    SpeedChoice->setObjectName(u"SpeedChoice"_s);
+    SpeedChoice->setAccessibleName(tr("Speed"));
+    for (Speed speed : Speeds)
+        SpeedChoice->addItem(Wording::speedName(speed));
+    speedLabel->setBuddy(SpeedChoice);
+    connect(SpeedChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && index < int(Speeds.size())) showSpeed(Speeds[index]);
+    });
+    speedRow->addWidget(speedLabel);
+    speedRow->addWidget(SpeedChoice);
+    speedRow->addStretch();
+    column->addLayout(speedRow);
+
+    Pages = new QStackedWidget(content());
+    Pages->setObjectName(u"Pages"_s);
+    Pages->setAccessibleName(tr("Progress at the chosen speed"));
+    NoRounds = new QLabel(content());
+    NoRounds->setObjectName(u"NoRounds"_s);
+    NoRounds->setAlignment(Qt::AlignCenter);
+    NoRounds->setWordWrap(true);
+    NoRounds->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    NoRounds->setFocusPolicy(Qt::StrongFocus);
+    Pages->addWidget(makeCharts());
+    Pages->addWidget(NoRounds);
+    column->addWidget(Pages, 1);
+
+    makeSpeedTable();
+    column->addWidget(SpeedTable);
+
+    HistoryStatus = new QLabel(content());
+    HistoryStatus->setObjectName(u"HistoryStatus"_s);
+    HistoryStatus->setWordWrap(true);
+    HistoryStatus->setTextFormat(Qt::PlainText);
+    HistoryStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    HistoryStatus->setAccessibleName(tr("State of the history"));
+    column->addWidget(HistoryStatus);
+
+    makeButtons();
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(ExportHistory);
+    buttons->addWidget(ClearHistory);
+    buttons->addStretch();
+    buttons->addWidget(CloseStatistics);
+    column->addLayout(buttons);
+}
+
+QWidget *Statistics::makeFigures()
+{
+    auto *figures = new QWidget(content());
+    auto *form = new QFormLayout(figures);
+    form->setContentsMargins(0, 0, 0, 0);
+    for (const FigureDesign &design : Figures) {
+        const QString caption = tr(design.caption);
+        QLabel *value = makeFigure(QLatin1String(design.name), caption, figures);
+        //: A figure's caption (%1) with its colon, as the language writes it
+        auto *label = new QLabel(tr("%1:").arg(caption), figures);
+        label->setBuddy(value);
+        form->addRow(label, value);
+        m_figures.insert(value->objectName(), value);
+    }
+    return figures;
+}
+
+QWidget *Statistics::makeCharts()
+{
+    auto *page = new QWidget(content());
+    auto *grid = new QVBoxLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(makeFigures(), 1);
+    HitsChart = new charts::BarChart(page);
+    HitsChart->setObjectName(u"HitsChart"_s);
+    HitsChart->setAccessibleName(tr("Hits per disc colour"));
+    top->addWidget(HitsChart, 1);
+    grid->addLayout(top);
+
+    ScoreChart = new charts::LineChart(page);
+    ScoreChart->setObjectName(u"ScoreChart"_s);
+    ScoreChart->setAccessibleName(tr("Score of each round"));
+    grid->addWidget(ScoreChart, 1);
+    return page;
+}
+
+void Statistics::makeSpeedTable()
+{
+    SpeedTable = new QTableWidget(int(Speeds.size()), 3, content());
+    SpeedTable->setObjectName(u"SpeedTable"_s);
+    SpeedTable->setAccessibleName(tr("All speeds"));
+    SpeedTable->setHorizontalHeaderLabels({tr("Rounds"), tr("Best"), tr("Average")});
+    QStringList names;
+    for (Speed speed : Speeds)
+        names << Wording::speedName(speed);
+    SpeedTable->setVerticalHeaderLabels(names);
+    SpeedTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SpeedTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SpeedTable->setTabKeyNavigation(false);
+    SpeedTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    SpeedTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    SpeedTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SpeedTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SpeedTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    SpeedTable->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void Statistics::makeButtons()
+{
+    ExportHistory = makeButton(u"ExportHistory"_s, tr("&Export CSV\u2026"),
+                               tr("Saves every round of every speed to a CSV file of your choice"), content());
+    ClearHistory = makeButton(u"ClearHistory"_s, tr("C&lear History\u2026"),
+                              tr("Deletes every round of the history, after asking"), content());
+    CloseStatistics = makeButton(u"CloseStatistics"_s, tr("Close"), tr("Closes this window"), content());
+    connect(ExportHistory, &QPushButton::clicked, this, &Statistics::ExportHistory_Action);
+    connect(ClearHistory, &QPushButton::clicked, this, &Statistics::ClearHistory_Action);
+    connect(CloseStatistics, &QPushButton::clicked, this, &Statistics::Close);
+    setCancelButton(CloseStatistics);
+}
+
+QLabel *Statistics::figure(const QString &name) const
+{
+    return m_figures.value(name);
+}
+
+void Statistics::reload()
+{
+    m_history = progress::readHistory(progress::historyFilePath());
+    showSpeed(shownSpeed());
+    showSpeedTable();
+    showStatus();
+}
+
+Speed Statistics::shownSpeed() const
+{
+    const int index = SpeedChoice->currentIndex();
+    return index >= 0 && index < int(Speeds.size()) ? Speeds[index] : Speed::Slow;
+}
+
+void Statistics::showSpeed(Speed speed)
+{
+    const int index = int(std::find(Speeds.begin(), Speeds.end(), speed) - Speeds.begin());
+    if (index != SpeedChoice->currentIndex()) {
+        const QSignalBlocker quiet(SpeedChoice);
+        SpeedChoice->setCurrentIndex(index);
+    }
+    const progress::SpeedSummary summary = progress::summarize(m_history.records, speed);
+    if (summary.rounds == 0) {
+        NoRounds->setText(Wording::noRounds(speed));
+        NoRounds->setAccessibleName(NoRounds->text());
+        Pages->setCurrentWidget(NoRounds);
+        return;
+    }
+    showFigures(summary);
+    showCharts(summary);
+    Pages->setCurrentIndex(0);
+}
+
+void Statistics::showFigures(const progress::SpeedSummary &summary)
+{
+    figure(u"RoundsPlayed"_s)->setText(Wording::number(summary.rounds));
+    figure(u"FieldsCleared"_s)->setText(Wording::number(summary.cleared));
+    figure(u"TimePlayed"_s)->setText(Wording::duration(summary.secondsPlayed));
+    figure(u"PersonalBest"_s)->setText(Wording::best(summary.best));
+    figure(u"LastTenAverage"_s)->setText(Wording::score(summary.lastTenAverage));
+    figure(u"BestAccuracy"_s)->setText(Wording::accuracy(summary.bestAccuracy));
+    figure(u"AverageAccuracy"_s)->setText(Wording::accuracy(summary.accuracy));
+}
+
+void Statistics::showCharts(const progress::SpeedSummary &summary)
+{
+    QList<double> scores;
+    QList<double> average;
+    int marked = -1;
+    for (const progress::ScorePoint &point : summary.series) {
+        if (summary.best && point.score == summary.best->score && point.ended == summary.best->ended)
+            marked = int(scores.size());
+        scores << point.score;
+        average << point.runningAverage;
+    }
+    const int firstRound = summary.series.isEmpty() ? 1 : int(summary.series.first().round);
+    ScoreChart->setSeries(scores, average, firstRound);
+    ScoreChart->setMarked(marked);
+    ScoreChart->setDescription(Wording::scoreChartSummary(summary));
+
+    QList<charts::BarChart::Bar> bars;
+    for (int colour = 0; colour < progress::ColourCount; ++colour)
+        bars << charts::BarChart::Bar{Wording::colourName(colour), double(summary.hits[colour]),
+                                      targetColor(colour * progress::TargetsPerColour)};
+    HitsChart->setBars(bars);
+    HitsChart->setCaption(tr("Accuracy %1").arg(Wording::accuracy(summary.accuracy)));
+    HitsChart->setDescription(Wording::hitsChartSummary(summary));
+}
+
+void Statistics::showSpeedTable()
+{
+    const auto rows = progress::speedRows(m_history.records);
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const progress::SpeedRow &figures = rows[row];
+        const QStringList cells{Wording::number(figures.rounds),
+                                figures.best ? Wording::number(*figures.best) : Wording::score({}),
+                                Wording::score(figures.averageScore)};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            SpeedTable->setItem(row, column, item);
+        }
+    }
+}
+
+void Statistics::setSaveError(const QString &error)
+{
+    m_saveError = error;
+    showStatus();
+}
+
+void Statistics::showStatus()
+{
+    QStringList lines;
+    if (!m_saveError.isEmpty()) lines << tr("The history cannot be saved: %1").arg(m_saveError);
+    if (!m_history.error.isEmpty()) lines << tr("The history cannot be read: %1").arg(m_history.error);
+    const QString bad = Wording::badLines(m_history.badLines);
+    if (!bad.isEmpty()) lines << bad;
+    HistoryStatus->setText(lines.join(u'\n'));
+    HistoryStatus->setVisible(!lines.isEmpty());
+    HistoryStatus->setFocusPolicy(lines.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void Statistics::ExportHistory_Action()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export History"), folder + u"/rounds.csv"_s,
+                                                      tr("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty()) return;
+    reload();
+    const progress::WriteResult result = progress::exportHistory(m_history.records, path);
+    if (!result.ok())
+        QMessageBox::warning(this, windowTitle(), tr("The history could not be exported: %1").arg(result.error));
+}
+
+void Statistics::ClearHistory_Action()
+{
+    QMessageBox ask(QMessageBox::Warning, windowTitle(),
+                    tr("Clear the history of every round at every speed? This cannot be undone."),
+                    QMessageBox::NoButton, this);
+    ask.setObjectName(u"ClearHistoryQuestion"_s);
+    ask.setTextFormat(Qt::PlainText);
+    QPushButton *clear = ask.addButton(tr("Clear History"), QMessageBox::DestructiveRole);
+    clear->setObjectName(u"ClearHistoryConfirm"_s);
+    QPushButton *cancel = ask.addButton(QMessageBox::Cancel);
+    ask.setDefaultButton(cancel);
+    ask.setEscapeButton(cancel);
+    ask.exec();
+    if (ask.clickedButton() != clear) return;
+    const progress::WriteResult result = progress::clearHistory(progress::historyFilePath());
+    if (!result.ok())
+        QMessageBox::warning(this, windowTitle(), tr("The history could not be cleared: %1").arg(result.error));
+    reload();
+}
+
+Statistics *Statistics::showBesideMainWindow()
+{
+    const bool opened = exists();
+    Statistics *window = instance();
+    const ui::Window *main = mainWindow();
+    const QScreen *screen = main ? main->screen() : QGuiApplication::primaryScreen();
+    if (main && screen) {
+        // The main window's frame stands for this one's, which it has not yet.
+        const QMargins frame(main->geometry().left() - main->frameGeometry().left(),
+                             main->geometry().top() - main->frameGeometry().top(),
+                             main->frameGeometry().right() - main->geometry().right(),
+                             main->frameGeometry().bottom() - main->geometry().bottom());
+        const QSize preferred = opened ? window->size() : PreferredSize.expandedTo(window->minimumSizeHint());
+        const QRect place = stats::besideWindow(main->frameGeometry(), preferred, window->minimumSizeHint(), frame,
+                                                screen->availableGeometry(), GapToMainWindow);
+        window->setGeometry(place);
+    }
+    window->bringToFront();
+    return window;
+}

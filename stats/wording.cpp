@@ -1,0 +1,132 @@
+// The Statistics window's figures and sentences in words.
+#include "stats/wording.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+namespace stats {
+
+namespace {
+
+const QString None = u"\u2013"_s;
+
+// A rise or fall of less than this share of the earlier average is steady.
+constexpr double SteadyShare = 0.05;
+
+double meanScore(QList<progress::ScorePoint>::const_iterator from, QList<progress::ScorePoint>::const_iterator to)
+{
+    const double sum
+        = std::accumulate(from, to, 0.0, [](double total, const progress::ScorePoint &p) { return total + p.score; });
+    return sum / double(to - from);
+}
+
+} // namespace
+
+QString Wording::speedName(Speed speed)
+{
+    return ::speedName(speed);
+}
+
+QString Wording::duration(std::int64_t seconds)
+{
+    if (seconds < 60) return tr("%1 s").arg(seconds);
+    if (seconds < 3600) return tr("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+    return tr("%1 h %2 min").arg(seconds / 3600).arg(seconds % 3600 / 60);
+}
+
+QString Wording::score(std::optional<double> value)
+{
+    return value ? number(std::llround(*value)) : None;
+}
+
+QString Wording::number(std::int64_t value)
+{
+    QLocale locale;
+    // The C and POSIX locales name no country whose way of grouping digits
+    // the player would expect: plain digits there.
+    if (locale.language() == QLocale::C) locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(qlonglong(value));
+}
+
+QString Wording::accuracy(std::optional<double> percent)
+{
+    return percent ? tr("%1 %").arg(QLocale().toString(*percent, 'f', 1)) : None;
+}
+
+QString Wording::best(const std::optional<progress::BestRound> &best)
+{
+    if (!best) return None;
+    return tr("%1 on %2").arg(number(best->score), QLocale().toString(best->ended.date(), QLocale::ShortFormat));
+}
+
+QString Wording::trend(const QList<progress::ScorePoint> &series)
+{
+    const qsizetype half = std::min<qsizetype>(progress::RunningAverageRounds, series.size() / 2);
+    if (half < 1) return {};
+    const auto end = series.cend();
+    const double recent = meanScore(end - half, end);
+    const double before = meanScore(end - 2 * half, end - half);
+    const double steady = std::max(1.0, std::abs(before) * SteadyShare);
+    if (recent - before > steady) return tr("rising");
+    if (before - recent > steady) return tr("falling");
+    return tr("steady");
+}
+
+QString Wording::scoreChartSummary(const progress::SpeedSummary &summary)
+{
+    if (summary.series.isEmpty()) return noRounds(summary.speed);
+    const qsizetype shown = summary.series.size();
+    const QString rounds = shown == 1 ? tr("%1, last round").arg(speedName(summary.speed))
+                                      : tr("%1, last %2 rounds").arg(speedName(summary.speed)).arg(shown);
+    QString sentence
+        = tr("%1: best %2, average %3")
+              .arg(rounds, best(summary.best), score(meanScore(summary.series.cbegin(), summary.series.cend())));
+    const QString direction = trend(summary.series);
+    if (!direction.isEmpty()) sentence += tr(", %1").arg(direction);
+    return sentence + u'.';
+}
+
+QString Wording::hitsChartSummary(const progress::SpeedSummary &summary)
+{
+    QStringList parts;
+    for (int colour = 0; colour < progress::ColourCount; ++colour)
+        parts << tr("%1 %2").arg(colourName(colour)).arg(summary.hits[colour]);
+    return tr("Hits per colour at %1: %2; accuracy %3.")
+        .arg(speedName(summary.speed), parts.join(u", "_s), accuracy(summary.accuracy));
+}
+
+QString Wording::noRounds(Speed speed)
+{
+    return tr("No rounds at %1 yet. Play one, and how it went shows up here.").arg(speedName(speed));
+}
+
+QString Wording::badLines(qsizetype count)
+{
+    if (count == 0) return {};
+    if (count == 1) return tr("1 line could not be read");
+    return tr("%1 lines could not be read").arg(count);
+}
+
+QString Wording::colourName(int colour)
+{
+    switch (colour) {
+    case 0:
+        return tr("black");
+    case 1:
+        return tr("blue");
+    case 2:
+        return tr("green");
+    case 3:
+        return tr("yellow");
+    case 4:
+        return tr("red");
+    }
+    return {};
+}
+
+} // namespace stats

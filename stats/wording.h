@@ -1,0 +1,47 @@
+// The Statistics window's figures and sentences in words.
+#pragma once
+
+#include "game/speed.h"
+#include "progress/summary.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace stats {
+
+class Wording final {
+    Q_DECLARE_TR_FUNCTIONS(Statistics)
+
+public:
+    // The speed as the player reads it; the files keep the English word.
+    static QString speedName(Speed speed);
+    // "45 s", "12 min 5 s", "2 h 3 min".
+    static QString duration(std::int64_t seconds);
+    // A score, an average (rounded) or an accuracy ("87.5 %"); "–" for none.
+    static QString score(std::optional<double> value);
+    // A count or a score as the player's locale writes numbers ("42,470" in
+    // American English, "42.470" in German, "42470" in the C locale).
+    static QString number(std::int64_t value);
+    static QString accuracy(std::optional<double> percent);
+    // "42470 on 13/12/2026" in the player's date format; "–" for none.
+    static QString best(const std::optional<progress::BestRound> &best);
+    // Whether the scores go up or down: the average of the last rounds (at
+    // most ten) against the same number before them. None below two rounds.
+    static QString trend(const QList<progress::ScorePoint> &series);
+    // The score chart in a sentence, for a screen reader: "Fast, last 20
+    // rounds: best 42470 on 13 December, average 31200, rising."
+    static QString scoreChartSummary(const progress::SpeedSummary &summary);
+    // The hits chart in a sentence: "Hits per colour at Fast: black 12, ...".
+    static QString hitsChartSummary(const progress::SpeedSummary &summary);
+    // What the window says instead of charts before the first round at a speed.
+    static QString noRounds(Speed speed);
+    // "3 lines could not be read"; empty for none.
+    static QString badLines(qsizetype count);
+    // The five disc colours' names, black to red.
+    static QString colourName(int colour);
+};
+
+} // namespace stats

@@ -1,0 +1,207 @@
+// Every scored round adds one record to the history, and only those: a round
+// played to the clock, a cleared field, and not a round ended by Stop.
+#include "shell/module1.h"
+#include "game/myball.h"
+#include "game/window1.h"
+#include "tests/game/freshgame.h"
+#include "progress/historyreader.h"
+#include "progress/historywriter.h"
+#include "tests/support/files.h"
+#include "tests/support/windows.h"
+#include "ui/speech.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using progress::RoundEnd;
+using progress::RoundRecord;
+
+namespace {
+
+void click(Window1 *w, QWidget *inside, QPoint pos)
+{
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, inside->mapTo(w, pos));
+}
+
+void hit(Window1 *w, int index)
+{
+    MyBall *ball = w->MyBall1[index];
+    ball->raise();
+    click(w, ball, {ball->width() / 2, ball->height() / 2});
+    QVERIFY(ball->isHidden());
+}
+
+// A click on the field away from every disc.
+void miss(Window1 *w)
+{
+    for (MyBall *ball : w->MyBall1)
+        ball->move(400, 400);
+    click(w, w->Rectangle1, {10, 10});
+}
+
+QList<RoundRecord> history()
+{
+    const progress::History read = progress::readHistory(progress::historyFilePath());
+    [&] { QCOMPARE(read.badLines, 0); }();
+    return read.records;
+}
+
+} // namespace
+
+class TestRoundRecording : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void roundToTheClock();
+    void clearedField();
+    void stopRecordsNothing();
+    void unwritableHistoryCostsTheRecordOnly();
+
+private:
+    // A round at `speed`, with hits that come `gapMs` apart.
+    Window1 *startRound(QRadioButton *Window1::*speed, std::int64_t gapMs);
+    std::int64_t m_now = 0;
+};
+
+void TestRoundRecording::initTestCase()
+{
+    ui::Speaker::instance().setEngineEnabled(false);
+}
+
+void TestRoundRecording::init()
+{
+    freshgame::reset();
+    QDir(QFileInfo(progress::historyFilePath()).absolutePath()).removeRecursively();
+}
+
+void TestRoundRecording::cleanup()
+{
+    support::closeAllWindows();
+    VERIFY_NO_WINDOW_LEFT();
+}
+
+Window1 *TestRoundRecording::startRound(QRadioButton *Window1::*speed, std::int64_t gapMs)
+{
+    Window1 *w = Window1::instance();
+    (w->*speed)->click();
+    w->roundTally().setClock([this, gapMs] { return m_now += gapMs; });
+    w->MyStart_Action();
+    return w;
+}
+
+void TestRoundRecording::roundToTheClock()
+{
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-999);
+    Window1 *w = startRound(&Window1::RadioButton1, 250);
+    hit(w, 0); // black
+    hit(w, 5); // blue
+    hit(w, 19); // red
+    miss(w);
+    for (int i = 0; i < 60; ++i)
+        w->Timer2_Action();
+
+    const QList<RoundRecord> records = history();
+    QCOMPARE(records.size(), 1);
+    RoundRecord expected;
+    expected.ended = records[0].ended;
+    expected.speed = Speed::Slow;
+    expected.end = RoundEnd::Clock;
+    expected.score = 120 + 140 + 200 - 10;
+    expected.seconds = 60;
+    expected.hits = {1, 1, 0, 0, 1};
+    expected.misses = 1;
+    expected.meanGapMs = 250;
+    expected.shortestGapMs = 250;
+    QCOMPARE(records[0], expected);
+    QVERIFY(records[0].ended >= before && records[0].ended <= QDateTime::currentDateTime());
+    QVERIFY(w->lastHistoryError().isEmpty());
+}
+
+void TestRoundRecording::clearedField()
+{
+    Window1 *w = startRound(&Window1::RadioButton2, 100);
+    for (int i = 0; i < 23; ++i)
+        w->Timer2_Action(); // 37 seconds left
+    for (int i = 0; i < TargetCount; ++i)
+        hit(w, i);
+    QCOMPARE(Module1::Bonus, 9250);
+    // Stop after the field is cleared only stops the discs moving.
+    w->MyStop->click();
+
+    const QList<RoundRecord> records = history();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records[0].speed, Speed::Medium);
+    QCOMPARE(records[0].end, RoundEnd::Cleared);
+    QCOMPARE(records[0].score, 8000 + 9250);
+    QCOMPARE(records[0].bonus, 9250);
+    QCOMPARE(records[0].seconds, 23);
+    QCOMPARE(records[0].hits, (std::array{4, 4, 4, 4, 4}));
+    QCOMPARE(records[0].misses, 0);
+    QCOMPARE(records[0].meanGapMs, 100);
+}
+
+void TestRoundRecording::stopRecordsNothing()
+{
+    Window1 *w = startRound(&Window1::RadioButton3, 100);
+    hit(w, 3);
+    miss(w);
+    w->Timer2_Action();
+    w->MyStop->click();
+    // Neither start-up nor the round made so much as the folder.
+    QVERIFY(!QFileInfo::exists(QFileInfo(progress::historyFilePath()).absolutePath()));
+
+    // The next round counts from nothing: the stopped round's hit and miss
+    // are not in it.
+    w->MyStart_Action();
+    hit(w, 7);
+    for (int i = 0; i < 60; ++i)
+        w->Timer2_Action();
+    const QList<RoundRecord> records = history();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records[0].hits, (std::array{0, 1, 0, 0, 0}));
+    QCOMPARE(records[0].misses, 0);
+}
+
+void TestRoundRecording::unwritableHistoryCostsTheRecordOnly()
+{
+    QTemporaryDir dir;
+    QVERIFY(support::writeFile(dir.filePath(u"file"_s), "not a folder\n"));
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(u"file/data"_s)));
+    auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
+
+    Window1 *w = startRound(&Window1::RadioButton1, 100);
+    hit(w, 0);
+    for (int i = 0; i < 60; ++i)
+        w->Timer2_Action();
+    QVERIFY2(w->lastHistoryError().contains(dir.filePath(u"file"_s)), qPrintable(w->lastHistoryError()));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.begin(), windows.end(),
+                         [](QWidget *window) { return qobject_cast<QMessageBox *>(window) && window->isVisible(); }));
+    QCOMPARE(support::readFile(dir.filePath(u"file"_s)), QByteArray("not a folder\n"));
+
+    // The game goes on, and once the folder can be made the next round is kept.
+    restore.dismiss();
+    qputenv("XDG_DATA_HOME", dataHome);
+    QVERIFY(w->MyStart->isEnabled());
+    w->MyStart_Action();
+    for (int i = 0; i < 60; ++i)
+        w->Timer2_Action();
+    QVERIFY(w->lastHistoryError().isEmpty());
+    QCOMPARE(history().size(), 1);
+}
+
+QTEST_MAIN(TestRoundRecording)
+#include "tst_roundrecording.moc"

@@ -1,0 +1,161 @@
+// The figures of the round history: the count kept during a round and the
+// summaries by speed.
+#include "progress/roundtally.h"
+#include "progress/summary.h"
+#include "tests/progress/records.h"
+
+#include <QTest>
+
+using namespace progress;
+
+namespace {
+
+RoundRecord played(Speed speed, std::int32_t score, int minutes, std::array<int, 5> hits, std::int32_t misses)
+{
+    RoundRecord record = records::round(score, minutes);
+    record.speed = speed;
+    record.hits = hits;
+    record.misses = misses;
+    return record;
+}
+
+// Five Slow rounds and one Medium, in the order played. The third ties the
+// second's score but ended earlier (the clock was set back).
+QList<RoundRecord> fixture()
+{
+    RoundRecord cleared = played(Speed::Slow, 900, 2, {4, 4, 4, 4, 4}, 0);
+    cleared.end = RoundEnd::Cleared;
+    cleared.seconds = 40;
+    return {
+        played(Speed::Slow, 500, 1, {1, 1, 0, 0, 0}, 2),    cleared,
+        played(Speed::Medium, 2000, 3, {0, 0, 0, 0, 4}, 1), played(Speed::Slow, 900, -5, {2, 1, 1, 0, 0}, 4),
+        played(Speed::Slow, -30, 4, {0, 0, 0, 0, 0}, 3),    played(Speed::Slow, 0, 5, {0, 0, 0, 0, 0}, 0),
+    };
+}
+
+QList<double> averages(const QList<ScorePoint> &series)
+{
+    QList<double> all;
+    for (const ScorePoint &point : series)
+        all << point.runningAverage;
+    return all;
+}
+
+} // namespace
+
+class TestRoundFigures : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tallyCountsHitsMissesAndGaps();
+    void summaryOfOneSpeed();
+    void speedNeverPlayed();
+    void seriesKeepsTheLastThousand();
+    void speedRowsForAllThree();
+};
+
+void TestRoundFigures::tallyCountsHitsMissesAndGaps()
+{
+    std::int64_t now = 5000;
+    RoundTally tally([&now] { return now; });
+    tally.hit(4);
+    tally.miss();
+    now += 400;
+    tally.hit(0);
+    now += 101;
+    tally.hit(0);
+    tally.miss();
+    tally.hit(7); // no such colour
+    RoundRecord record = tally.record();
+    QCOMPARE(record.hits, (std::array{2, 0, 0, 0, 1}));
+    QCOMPARE(record.misses, 2);
+    QCOMPARE(record.meanGapMs, 251); // 250.5 rounds up
+    QCOMPARE(record.shortestGapMs, 101);
+
+    // Start begins a new count: one hit has no gap, least of all to the
+    // last hit of the round before.
+    tally.reset();
+    now += 9000;
+    tally.hit(2);
+    record = tally.record();
+    QCOMPARE(record.hits, (std::array{0, 0, 1, 0, 0}));
+    QCOMPARE(record.misses, 0);
+    QCOMPARE(record.meanGapMs, std::nullopt);
+    QCOMPARE(record.shortestGapMs, std::nullopt);
+    // The reset kept the clock.
+    now += 70;
+    tally.hit(2);
+    QCOMPARE(tally.record().shortestGapMs, 70);
+}
+
+void TestRoundFigures::summaryOfOneSpeed()
+{
+    const QList<RoundRecord> rounds = fixture();
+    const SpeedSummary slow = summarize(rounds, Speed::Slow);
+    QCOMPARE(slow.speed, Speed::Slow);
+    QCOMPARE(slow.rounds, 5);
+    QCOMPARE(slow.cleared, 1);
+    QCOMPARE(slow.secondsPlayed, 60 + 40 + 60 + 60 + 60);
+    QVERIFY(slow.best);
+    QCOMPARE(slow.best->score, 900);
+    QCOMPARE(slow.best->ended, records::endedAt(-5)); // the earlier of the two
+    QCOMPARE(slow.averageScore, 2270.0 / 5);
+    QCOMPARE(slow.lastTenAverage, 2270.0 / 5);
+    QCOMPARE(slow.bestAccuracy, 100.0);
+    // 26 hits of 35 clicks; the round without a click counts for neither.
+    QCOMPARE(slow.accuracy, 100.0 * 26 / 35);
+    QCOMPARE(slow.hits, (std::array<std::int64_t, 5>{7, 6, 5, 4, 4}));
+    QCOMPARE(slow.misses, 9);
+    QCOMPARE(slow.series.size(), 5);
+    QCOMPARE(slow.series[3].round, 4);
+    QCOMPARE(slow.series[3].score, -30);
+    QCOMPARE(slow.series[3].ended, records::endedAt(4));
+    QCOMPARE(averages(slow.series), (QList<double>{500, 700, 2300.0 / 3, 2270.0 / 4, 2270.0 / 5}));
+}
+
+void TestRoundFigures::speedNeverPlayed()
+{
+    const SpeedSummary fast = summarize(fixture(), Speed::Fast);
+    QCOMPARE(fast.rounds, 0);
+    QCOMPARE(fast.secondsPlayed, 0);
+    QVERIFY(!fast.best && !fast.averageScore && !fast.lastTenAverage && !fast.bestAccuracy && !fast.accuracy);
+    QVERIFY(fast.series.isEmpty());
+}
+
+void TestRoundFigures::seriesKeepsTheLastThousand()
+{
+    QList<RoundRecord> rounds;
+    for (int score = 1; score <= 1005; ++score)
+        rounds << played(Speed::Medium, score, score, {}, 0);
+    const SpeedSummary medium = summarize(rounds, Speed::Medium);
+    QCOMPARE(medium.series.size(), SeriesRounds);
+    QCOMPARE(medium.series.first().round, 6);
+    QCOMPARE(medium.series.first().score, 6);
+    // The running average reaches back before the series' first round.
+    QCOMPARE(medium.series.first().runningAverage, 3.5);
+    QCOMPARE(medium.series[10].runningAverage, 11.5); // rounds 7 to 16
+    QCOMPARE(medium.series.last().runningAverage, 1000.5);
+    QCOMPARE(medium.lastTenAverage, 1000.5);
+    QCOMPARE(medium.averageScore, 503.0);
+    QCOMPARE(medium.accuracy, std::nullopt); // never a click
+}
+
+void TestRoundFigures::speedRowsForAllThree()
+{
+    const std::array<SpeedRow, 3> rows = speedRows(fixture());
+    QCOMPARE(rows[0].speed, Speed::Slow);
+    QCOMPARE(rows[0].rounds, 5);
+    QCOMPARE(rows[0].best, 900);
+    QCOMPARE(rows[0].averageScore, 454.0);
+    QCOMPARE(rows[1].speed, Speed::Medium);
+    QCOMPARE(rows[1].rounds, 1);
+    QCOMPARE(rows[1].best, 2000);
+    QCOMPARE(rows[1].averageScore, 2000.0);
+    QCOMPARE(rows[2].speed, Speed::Fast);
+    QCOMPARE(rows[2].rounds, 0);
+    QCOMPARE(rows[2].best, std::nullopt);
+    QCOMPARE(rows[2].averageScore, std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(TestRoundFigures)
+#include "tst_roundfigures.moc"

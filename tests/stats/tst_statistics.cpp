@@ -1,0 +1,343 @@
+// The Statistics window: opened from the High Scores menu beside the main
+// window, the figures and charts of the chosen speed, a friendly sentence
+// before the first round, bad lines counted, updates when a round ends,
+// export, clearing after asking, and what a screen reader and the keyboard get.
+#include "app/app.h"
+#include "charts/barchart.h"
+#include "charts/linechart.h"
+#include "game/window1.h"
+#include "progress/historyreader.h"
+#include "progress/historywriter.h"
+#include "shell/menubars.h"
+#include "stats/statistics.h"
+#include "tests/game/freshgame.h"
+#include "tests/progress/records.h"
+#include "tests/support/accessibility.h"
+#include "tests/support/files.h"
+#include "tests/support/messagebox.h"
+#include "tests/support/windows.h"
+#include "ui/speech.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using progress::RoundRecord;
+
+namespace {
+
+RoundRecord round(Speed speed, std::int32_t score, int minutes, progress::RoundEnd end = progress::RoundEnd::Clock)
+{
+    RoundRecord record = records::round(score, minutes);
+    record.speed = speed;
+    record.end = end;
+    return record;
+}
+
+// Three Slow rounds (the best of them cleared) and one Fast round.
+QList<RoundRecord> fixture()
+{
+    return {round(Speed::Slow, 1000, 0), round(Speed::Fast, 9000, 1),
+            round(Speed::Slow, 3000, 2, progress::RoundEnd::Cleared), round(Speed::Slow, 2000, 3)};
+}
+
+void writeHistory(const QList<RoundRecord> &rounds)
+{
+    for (const RoundRecord &record : rounds)
+        QVERIFY(progress::appendRound(progress::historyFilePath(), record).ok());
+}
+
+QString figureText(Statistics *window, const QString &name)
+{
+    const QLabel *figure = window->figure(name);
+    return figure ? figure->text() : u"(no figure %1)"_s.arg(name);
+}
+
+// Answers the next file dialog with `path`, as a player choosing that file.
+class NextFileDialog final : public QObject {
+public:
+    explicit NextFileDialog(QString path)
+        : m_path(std::move(path))
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            m_poll.stop();
+            seen = true;
+            dialog->selectFile(m_path);
+            static_cast<QDialog *>(dialog)->accept(); // as its Save button does
+        });
+        m_poll.start(10);
+    }
+    bool seen = false;
+
+private:
+    QString m_path;
+    QTimer m_poll;
+};
+
+} // namespace
+
+class TestStatistics : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuItemOpensOneWindowBesideTheMain();
+    void noRoundsYet();
+    void figuresOfTheChosenSpeed();
+    void badLinesCountedAndLeftAlone();
+    void roundEndingWhileOpen();
+    void historyThatCannotBeSaved();
+    void exportWritesEveryRound();
+    void clearAsksFirst_data();
+    void clearAsksFirst();
+    void screenReaderAndKeyboard();
+
+private:
+    Statistics *open();
+    std::unique_ptr<App> m_app;
+};
+
+void TestStatistics::initTestCase()
+{
+    ui::Speaker::instance().setEngineEnabled(false);
+    m_app = std::make_unique<App>();
+}
+
+void TestStatistics::init()
+{
+    freshgame::reset();
+    QDir(QFileInfo(progress::historyFilePath()).absolutePath()).removeRecursively();
+}
+
+void TestStatistics::cleanup()
+{
+    support::closeAllWindows();
+    VERIFY_NO_WINDOW_LEFT();
+}
+
+Statistics *TestStatistics::open()
+{
+    Window1::instance()->findChild<MenuBar1 *>()->Child(u"HighScoresShowStatistics"_s)->trigger();
+    Statistics *window = Statistics::existing();
+    [&] { QVERIFY(window && window->isVisible()); }();
+    return window;
+}
+
+void TestStatistics::menuItemOpensOneWindowBesideTheMain()
+{
+    Window1 *main = Window1::instance();
+    auto *menu = main->findChild<QMenu *>(u"HighScoresMenu"_s);
+    QVERIFY(menu);
+    const QList<QAction *> items = menu->actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->objectName(), u"HighScoresShowHighScores"_s);
+    QCOMPARE(items[0]->text(), u"Show High Scores"_s);
+    QCOMPARE(items[1]->objectName(), u"HighScoresShowStatistics"_s);
+    QCOMPARE(items[1]->text(), u"Show Statistics"_s);
+
+    Statistics *window = open();
+    QCOMPARE(window->objectName(), u"Statistics"_s);
+    QCOMPARE(window->windowTitle(), u"Tarvolen Statistics"_s);
+    QVERIFY(!window->isModal());
+    QVERIFY(window->minimumSize() != window->maximumSize());
+    QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(!window->frameGeometry().intersects(main->frameGeometry()));
+    QVERIFY(window->left() > main->left() + main->width());
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+
+    open();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                           [](QWidget *w) { return qobject_cast<Statistics *>(w) && w->isVisible(); }),
+             1);
+}
+
+void TestStatistics::noRoundsYet()
+{
+    Statistics *window = open();
+    QCOMPARE(window->Pages->currentWidget(), window->NoRounds);
+    QVERIFY(!window->ScoreChart->isVisible());
+    QVERIFY(!window->HitsChart->isVisible());
+    QCOMPARE(window->NoRounds->text(), u"No rounds at Slow yet. Play one, and how it went shows up here."_s);
+    QVERIFY(window->HistoryStatus->isHidden());
+    // Looking made nothing.
+    QVERIFY(!QFileInfo::exists(progress::historyFilePath()));
+}
+
+void TestStatistics::figuresOfTheChosenSpeed()
+{
+    writeHistory(fixture());
+    Statistics *window = open();
+    QCOMPARE(window->shownSpeed(), Speed::Slow);
+    QCOMPARE(window->Pages->currentIndex(), 0);
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"3"_s);
+    QCOMPARE(figureText(window, u"FieldsCleared"_s), u"1"_s);
+    QCOMPARE(figureText(window, u"TimePlayed"_s), u"3 min 0 s"_s);
+    QVERIFY2(figureText(window, u"PersonalBest"_s).startsWith(u"3000 on "_s),
+             qPrintable(figureText(window, u"PersonalBest"_s)));
+    QCOMPARE(figureText(window, u"LastTenAverage"_s), u"2000"_s);
+    QCOMPARE(figureText(window, u"BestAccuracy"_s), u"70.0 %"_s);
+    QCOMPARE(figureText(window, u"AverageAccuracy"_s), u"70.0 %"_s);
+    QCOMPARE(window->ScoreChart->values(), (QList<double>{1000, 3000, 2000}));
+    QCOMPARE(window->ScoreChart->marked(), 1);
+    QCOMPARE(window->HitsChart->count(), 5);
+    QCOMPARE(window->HitsChart->bars()[0].value, 12.0);
+    QCOMPARE(window->HitsChart->bars()[4].value, 3.0);
+    QVERIFY(window->HitsChart->caption().contains(u"70.0 %"_s));
+
+    // The table sums up every speed, whichever is chosen.
+    QCOMPARE(window->SpeedTable->item(0, 0)->text(), u"3"_s);
+    QCOMPARE(window->SpeedTable->item(0, 1)->text(), u"3000"_s);
+    QCOMPARE(window->SpeedTable->item(1, 0)->text(), u"0"_s);
+    QCOMPARE(window->SpeedTable->item(2, 1)->text(), u"9000"_s);
+
+    window->SpeedChoice->setCurrentIndex(2);
+    QCOMPARE(window->shownSpeed(), Speed::Fast);
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"1"_s);
+    QCOMPARE(window->ScoreChart->values(), QList<double>{9000});
+    window->SpeedChoice->setCurrentIndex(1);
+    QCOMPARE(window->Pages->currentWidget(), window->NoRounds);
+    QVERIFY(window->NoRounds->text().contains(u"Medium"_s));
+}
+
+void TestStatistics::badLinesCountedAndLeftAlone()
+{
+    writeHistory({round(Speed::Slow, 500, 0)});
+    QByteArray file = support::readFile(progress::historyFilePath());
+    file += "garbage\n" + QByteArray("\0\0\0\n", 4) + records::line(700);
+    QVERIFY(support::writeFile(progress::historyFilePath(), file));
+
+    Statistics *window = open();
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"2"_s);
+    QVERIFY(window->HistoryStatus->isVisible());
+    QCOMPARE(window->HistoryStatus->text(), u"2 lines could not be read"_s);
+    QCOMPARE(support::readFile(progress::historyFilePath()), file);
+}
+
+void TestStatistics::roundEndingWhileOpen()
+{
+    writeHistory({round(Speed::Slow, 500, 0)});
+    Statistics *window = open();
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"1"_s);
+
+    Window1 *main = Window1::instance();
+    main->RadioButton1->click();
+    main->MyStart_Action();
+    for (int i = 0; i < 60; ++i)
+        main->Timer2_Action();
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"2"_s);
+    QCOMPARE(window->ScoreChart->values(), (QList<double>{500, 0}));
+}
+
+void TestStatistics::historyThatCannotBeSaved()
+{
+    QTemporaryDir dir;
+    QVERIFY(support::writeFile(dir.filePath(u"file"_s), "not a folder\n"));
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(u"file/data"_s)));
+    auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
+
+    Statistics *window = open();
+    Window1 *main = Window1::instance();
+    main->MyStart_Action();
+    for (int i = 0; i < 60; ++i)
+        main->Timer2_Action();
+    QVERIFY(window->HistoryStatus->isVisible());
+    QVERIFY2(window->HistoryStatus->text().startsWith(u"The history cannot be saved: "_s),
+             qPrintable(window->HistoryStatus->text()));
+    QVERIFY(window->HistoryStatus->text().contains(main->lastHistoryError()));
+}
+
+void TestStatistics::exportWritesEveryRound()
+{
+    writeHistory(fixture());
+    Statistics *window = open();
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"export.csv"_s);
+    NextFileDialog answer(target);
+    window->ExportHistory->click();
+    QVERIFY(answer.seen);
+    QCOMPARE(progress::readHistory(target).records, progress::readHistory(progress::historyFilePath()).records);
+    QCOMPARE(progress::readHistory(target).records.size(), 4);
+}
+
+void TestStatistics::clearAsksFirst_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("Cancel keeps every round") << u"Cancel"_s << false;
+    QTest::newRow("Clear History empties it") << u"Clear History"_s << true;
+}
+
+void TestStatistics::clearAsksFirst()
+{
+    QFETCH(QString, press);
+    QFETCH(bool, cleared);
+    writeHistory(fixture());
+    const QByteArray before = support::readFile(progress::historyFilePath());
+    Statistics *window = open();
+    MessageBoxRecorder box(press);
+    window->ClearHistory->click();
+    QVERIFY(box.seen);
+    QCOMPARE(box.defaultButton, u"Cancel"_s);
+    QCOMPARE(box.escapeButton, u"Cancel"_s);
+    QVERIFY(box.allPlain);
+    if (cleared) {
+        QCOMPARE(progress::readHistory(progress::historyFilePath()).records.size(), 0);
+        QCOMPARE(window->Pages->currentWidget(), window->NoRounds);
+        QCOMPARE(window->SpeedTable->item(0, 0)->text(), u"0"_s);
+    } else {
+        QCOMPARE(support::readFile(progress::historyFilePath()), before);
+        QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"3"_s);
+    }
+}
+
+void TestStatistics::screenReaderAndKeyboard()
+{
+    writeHistory(fixture());
+    Statistics *window = open();
+    const QList<QWidget *> controls = accessibility::designedControls(window);
+    QStringList unnamed;
+    for (QWidget *control : controls)
+        if (control->isVisible() && accessibility::announced(control, QAccessible::Name).isEmpty())
+            unnamed << control->objectName();
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
+
+    const QString scores = accessibility::announced(window->ScoreChart, QAccessible::Description);
+    QVERIFY2(scores.startsWith(u"Slow, last 3 rounds: best 3000 on "_s), qPrintable(scores));
+    QVERIFY2(scores.contains(u"average 2000, falling."_s), qPrintable(scores));
+    const QString hits = accessibility::announced(window->HitsChart, QAccessible::Description);
+    QVERIFY2(
+        hits.startsWith(u"Hits per colour at Slow: black 12, blue 12, green 9, yellow 6, red 3; accuracy 70.0 %."_s),
+        qPrintable(hits));
+
+    // Tab reaches every figure and both charts.
+    const QStringList reached = accessibility::objectNames(accessibility::tabChain(window->SpeedChoice, 30));
+    for (const char *name : {"RoundsPlayed", "FieldsCleared", "TimePlayed", "PersonalBest", "LastTenAverage",
+                             "BestAccuracy", "AverageAccuracy", "HitsChart", "ScoreChart", "SpeedTable",
+                             "ExportHistory", "ClearHistory", "CloseStatistics"})
+        QVERIFY2(reached.contains(QLatin1String(name)), qPrintable(reached.join(u", "_s)));
+}
+
+QTEST_MAIN(TestStatistics)
+#include "tst_statistics.moc"
