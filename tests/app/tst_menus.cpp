@@ -97,8 +97,9 @@ void TestMenus::mainMenuBar()
     expected << EditItems;
     expected << u"SoundMenu | Sound"_s << u"  SoundSoundOn | On | "_s << u"  SoundSoundOff | Off | "_s
              << u"HighScoresMenu | High Scores"_s << u"  HighScoresShowHighScores | Show High Scores | "_s
-             << u"CheckforUpdateMenu | Check for Update"_s << u"  CheckforUpdateCheckNow | Check Now | "_s
-             << u"HelpMenu | Help "_s << u"  HelpShowHelp | Show Help | "_s << u"  HelpAboutBox | About... | "_s;
+             << u"  HighScoresShowStatistics | Show Statistics | "_s << u"CheckforUpdateMenu | Check for Update"_s
+             << u"  CheckforUpdateCheckNow | Check Now | "_s << u"HelpMenu | Help "_s
+             << u"  HelpShowHelp | Show Help | "_s << u"  HelpAboutBox | About... | "_s;
     MenuBar1 *bar = w->findChild<MenuBar1 *>();
     QVERIFY(bar);
     QCOMPARE(describe(bar), expected);
