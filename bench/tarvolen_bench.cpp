@@ -279,6 +279,7 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
     all.insert(QStringLiteral("idle"),
                measureInChild(QStringLiteral("idle"), QStringLiteral("offscreen"), {QStringLiteral("10")}));
     all.insert(QStringLiteral("line_chart"), measureInChild(QStringLiteral("chart"), QStringLiteral("offscreen")));
+    all.insert(QStringLiteral("statistics"), measureInChild(QStringLiteral("statistics"), QStringLiteral("offscreen")));
 
     // The table.
     const auto num = [](double v, int decimals = 2) { return QString::number(v, 'f', decimals); };
@@ -383,6 +384,13 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
                      QStringLiteral("< 16 (a frame at 60 Hz)"), chartMet);
     }
 
+    const QJsonObject statisticsMs = all[QStringLiteral("statistics")].toObject()[QStringLiteral("open_ms")].toObject();
+    const bool statisticsMet = !statisticsMs.isEmpty() && statisticsMs[QStringLiteral("median")].toDouble() < 50;
+    allMet = allMet && statisticsMet;
+    lines << row(QStringLiteral("open Statistics on 10,000 rounds ms (min/med/max)"),
+                 statisticsMs.isEmpty() ? QStringLiteral("not measured") : mmm(statisticsMs, 1), QStringLiteral("< 50"),
+                 statisticsMet);
+
     for (const QString &line : std::as_const(lines))
         std::printf("%s\n", qPrintable(line));
     all.insert(QStringLiteral("all_goals_met"), allMet);
@@ -410,6 +418,8 @@ int main(int argc, char *argv[])
             result = measureIdle(seconds);
         else if (what == "chart")
             result = measureChartPaint();
+        else if (what == "statistics")
+            result = measureStatisticsOpen();
         else if (what == "translation")
             result = measureTranslationLoad();
         std::printf("%s\n", QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
