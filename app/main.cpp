@@ -2,6 +2,7 @@
 #include "app/app.h"
 #include "buildinfo.h"
 #include "app/platform.h"
+#include "i18n/language.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,6 +23,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(u":/icons/tarvolen.svg"_s));
     QApplication::setDesktopFileName(u"org.example.tarvolen"_s);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The player's languages, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG.
+    const i18n::Translation translation(QLocale::system().uiLanguages());
 
     App app;
     QTimer::singleShot(0, &app, &App::Event_Open);

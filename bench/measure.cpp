@@ -6,6 +6,7 @@
 #include "shell/module1.h"
 #include "game/myball.h"
 #include "game/window1.h"
+#include "i18n/language.h"
 #include "progress/historywriter.h"
 #include "stats/statistics.h"
 
@@ -250,4 +251,14 @@ QJsonObject measureStatisticsOpen()
         delete window;
     }
     return {{QStringLiteral("open_ms"), stats(ms)}};
+}
+
+QJsonObject measureTranslationLoad()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const i18n::Translation german({QStringLiteral("de-DE")});
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    if (german.catalogue().isEmpty()) return {};
+    return {{QStringLiteral("load_ms"), ms}};
 }

@@ -10,3 +10,5 @@ QJsonObject measureTimers(int seconds);
 QJsonObject measureIdle(int seconds);
 QJsonObject measureChartPaint();
 QJsonObject measureStatisticsOpen();
+// Loading the German texts, the game's and Qt's, once, as the start-up does.
+QJsonObject measureTranslationLoad();

@@ -41,9 +41,18 @@ struct Run {
     double maxRssMb = 0;
 };
 
-// Starts `program` and waits for it, measuring its wall time and peak memory.
-Run timeProcess(const QString &program, const QStringList &args = {})
+// Starts `program` and waits for it, measuring its wall time and peak
+// memory. `extraEnvironment` ("NAME=value") adds to this program's own.
+Run timeProcess(const QString &program, const QStringList &args = {}, const QByteArrayList &extraEnvironment = {})
 {
+    std::vector<char *> envp;
+    for (char **variable = environ; *variable; ++variable)
+        envp.push_back(*variable);
+    QByteArrayList extra = extraEnvironment;
+    for (QByteArray &variable : extra)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
     std::vector<QByteArray> storage{program.toLocal8Bit()};
     for (const QString &arg : args)
         storage.push_back(arg.toLocal8Bit());
@@ -55,7 +64,7 @@ Run timeProcess(const QString &program, const QStringList &args = {})
     QElapsedTimer clock;
     clock.start();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return {};
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return {};
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
@@ -135,6 +144,33 @@ QJsonObject startup(int runs)
             {QStringLiteral("time_ratio"), median(gameMs) / median(baseMs)},
             {QStringLiteral("time_ratio_to_text_baseline"), median(gameMs) / median(textMs)},
             {QStringLiteral("rss_ratio"), median(gameMb) / median(baseMb)}};
+}
+
+// The game's start-up in German against English, the runs interleaved.
+QJsonObject languageStartup(int runs)
+{
+    const QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup_game");
+    const QByteArrayList german{"LANGUAGE=de"};
+    timeProcess(game, {}, german); // warm the page cache, Qt's German texts included
+    std::vector<double> germanMs, englishMs, germanMb, englishMb, loadMs;
+    for (int i = 0; i < runs; ++i) {
+        const QJsonObject load = measureInChild(QStringLiteral("translation"), QStringLiteral("offscreen"));
+        if (load.isEmpty()) return {};
+        loadMs.push_back(load[QStringLiteral("load_ms")].toDouble());
+        const Run de = timeProcess(game, {}, german);
+        const Run en = timeProcess(game);
+        germanMs.push_back(de.ms);
+        germanMb.push_back(de.maxRssMb);
+        englishMs.push_back(en.ms);
+        englishMb.push_back(en.maxRssMb);
+    }
+    return {{QStringLiteral("german_ms"), spread(germanMs)},
+            {QStringLiteral("english_ms"), spread(englishMs)},
+            {QStringLiteral("german_rss_mb"), spread(germanMb)},
+            {QStringLiteral("english_rss_mb"), spread(englishMb)},
+            {QStringLiteral("extra_ms"), median(germanMs) - median(englishMs)},
+            {QStringLiteral("load_ms"), spread(loadMs)},
+            {QStringLiteral("extra_rss_mb"), median(germanMb) - median(englishMb)}};
 }
 
 // Reads a file of one 10 MB line as the preferences and score files are read.
@@ -266,9 +302,14 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", config.filePath(QStringLiteral("runtime")).toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The programs run in English unless a measurement asks otherwise.
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        qunsetenv(variable);
+    qputenv("LANG", "C.UTF-8");
 
     QJsonObject all;
     all.insert(QStringLiteral("startup"), startup(runs));
+    all.insert(QStringLiteral("language_startup"), languageStartup(runs * 2));
     all.insert(QStringLiteral("long_line"), longLine(std::max(1, runs / 3)));
     all.insert(QStringLiteral("round_history"), roundHistory(1000, std::max(1, runs)));
     all.insert(QStringLiteral("offscreen"), measureInChild(QStringLiteral("tick"), QStringLiteral("offscreen")));
@@ -320,6 +361,25 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
                  QString(), true)
           << row(QStringLiteral("memory ratio (medians)"), num(rssRatio), QStringLiteral("<= 1.3"), rssRatio <= 1.3);
     bool allMet = timeRatio <= 1.25 && rssRatio <= 1.3;
+    {
+        const QJsonObject l = all[QStringLiteral("language_startup")].toObject();
+        const QJsonObject load = l[QStringLiteral("load_ms")].toObject();
+        const double extraMs = l[QStringLiteral("extra_ms")].toDouble();
+        const double extraMb = l[QStringLiteral("extra_rss_mb")].toDouble();
+        // The whole start-up varies by more than a millisecond from run to
+        // run; the load itself, timed inside a new process each run, is the
+        // goal's figure.
+        const bool loadMet = !load.isEmpty() && load[QStringLiteral("median")].toDouble() < 1.0;
+        const bool memoryMet = extraMb < 0.5;
+        allMet = allMet && loadMet && memoryMet;
+        lines << row(QStringLiteral("start-up ms German (min/med/max)"),
+                     mmm(l[QStringLiteral("german_ms")].toObject(), 1), QString(), true)
+              << row(QStringLiteral("start-up ms English (min/med/max)"),
+                     mmm(l[QStringLiteral("english_ms")].toObject(), 1), QString(), true)
+              << row(QStringLiteral("start-up ms German - English"), num(extraMs), QStringLiteral("(reference)"), true)
+              << row(QStringLiteral("German texts load ms (min/med/max)"), mmm(load, 3), QStringLiteral("< 1"), loadMet)
+              << row(QStringLiteral("peak RSS MB German - English"), num(extraMb), QStringLiteral("< 0.5"), memoryMet);
+    }
     for (const char *platform : {"offscreen", "xvfb"}) {
         const QJsonObject p = all[QLatin1String(platform)].toObject();
         if (p.isEmpty()) continue;
@@ -424,6 +484,8 @@ int main(int argc, char *argv[])
             result = measureChartPaint();
         else if (what == "statistics")
             result = measureStatisticsOpen();
+        else if (what == "translation")
+            result = measureTranslationLoad();
         std::printf("%s\n", QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
         return 0;
     }

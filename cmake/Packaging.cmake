@@ -26,8 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TARVOLEN_WEB_SITE})
 # backend with libqt6network6, the audio backends with libqt6multimedia6.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-speech-flite-plugin, libqt6svg6")
-# "Email Author" and the web links go through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# "Email Author" and the web links go through xdg-open; Qt's own texts (the
+# print dialog, the message box buttons) come in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 
 # The documents Debian expects of a package: the licence as its copyright,
 # the changelog and the manual page, the last two compressed.

@@ -14,5 +14,10 @@ struct SpeedFactors {
 SpeedFactors speedFactors(Speed speed);
 // Milliseconds between two movement ticks.
 int movementPeriod(Speed speed);
-// "Slow", "Medium", "Fast"; empty for None.
+// "Slow", "Medium", "Fast", as the files keep them in every language;
+// empty for None.
 QString speedWord(Speed speed);
+// The speed as the player reads it, in the game's language.
+QString speedName(Speed speed);
+// A speed word of a file as the player reads it; any other text as it is.
+QString shownSpeedWord(const QString &word);

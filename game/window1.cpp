@@ -57,6 +57,13 @@ QTimer *makeTimer(QObject *parent, const char *name, int period)
     return timer;
 }
 
+// Says a message of the main window in the player's language, or in
+// English where the speech engine has no voice for that language.
+void speak(const char *english)
+{
+    ui::Speak(Window1::tr(english), QString::fromUtf8(english));
+}
+
 // Whether some part of a window's title bar, just above its client area,
 // would lie on a screen.
 bool titleBarReachable(const QRect &client)
@@ -91,9 +98,11 @@ void Window1::layOut()
     Rectangle1->setGeometry(20, 20, 460, 460);
     Rectangle1->FillColor = QColor::fromRgb(0xCCCCCC);
 
-    MyStart = ui::makeButton(area, "MyStart", QStringLiteral("Start"), {23, 503, 80, 20});
+    //: Button that starts a round
+    MyStart = ui::makeButton(area, "MyStart", tr("Start"), {23, 503, 80, 20});
     MyStart->setDefault(true);
-    MyStop = ui::makeButton(area, "MyStop", QStringLiteral("Stop"), {23, 542, 80, 20});
+    //: Button that ends a round early
+    MyStop = ui::makeButton(area, "MyStop", tr("Stop"), {23, 542, 80, 20});
     MyStop->setEnabled(false);
 
     Timer1 = makeTimer(this, "Timer1", 400);
@@ -108,9 +117,11 @@ void Window1::layOut()
     }
 
     Score = makeDisplay(area, "Score", QStringLiteral("0"), {357, 529, 120, 35}, 30);
-    Label2 = makeDisplay(area, "Label2", QStringLiteral("Score"), {367, 500, 100, 25}, 20);
+    //: Heading above the points of the running round
+    Label2 = makeDisplay(area, "Label2", tr("Score"), {367, 500, 100, 25}, 20);
     Timer2 = makeTimer(this, "Timer2", 1000);
-    Label3 = makeDisplay(area, "Label3", QStringLiteral("Time"), {285, 501, 100, 25}, 20);
+    //: Heading above the seconds left in the round
+    Label3 = makeDisplay(area, "Label3", tr("Time"), {285, 501, 100, 25}, 20);
     Time = makeDisplay(area, "Time", QStringLiteral("60"), {305, 529, 60, 35}, 30);
 
     GroupBox1 = named(new QGroupBox(area), "GroupBox1");
@@ -122,9 +133,9 @@ void Window1::layOut()
         button->setFont(ui::designFont(QStringLiteral("System"), 0, true));
         return button;
     };
-    RadioButton1 = radio("RadioButton1", QStringLiteral("Slow"), {175, 496, 75, 20});
-    RadioButton2 = radio("RadioButton2", QStringLiteral("Medium"), {175, 520, 79, 20});
-    RadioButton3 = radio("RadioButton3", QStringLiteral("Fast"), {175, 544, 72, 20});
+    RadioButton1 = radio("RadioButton1", speedName(Speed::Slow), {175, 496, 75, 20});
+    RadioButton2 = radio("RadioButton2", speedName(Speed::Medium), {175, 520, 79, 20});
+    RadioButton3 = radio("RadioButton3", speedName(Speed::Fast), {175, 544, 72, 20});
     RadioButton1->setChecked(true);
 
     describeControls();
@@ -157,7 +168,8 @@ void Window1::describeControls()
     describe(Rectangle1, tr("Play field"), tr("The field in which the targets move"));
     describe(MyStart, QString(), tr("Starts a round of sixty seconds"));
     describe(MyStop, QString(), tr("Ends the round without scoring it"));
-    static constexpr std::array colourNames{"Black", "Blue", "Green", "Yellow", "Red"};
+    static constexpr std::array colourNames{QT_TR_NOOP("Black"), QT_TR_NOOP("Blue"), QT_TR_NOOP("Green"),
+                                            QT_TR_NOOP("Yellow"), QT_TR_NOOP("Red")};
     for (MyBall *ball : MyBall1) {
         const TargetGroup &group = TargetGroups[targetGroup(ball->Index())];
         describe(ball, tr("Target %1").arg(ball->Index() + 1),
@@ -327,7 +339,7 @@ void Window1::Timer2_Action()
     if (Seconds != 0) return;
     Timer1->stop();
     Timer2->stop();
-    if (SoundFlag) ui::Speak(QStringLiteral("Game over!"));
+    if (SoundFlag) speak(QT_TR_NOOP("Game over!"));
     GroupBox1->setEnabled(true);
     MyStop->setDefault(false);
     MyStop->setEnabled(false);
@@ -343,7 +355,7 @@ void Window1::ClearField()
     Bonus = Seconds * speedFactors(selectedSpeed()).bonus;
     MyScore += Bonus;
     showScore();
-    if (SoundFlag) ui::Speak(QStringLiteral("Nice game!"));
+    if (SoundFlag) speak(QT_TR_NOOP("Nice game!"));
     GroupBox1->setEnabled(true);
     MyStart->setEnabled(true);
     MyStart->setDefault(true);

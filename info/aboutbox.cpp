@@ -15,7 +15,8 @@ AboutBox::AboutBox()
     : ui::Window(264, 258)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About..."));
+    //: Title of the About box, as the Help menu names it
+    setWindowTitle(tr("About..."));
     layOut();
 }
 
@@ -28,17 +29,19 @@ void AboutBox::layOut()
     const QFont heading = ui::designFont(QStringLiteral("Arial"), 30, true);
     const QFont version = ui::designFont(QStringLiteral("Arial"), 12, true);
 
-    PushButton1 = ui::makeButton(area, "PushButton1", QStringLiteral("Email Author"), {72, 180, 120, 21});
-    PushButton2 = ui::makeButton(area, "PushButton2", QStringLiteral("Visit Web Site"), {72, 217, 120, 21});
-    Label2 = ui::makeLabel(area, "Label2", u"Developed by\nTarvolen team\n\nSr. Beta Tester\nOur players"_s,
+    //: Button that writes an e-mail to the game's makers
+    PushButton1 = ui::makeButton(area, "PushButton1", tr("Email Author"), {72, 180, 120, 21});
+    PushButton2 = ui::makeButton(area, "PushButton2", tr("Visit Web Site"), {72, 217, 120, 21});
+    //: The credits: five lines, each as narrow as the box (104 pixels); "Sr. Beta Tester" is the senior beta tester
+    Label2 = ui::makeLabel(area, "Label2", tr("Developed by\nTarvolen team\n\nSr. Beta Tester\nOur players"),
                            {80, 86, 104, 87}, system, Qt::AlignHCenter | Qt::AlignTop);
     // The one multi-line label: a name wider than the label wraps rather
     // than losing its ends.
     Label2->setWordWrap(true);
     Label1 = ui::makeLabel(area, "Label1", QStringLiteral("Tarvolen"), {20, 20, 224, 45}, heading,
                            Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = ui::makeLabel(area, "Label3", QStringLiteral("Version:"), {72, 60, 56, 20}, version,
-                           Qt::AlignLeft | Qt::AlignTop);
+    //: Caption before the version number
+    Label3 = ui::makeLabel(area, "Label3", tr("Version:"), {72, 60, 56, 20}, version, Qt::AlignLeft | Qt::AlignTop);
     Label4 = ui::makeLabel(area, "Label4", QStringLiteral("1.0.0 Intel"), {131, 60, 61, 20}, version,
                            Qt::AlignRight | Qt::AlignTop);
 

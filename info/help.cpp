@@ -13,34 +13,83 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+struct Section {
+    const char *heading;
+    const char *body;
+};
+
+// The help's sections, each a heading and one paragraph; the last is the
+// credit line.
+constexpr std::array<Section, 7> Sections{{
+    {QT_TRANSLATE_NOOP("Help", "Introduction"),
+     QT_TRANSLATE_NOOP("Help",
+                       "Tarvolen was developed to help Users have some fun while practicing their mouse "
+                       "skills.  Each play gives the User sixty seconds to eliminate twenty moving targets "
+                       "by clicking on them.")},
+    {QT_TRANSLATE_NOOP("Help", "Speed Options"),
+     QT_TRANSLATE_NOOP("Help",
+                       "There are three speed options:  Slow, Medium and Fast.  The faster the speed and the "
+                       "smaller the target, the more difficult it is to eliminate a target and the higher "
+                       "the awarded points.")},
+    {QT_TRANSLATE_NOOP("Help", "Points"),
+     QT_TRANSLATE_NOOP("Help",
+                       "Besides getting points for eliminating a target, you are awarded bonus points if you "
+                       "eliminate all targets before your time runs out.  Each mouse click costs 10 points "
+                       "(ammo charge).")},
+    {QT_TRANSLATE_NOOP("Help", "High Scores"),
+     QT_TRANSLATE_NOOP("Help",
+                       "The Game Scores Window saves the top 10 (positive) scores, sorted by points.  The "
+                       "player's name, score, bonus points, and speed are saved.")},
+    {QT_TRANSLATE_NOOP("Help", "Sound"), QT_TRANSLATE_NOOP("Help", "Sound can be turned on/off from the menu bar.")},
+    {QT_TRANSLATE_NOOP("Help", "Saved Data"),
+     QT_TRANSLATE_NOOP("Help",
+                       "Window location, speed setting and high scores are saved automatically between "
+                       "sessions.")},
+    {QT_TRANSLATE_NOOP("Help", "Icon Credit"),
+     QT_TRANSLATE_NOOP("Help", "The game and its application icon were made by the Tarvolen team.")},
+}};
+
+struct HelpContent {
+    QString text;
+    std::array<Help::Heading, Sections.size()> headings{};
+};
+
+// The help text in the game's language. Lines end with a carriage return;
+// two of them separate paragraphs.
+HelpContent helpContent()
+{
+    //: A heading of the help text (%1) with its colon, as the language writes it
+    const QString headingLine = Help::tr("%1:");
+    const auto headingAt = int(headingLine.indexOf(u"%1"));
+    HelpContent help;
+    for (std::size_t i = 0; i < Sections.size(); ++i) {
+        if (i > 0) help.text += u"\r\r"_s;
+        const QString heading = Help::tr(Sections[i].heading);
+        help.headings[i] = {int(help.text.size()) + headingAt, int(heading.size())};
+        help.text += headingLine.arg(heading) + u"\r\r"_s + Help::tr(Sections[i].body);
+    }
+    return help;
+}
+
+} // namespace
+
 QString helpText()
 {
-    // Lines end with a carriage return; two of them separate paragraphs.
-    return u"Introduction:\r\r"
-           u"Tarvolen was developed to help Users have some fun while practicing their mouse skills.  "
-           u"Each play gives the User sixty seconds to eliminate twenty moving targets by clicking on them.\r\r"
-           u"Speed Options:\r\r"
-           u"There are three speed options:  Slow, Medium and Fast.  The faster the speed and the smaller "
-           u"the target, the more difficult it is to eliminate a target and the higher the awarded points.\r\r"
-           u"Points:\r\r"
-           u"Besides getting points for eliminating a target, you are awarded bonus points if you eliminate "
-           u"all targets before your time runs out.  Each mouse click costs 10 points (ammo charge).\r\r"
-           u"High Scores:\r\r"
-           u"The Game Scores Window saves the top 10 (positive) scores, sorted by points.  "
-           u"The player's name, score, bonus points, and speed are saved.\r\r"
-           u"Sound:\r\r"
-           u"Sound can be turned on/off from the menu bar.\r\r"
-           u"Saved Data:\r\r"
-           u"Window location, speed setting and high scores are saved automatically between sessions.\r\r"
-           u"Icon Credit:\r\r"
-           u"The game and its application icon were made by the Tarvolen team."_s;
+    return helpContent().text;
+}
+
+std::array<Help::Heading, 7> Help::headings()
+{
+    return helpContent().headings;
 }
 
 Help::Help()
     : ui::Window(340, 315)
 {
     setObjectName(QStringLiteral("Help"));
-    setWindowTitle(QStringLiteral("Tarvolen Help"));
+    setWindowTitle(tr("Tarvolen Help"));
     setMenuBar(MenuBar2::instance());
     layOut();
 }
@@ -93,7 +142,7 @@ void Help::TextArea1_Open()
     heading.setFontWeight(QFont::Bold);
     heading.setForeground(QColor(0, 0, 255));
     QTextCursor cursor(TextArea1->document());
-    for (const Heading &h : Headings) {
+    for (const Heading &h : headings()) {
         cursor.setPosition(h.offset);
         cursor.setPosition(h.offset + h.length, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(heading);
@@ -110,5 +159,6 @@ void Help::PushButton1_Action()
     const QTextCursor cursor = TextArea1->textCursor();
     const int start = cursor.selectionStart();
     const int length = cursor.selectionEnd() - start;
-    ui::MsgBox(u"Start: "_s + ui::Str(start) + u" Length: "_s + ui::Str(length), this);
+    //: Where the selection in the help text starts (%1, counted in characters from 0) and how long it is (%2)
+    ui::MsgBox(tr("Start: %1 Length: %2").arg(ui::Str(start), ui::Str(length)), this);
 }

@@ -10,8 +10,8 @@
 class QPushButton;
 class QTextEdit;
 
-// The help text as the window starts with it: thirteen paragraphs of rules
-// and headings, then a credit line.
+// The help text as the window starts with it, in the game's language:
+// thirteen paragraphs of rules and headings, then a credit line.
 QString helpText();
 
 class Help final : public ui::Window, public ui::Implicit<Help> {
@@ -29,15 +29,7 @@ public:
     // Where the headings stand in the help text, each without its colon.
     // They are fixed places in the text the window starts with, not searched
     // for, so the player's edits never move the highlight.
-    static constexpr std::array<Heading, 7> Headings{{
-        {0, 12}, // Introduction
-        {200, 13}, // Speed Options
-        {404, 6}, // Points
-        {597, 11}, // High Scores
-        {751, 5}, // Sound
-        {806, 10}, // Saved Data
-        {909, 11}, // Icon Credit
-    }};
+    static std::array<Heading, 7> headings();
 
     QTextEdit *TextArea1 = nullptr;
     // A probe for the selection: it lies outside the window and is never seen.

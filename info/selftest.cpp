@@ -12,7 +12,7 @@ selfTest::selfTest()
     : ui::Window(212, 102)
 {
     setObjectName(QStringLiteral("selfTest"));
-    setWindowTitle(QStringLiteral("Self Test"));
+    setWindowTitle(tr("Self Test"));
     layOut();
 }
 
@@ -22,11 +22,11 @@ void selfTest::layOut()
 {
     QWidget *area = content();
     const QFont bold = ui::designFont(QStringLiteral("System"), 0, true);
-    Label1 = ui::makeLabel(area, "Label1", QStringLiteral("Version:"), {43, 20, 61, 20}, bold,
-                           Qt::AlignLeft | Qt::AlignTop);
+    //: Caption before the version number
+    Label1 = ui::makeLabel(area, "Label1", tr("Version:"), {43, 20, 61, 20}, bold, Qt::AlignLeft | Qt::AlignTop);
     Label2 = ui::makeLabel(area, "Label2", QStringLiteral("1.0.0 Intel"), {100, 20, 71, 20}, bold,
                            Qt::AlignRight | Qt::AlignTop);
-    PushButton1 = ui::makeButton(area, "PushButton1", QStringLiteral("Check for Updates"), {28, 61, 157, 21});
+    PushButton1 = ui::makeButton(area, "PushButton1", tr("Check for Updates"), {28, 61, 157, 21});
     PushButton1->setDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
     describeControls();

@@ -35,7 +35,7 @@ Congratulations::Congratulations()
     : ui::Window(317, 95)
 {
     setObjectName(u"Congratulations"_s);
-    setWindowTitle(u"Congratulations!"_s);
+    setWindowTitle(tr("Congratulations!"));
     layOut();
 }
 
@@ -44,11 +44,12 @@ Congratulations::~Congratulations() = default;
 void Congratulations::layOut()
 {
     const QFont bold = ui::designFont(u"Arial"_s, 12, true);
-    StaticText1 = ui::makeLabel(content(), "StaticText1", u"Congratulations!  Your score is in the top ten."_s,
+    //: The heading of the window where a player of a top-ten round types a name. Two spaces separate its two sentences
+    StaticText1 = ui::makeLabel(content(), "StaticText1", tr("Congratulations!  Your score is in the top ten."),
                                 {20, 20, 277, 20}, bold, Qt::AlignCenter);
     shrinkToFit(StaticText1);
-    StaticText2
-        = ui::makeLabel(content(), "StaticText2", u"Name:"_s, {40, 55, 47, 20}, bold, Qt::AlignLeft | Qt::AlignVCenter);
+    StaticText2 = ui::makeLabel(content(), "StaticText2", tr("Name:"), {40, 55, 47, 20}, bold,
+                                Qt::AlignLeft | Qt::AlignVCenter);
     shrinkToFit(StaticText2);
 
     NameField = new QLineEdit(content());
@@ -60,7 +61,8 @@ void Congratulations::layOut()
 
     StaticText2->setBuddy(NameField);
 
-    Enter = ui::makeButton(content(), "Enter", u"Enter"_s, {217, 55, 80, 20}, bold);
+    //: Button that records the typed name with the score
+    Enter = ui::makeButton(content(), "Enter", tr("Enter"), {217, 55, 80, 20}, bold);
     Enter->setEnabled(false);
 
     setTabOrder(NameField, Enter);

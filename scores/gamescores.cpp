@@ -1,6 +1,7 @@
 // GameScores: the high scores window.
 #include "scores/gamescores.h"
 
+#include "game/speed.h"
 #include "scores/nameeditdelegate.h"
 #include "ui/controls.h"
 
@@ -23,10 +24,13 @@ constexpr qsizetype ShownLength = 200;
 // A cell holds its whole text, which is what the file gets back, but shows
 // at most ShownLength characters: a score file with a name of megabytes
 // otherwise froze the window for seconds at every repaint.
+// A Speed cell holds the file's English word and shows it in the player's
+// language.
 class ScoreCell final : public QTableWidgetItem {
 public:
-    explicit ScoreCell(const QString &text)
+    ScoreCell(const QString &text, int column)
         : QTableWidgetItem(text, UserType)
+        , m_speed(column == SpeedColumn)
     {
     }
 
@@ -34,9 +38,12 @@ public:
     {
         QVariant value = QTableWidgetItem::data(role);
         if (role != Qt::DisplayRole) return value;
-        const QString text = value.toString();
-        return text.size() <= ShownLength ? value : QVariant(QString(text.left(ShownLength - 1) + u'\u2026'));
+        const QString text = m_speed ? shownSpeedWord(value.toString()) : value.toString();
+        return text.size() <= ShownLength ? QVariant(text) : QVariant(QString(text.left(ShownLength - 1) + u'\u2026'));
     }
+
+private:
+    bool m_speed = false;
 };
 
 } // namespace
@@ -45,7 +52,7 @@ GameScores::GameScores()
     : ui::Window(393, 233)
 {
     setObjectName(u"GameScores"_s);
-    setWindowTitle(u"Tarvolen High Scores"_s);
+    setWindowTitle(tr("Tarvolen High Scores"));
     layOut();
 }
 
@@ -57,7 +64,16 @@ void GameScores::layOut()
     HighScores->setObjectName(u"HighScores"_s);
     HighScores->setGeometry(20, 20, 353, 158);
     HighScores->setFont(ui::designFont(u"Arial"_s, 12));
-    HighScores->setHorizontalHeaderLabels(u"Name\tScore\tBonus\tSpeed"_s.split(u'\t'));
+    HighScores->setHorizontalHeaderLabels({
+        //: Heading of the high scores column of the players' names
+        tr("Name"),
+        //: Heading of the high scores column of the points of a round
+        tr("Score"),
+        //: Heading of the high scores column of the bonus points for the seconds left
+        tr("Bonus"),
+        //: Heading of the high scores column of the speed a round was played at
+        tr("Speed"),
+    });
     HighScores->verticalHeader()->hide();
     HighScores->setShowGrid(true);
     HighScores->setGridStyle(Qt::SolidLine);
@@ -79,7 +95,7 @@ void GameScores::layOut()
     HighScores->setItemDelegateForColumn(NameColumn, names);
     connect(names, &NameEditDelegate::nameEdited, this, &GameScores::HighScores_CellTextChange);
 
-    ClearScores = ui::makeButton(content(), "ClearScores", u"Clear Scores"_s, {146, 193, 100, 20},
+    ClearScores = ui::makeButton(content(), "ClearScores", tr("Clear Scores"), {146, 193, 100, 20},
                                  ui::designFont(u"Arial"_s, 12, true));
     connect(ClearScores, &QPushButton::clicked, this, &GameScores::ClearScores_Action);
 
@@ -134,7 +150,7 @@ QString GameScores::cellText(int row, int column) const
 void GameScores::setCell(int row, int column, const QString &text)
 {
     if (row < 0 || row >= HighScores->rowCount() || column < 0 || column >= TableColumns) return;
-    auto *item = new ScoreCell(text);
+    auto *item = new ScoreCell(text, column);
     item->setTextAlignment(m_columnAlignment[column]);
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (m_columnEditable[column]) flags |= Qt::ItemIsEditable;
@@ -192,7 +208,7 @@ void GameScores::HighScores_CellTextChange(int, int)
 
 void GameScores::ClearScores_Action()
 {
-    QMessageBox box(QMessageBox::Warning, QString(), u"Last chance - I'm going to clear the scores!"_s,
+    QMessageBox box(QMessageBox::Warning, QString(), tr("Last chance - I'm going to clear the scores!"),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setObjectName(u"MsgBox"_s);
     box.setTextFormat(Qt::PlainText);

@@ -7,16 +7,16 @@ namespace {
 
 // The Edit menu is the same on both bars.
 const ui::MenuDesign editMenu{"EditMenu",
-                              "&Edit",
+                              QT_TRANSLATE_NOOP("MenuBar", "&Edit"),
                               {
-                                  Item{"EditUndo", "&Undo", "Ctrl+Z"},
+                                  Item{"EditUndo", QT_TRANSLATE_NOOP("MenuBar", "&Undo"), "Ctrl+Z"},
                                   Item{"UntitledMenu1", "-"},
-                                  Item{"EditCut", "Cu&t", "Ctrl+X"},
-                                  Item{"EditCopy", "&Copy", "Ctrl+C"},
-                                  Item{"EditPaste", "&Paste", "Ctrl+V"},
-                                  Item{"EditClear", "&Delete"},
+                                  Item{"EditCut", QT_TRANSLATE_NOOP("MenuBar", "Cu&t"), "Ctrl+X"},
+                                  Item{"EditCopy", QT_TRANSLATE_NOOP("MenuBar", "&Copy"), "Ctrl+C"},
+                                  Item{"EditPaste", QT_TRANSLATE_NOOP("MenuBar", "&Paste"), "Ctrl+V"},
+                                  Item{"EditClear", QT_TRANSLATE_NOOP("MenuBar", "&Delete")},
                                   Item{"UntitledMenu0", "-"},
-                                  Item{"EditSelectAll", "Select &All", "Ctrl+A"},
+                                  Item{"EditSelectAll", QT_TRANSLATE_NOOP("MenuBar", "Select &All"), "Ctrl+A"},
                               }};
 
 } // namespace
@@ -25,34 +25,40 @@ MenuBar1::MenuBar1()
     : ui::MenuBar("MenuBar1",
                   {
                       {"FileMenu",
-                       "&File",
+                       QT_TRANSLATE_NOOP("MenuBar", "&File"),
                        {
-                           Item{"FilePrintHelp", "Print Help", "Ctrl+P"},
-                           Item{"FileQuit", "&Quit", "Ctrl+Q", QAction::QuitRole},
+                           //: Prints the help text
+                           Item{"FilePrintHelp", QT_TRANSLATE_NOOP("MenuBar", "Print Help"), "Ctrl+P"},
+                           Item{"FileQuit", QT_TRANSLATE_NOOP("MenuBar", "&Quit"), "Ctrl+Q", QAction::QuitRole},
                        }},
                       editMenu,
                       {"SoundMenu",
-                       "Sound",
+                       //: Menu of the laser shot and the spoken messages
+                       QT_TRANSLATE_NOOP("MenuBar", "Sound"),
                        {
-                           Item{"SoundSoundOn", "On"},
-                           Item{"SoundSoundOff", "Off"},
+                           //: Sound menu: sound switched on
+                           Item{"SoundSoundOn", QT_TRANSLATE_NOOP("MenuBar", "On")},
+                           //: Sound menu: sound switched off
+                           Item{"SoundSoundOff", QT_TRANSLATE_NOOP("MenuBar", "Off")},
                        }},
                       {"HighScoresMenu",
-                       "High Scores",
+                       QT_TRANSLATE_NOOP("MenuBar", "High Scores"),
                        {
-                           Item{"HighScoresShowHighScores", "Show High Scores"},
-                           Item{"HighScoresShowStatistics", "Show Statistics"},
+                           Item{"HighScoresShowHighScores", QT_TRANSLATE_NOOP("MenuBar", "Show High Scores")},
+                           //: Opens the window of the rounds played: charts and figures by speed
+                           Item{"HighScoresShowStatistics", QT_TRANSLATE_NOOP("MenuBar", "Show Statistics")},
                        }},
                       {"CheckforUpdateMenu",
-                       "Check for Update",
+                       QT_TRANSLATE_NOOP("MenuBar", "Check for Update"),
                        {
-                           Item{"CheckforUpdateCheckNow", "Check Now"},
+                           Item{"CheckforUpdateCheckNow", QT_TRANSLATE_NOOP("MenuBar", "Check Now")},
                        }},
                       {"HelpMenu",
-                       "Help ",
+                       //: The Help menu; the space at the end may be left out
+                       QT_TRANSLATE_NOOP("MenuBar", "Help "),
                        {
-                           Item{"HelpShowHelp", "Show Help"},
-                           Item{"HelpAboutBox", "About...", "", QAction::AboutRole},
+                           Item{"HelpShowHelp", QT_TRANSLATE_NOOP("MenuBar", "Show Help")},
+                           Item{"HelpAboutBox", QT_TRANSLATE_NOOP("MenuBar", "About..."), "", QAction::AboutRole},
                        }},
                   })
 {
@@ -71,9 +77,9 @@ MenuBar2::MenuBar2()
     : ui::MenuBar("MenuBar2",
                   {
                       {"FileMenu",
-                       "&File",
+                       QT_TRANSLATE_NOOP("MenuBar", "&File"),
                        {
-                           Item{"FilePrintHelp", "Print Help", "Ctrl+P"},
+                           Item{"FilePrintHelp", QT_TRANSLATE_NOOP("MenuBar", "Print Help"), "Ctrl+P"},
                        }},
                       editMenu,
                   })

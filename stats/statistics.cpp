@@ -166,7 +166,8 @@ QWidget *Statistics::makeFigures()
     for (const FigureDesign &design : Figures) {
         const QString caption = tr(design.caption);
         QLabel *value = makeFigure(QLatin1String(design.name), caption, figures);
-        auto *label = new QLabel(caption + u':', figures);
+        //: A figure's caption (%1) with its colon, as the language writes it
+        auto *label = new QLabel(tr("%1:").arg(caption), figures);
         label->setBuddy(value);
         form->addRow(label, value);
         m_figures.insert(value->objectName(), value);
@@ -269,8 +270,8 @@ void Statistics::showSpeed(Speed speed)
 
 void Statistics::showFigures(const progress::SpeedSummary &summary)
 {
-    figure(u"RoundsPlayed"_s)->setText(QString::number(summary.rounds));
-    figure(u"FieldsCleared"_s)->setText(QString::number(summary.cleared));
+    figure(u"RoundsPlayed"_s)->setText(Wording::number(summary.rounds));
+    figure(u"FieldsCleared"_s)->setText(Wording::number(summary.cleared));
     figure(u"TimePlayed"_s)->setText(Wording::duration(summary.secondsPlayed));
     figure(u"PersonalBest"_s)->setText(Wording::best(summary.best));
     figure(u"LastTenAverage"_s)->setText(Wording::score(summary.lastTenAverage));
@@ -308,8 +309,8 @@ void Statistics::showSpeedTable()
     const auto rows = progress::speedRows(m_history.records);
     for (int row = 0; row < int(rows.size()); ++row) {
         const progress::SpeedRow &figures = rows[row];
-        const QStringList cells{QString::number(figures.rounds),
-                                figures.best ? QString::number(*figures.best) : Wording::score({}),
+        const QStringList cells{Wording::number(figures.rounds),
+                                figures.best ? Wording::number(*figures.best) : Wording::score({}),
                                 Wording::score(figures.averageScore)};
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);

@@ -29,17 +29,7 @@ double meanScore(QList<progress::ScorePoint>::const_iterator from, QList<progres
 
 QString Wording::speedName(Speed speed)
 {
-    switch (speed) {
-    case Speed::Slow:
-        return tr("Slow");
-    case Speed::Medium:
-        return tr("Medium");
-    case Speed::Fast:
-        return tr("Fast");
-    case Speed::None:
-        break;
-    }
-    return {};
+    return ::speedName(speed);
 }
 
 QString Wording::duration(std::int64_t seconds)
@@ -51,7 +41,16 @@ QString Wording::duration(std::int64_t seconds)
 
 QString Wording::score(std::optional<double> value)
 {
-    return value ? QString::number(std::llround(*value)) : None;
+    return value ? number(std::llround(*value)) : None;
+}
+
+QString Wording::number(std::int64_t value)
+{
+    QLocale locale;
+    // The C and POSIX locales name no country whose way of grouping digits
+    // the player would expect: plain digits there.
+    if (locale.language() == QLocale::C) locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(qlonglong(value));
 }
 
 QString Wording::accuracy(std::optional<double> percent)
@@ -62,7 +61,7 @@ QString Wording::accuracy(std::optional<double> percent)
 QString Wording::best(const std::optional<progress::BestRound> &best)
 {
     if (!best) return None;
-    return tr("%1 on %2").arg(best->score).arg(QLocale().toString(best->ended.date(), QLocale::ShortFormat));
+    return tr("%1 on %2").arg(number(best->score), QLocale().toString(best->ended.date(), QLocale::ShortFormat));
 }
 
 QString Wording::trend(const QList<progress::ScorePoint> &series)

@@ -22,6 +22,9 @@ public:
     static QString duration(std::int64_t seconds);
     // A score, an average (rounded) or an accuracy ("87.5 %"); "–" for none.
     static QString score(std::optional<double> value);
+    // A count or a score as the player's locale writes numbers ("42,470" in
+    // American English, "42.470" in German, "42470" in the C locale).
+    static QString number(std::int64_t value);
     static QString accuracy(std::optional<double> percent);
     // "42470 on 13/12/2026" in the player's date format; "–" for none.
     static QString best(const std::optional<progress::BestRound> &best);

@@ -4,6 +4,7 @@
 #include "ui/menuhandlers.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 
@@ -34,7 +35,7 @@ MenuBar::MenuBar(const char *name, std::initializer_list<MenuDesign> menus, QWid
 {
     setObjectName(QLatin1String(name));
     for (const MenuDesign &design : menus) {
-        QMenu *menu = addMenu(QString::fromUtf8(design.text));
+        QMenu *menu = addMenu(QCoreApplication::translate(MenuContext, design.text));
         menu->setObjectName(QLatin1String(design.name));
         menu->menuAction()->setObjectName(QLatin1String(design.name));
         connect(menu, &QMenu::aboutToShow, this, [this] {
@@ -46,7 +47,7 @@ MenuBar::MenuBar(const char *name, std::initializer_list<MenuDesign> menus, QWid
             if (qstrcmp(item.text, "-") == 0) {
                 action = menu->addSeparator();
             } else {
-                action = menu->addAction(QString::fromUtf8(item.text));
+                action = menu->addAction(QCoreApplication::translate(MenuContext, item.text));
                 action->setShortcut(QKeySequence(QLatin1String(item.shortcut)));
                 action->setMenuRole(item.role);
                 const QString itemName = QLatin1String(item.name);

@@ -11,6 +11,10 @@ class QAction;
 
 namespace ui {
 
+// Captions are English, marked with QT_TRANSLATE_NOOP(MenuContext, ...);
+// the bar shows them in the game's language.
+inline constexpr char MenuContext[] = "MenuBar";
+
 struct MenuItemDesign {
     const char *name;
     const char *text; // "&" marks the mnemonic; "-" makes a separator

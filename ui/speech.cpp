@@ -1,6 +1,8 @@
 // Spoken messages through the system's speech engine.
 #include "ui/speech.h"
 
+#include "i18n/language.h"
+#include "i18n/voice.h"
 #include "ui/feature.h"
 #include "ui/media/media.h"
 
@@ -12,16 +14,22 @@ Speaker &Speaker::instance()
     return speaker;
 }
 
-void Speaker::say(const QString &text)
+void Speaker::say(const QString &translated, const QString &english)
 {
-    Q_EMIT spoken(text);
+    Q_EMIT spoken(translated);
     if (!m_engineEnabled) return;
-    if (auto *backend = feature<media::Backend>(media::PluginName)) backend->say(text);
+    auto *backend = feature<media::Backend>(media::PluginName);
+    if (!backend) return;
+    const std::optional<media::Voices> voices = backend->voices();
+    if (!voices) return;
+    const i18n::Utterance utterance
+        = i18n::chooseUtterance(voices->available, voices->current, i18n::language(), translated, english);
+    backend->say(utterance.text, utterance.voice);
 }
 
-void Speak(const QString &text)
+void Speak(const QString &translated, const QString &english)
 {
-    Speaker::instance().say(text);
+    Speaker::instance().say(translated, english);
 }
 
 } // namespace ui

@@ -13,13 +13,16 @@ class Speaker final : public QObject {
 public:
     static Speaker &instance();
 
-    // Starts speaking and returns at once; with no engine nothing is said.
-    void say(const QString &text);
+    // Starts speaking a message and returns at once: `translated` with a
+    // voice of the game's language where the engine has one, else
+    // `english` (i18n::chooseUtterance). With no engine nothing is said.
+    void say(const QString &translated, const QString &english);
 
     // Tests turn the engine off and watch `spoken` instead.
     void setEngineEnabled(bool enabled) { m_engineEnabled = enabled; }
 
 Q_SIGNALS:
+    // The message as the player is meant to hear it, in the game's language.
     void spoken(const QString &text);
 
 private:
@@ -28,7 +31,7 @@ private:
     bool m_engineEnabled = true;
 };
 
-// Speaks `text` without waiting for it to be said.
-void Speak(const QString &text);
+// Speaks a message without waiting for it to be said (Speaker::say).
+void Speak(const QString &translated, const QString &english);
 
 } // namespace ui

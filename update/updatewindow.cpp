@@ -28,16 +28,17 @@ void focusMainWindow()
 
 QString upgradeMessage(const QString &version, bool free)
 {
-    QString message = u"Version "_s + version + u" is now available. "_s + u"(You are using version "_s
-        + QLatin1String(ShortVersion) + u".) "_s;
+    const QString running = QLatin1String(ShortVersion);
     if (free) {
-        message += u"This is a free upgrade. "_s + u"Would you like to automatically download "_s
-            + u"this update (using your web browser)?"_s;
-    } else {
-        message += u"This is a paid upgrade. "_s + u"Would you like to automatically download "_s
-            + u"the trial version (using your web browser)?"_s;
+        //: %1 is the new version, %2 the running one
+        return updateWindow::tr("Version %1 is now available. (You are using version %2.) This is a free upgrade. "
+                                "Would you like to automatically download this update (using your web browser)?")
+            .arg(version, running);
     }
-    return message;
+    //: %1 is the new version, %2 the running one
+    return updateWindow::tr("Version %1 is now available. (You are using version %2.) This is a paid upgrade. "
+                            "Would you like to automatically download the trial version (using your web browser)?")
+        .arg(version, running);
 }
 
 } // namespace
@@ -51,7 +52,8 @@ updateWindow::updateWindow()
     : ui::Window(300, 120, TitleBar::CloseAndMinimize)
 {
     setObjectName(QStringLiteral("updateWindow"));
-    setWindowTitle(QStringLiteral("Update"));
+    //: Title of the window of the update check
+    setWindowTitle(tr("Update"));
     setWindowModality(Qt::ApplicationModal);
     layOut();
 }
@@ -67,7 +69,7 @@ void updateWindow::layOut()
 {
     QWidget *area = content();
 
-    Label1 = ui::makeLabel(area, "Label1", QStringLiteral("Checking for update..."), {20, 19, 266, 20},
+    Label1 = ui::makeLabel(area, "Label1", tr("Checking for update..."), {20, 19, 266, 20},
                            ui::designFont(QStringLiteral("Arial"), 12), Qt::AlignLeft | Qt::AlignVCenter);
 
     ProgressBar1 = new QProgressBar(area);
@@ -77,7 +79,8 @@ void updateWindow::layOut()
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false); // no room for a percentage in 12 pixels
 
-    PushButton1 = ui::makeButton(area, "PushButton1", QStringLiteral("Cancel"), {208, 80, 72, 20},
+    //: Button that stops the update check
+    PushButton1 = ui::makeButton(area, "PushButton1", tr("Cancel"), {208, 80, 72, 20},
                                  ui::designFont(QStringLiteral("System")));
     PushButton1->setDefault(true);
     setCancelButton(PushButton1);
@@ -129,9 +132,10 @@ void updateWindow::hp_Finished(const feed::Reply &reply)
 void updateWindow::hp_Error(int code)
 {
     QApplication::beep();
-    ui::MsgBox(u"There was a communication error with the website. Please try again later. (Code: "_s + ui::Str(code)
-                   + u')',
-               this);
+    //: %1 is the number of the network error or the web server's status
+    ui::MsgBox(
+        tr("There was a communication error with the website. Please try again later. (Code: %1)").arg(ui::Str(code)),
+        this);
     Close();
     closeSelfTest();
     focusMainWindow();
@@ -139,16 +143,16 @@ void updateWindow::hp_Error(int code)
 
 void updateWindow::reportCurrent()
 {
-    Label1->setText(QStringLiteral("This version is current."));
+    Label1->setText(tr("This version is current."));
     Label1->repaint();
-    ui::MsgBox(QStringLiteral("You are using the current version. No update is available."), this);
+    ui::MsgBox(tr("You are using the current version. No update is available."), this);
     Close();
     closeSelfTest();
 }
 
 void updateWindow::askUpgrade(const QString &version, const QString &description, const QUrl &downloadUrl, bool free)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("New version available!"),
+    QMessageBox box(QMessageBox::Question, tr("New version available!"),
                     upgradeMessage(feed::shownText(version, feed::ShownVersionChars, 1), free), QMessageBox::NoButton,
                     this);
     box.setObjectName(QStringLiteral("MessageDialog"));
@@ -166,7 +170,7 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
     action->setObjectName(QStringLiteral("ActionButton"));
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     cancel->setObjectName(QStringLiteral("CancelButton"));
-    QPushButton *website = box.addButton(QStringLiteral("Go to Website"), QMessageBox::ActionRole);
+    QPushButton *website = box.addButton(tr("Go to Website"), QMessageBox::ActionRole);
     website->setObjectName(QStringLiteral("AlternateActionButton"));
     box.setDefaultButton(action);
     ui::describe(&box, QString(), tr("Offers the newer version of Tarvolen"));

@@ -2,6 +2,7 @@
 #include "info/printing/printtext.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QPainter>
@@ -63,7 +64,8 @@ public:
 
     void draw(int page, int y)
     {
-        drawText(page, PageNumberLeft, y, u"page "_s + QString::number(page));
+        //: The page number at the foot of each printed page of the help
+        drawText(page, PageNumberLeft, y, QCoreApplication::translate("PrintedHelp", "page %1").arg(page));
         drawText(page, StampLeft, y, m_stamp);
     }
     QList<FooterText> drawn() const { return m_drawn; }

@@ -2,6 +2,7 @@
 // heading places, the bold blue headings, the hidden selection probe and the
 // selection hidden while the window is inactive.
 #include "shell/menubars.h"
+#include "i18n/language.h"
 #include "info/help.h"
 #include "tests/support/messagebox.h"
 #include "tests/support/windows.h"
@@ -47,7 +48,8 @@ bool shows(QTextEdit *edit, const QColor &color)
 
 bool inHeading(int position)
 {
-    return std::any_of(Help::Headings.cbegin(), Help::Headings.cend(), [position](const Help::Heading &h) {
+    const auto headings = Help::headings();
+    return std::any_of(headings.cbegin(), headings.cend(), [position](const Help::Heading &h) {
         return position >= h.offset && position < h.offset + h.length;
     });
 }
@@ -62,9 +64,12 @@ private Q_SLOTS:
     void window();
     void textArea();
     void textUpToCreditLine();
+    void englishText();
     void headingPlaces_data();
     void headingPlaces();
     void headingsBoldBlueAndNothingElse();
+    void headingsInAnotherLanguage_data();
+    void headingsInAnotherLanguage();
     void opensWithCaretAtStart();
     void everyWindowStartsWithTheHelpText();
     void probeReportsSelection_data();
@@ -128,22 +133,51 @@ void TestHelp::textUpToCreditLine()
     QCOMPARE(doc->toPlainText(), QString(text).replace(u'\r', u'\n'));
 }
 
+// Built from its translatable sections, the English text is still the
+// game's own, character for character.
+void TestHelp::englishText()
+{
+    QCOMPARE(helpText(),
+             u"Introduction:\r\r"
+             u"Tarvolen was developed to help Users have some fun while practicing their mouse skills.  "
+             u"Each play gives the User sixty seconds to eliminate twenty moving targets by clicking on them.\r\r"
+             u"Speed Options:\r\r"
+             u"There are three speed options:  Slow, Medium and Fast.  The faster the speed and the smaller "
+             u"the target, the more difficult it is to eliminate a target and the higher the awarded points.\r\r"
+             u"Points:\r\r"
+             u"Besides getting points for eliminating a target, you are awarded bonus points if you eliminate "
+             u"all targets before your time runs out.  Each mouse click costs 10 points (ammo charge).\r\r"
+             u"High Scores:\r\r"
+             u"The Game Scores Window saves the top 10 (positive) scores, sorted by points.  "
+             u"The player's name, score, bonus points, and speed are saved.\r\r"
+             u"Sound:\r\r"
+             u"Sound can be turned on/off from the menu bar.\r\r"
+             u"Saved Data:\r\r"
+             u"Window location, speed setting and high scores are saved automatically between sessions.\r\r"
+             u"Icon Credit:\r\r"
+             u"The game and its application icon were made by the Tarvolen team."_s);
+}
+
 void TestHelp::headingPlaces_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("offset");
 
     const char *headings[]
         = {"Introduction", "Speed Options", "Points", "High Scores", "Sound", "Saved Data", "Icon Credit"};
+    const int offsets[] = {0, 200, 404, 597, 751, 806, 909};
     for (int row = 0; row < 7; ++row)
-        QTest::newRow(headings[row]) << row << QString::fromLatin1(headings[row]);
+        QTest::newRow(headings[row]) << row << QString::fromLatin1(headings[row]) << offsets[row];
 }
 
 void TestHelp::headingPlaces()
 {
     QFETCH(int, row);
     QFETCH(QString, heading);
-    const Help::Heading place = Help::Headings[row];
+    QFETCH(int, offset);
+    const Help::Heading place = Help::headings()[row];
+    QCOMPARE(place.offset, offset);
     QCOMPARE(place.length, heading.size());
     QCOMPARE(helpText().mid(place.offset, place.length + 3), heading + u":\r\r"_s);
     QVERIFY(place.offset == 0 || helpText().mid(place.offset - 2, 2) == u"\r\r"_s);
@@ -169,6 +203,36 @@ void TestHelp::headingsBoldBlueAndNothingElse()
         }
     }
     QCOMPARE(boldBlue, 12 + 13 + 6 + 11 + 5 + 10 + 11);
+}
+
+void TestHelp::headingsInAnotherLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("colon"); // as the language writes it after a heading
+
+    QTest::newRow("German") << u"de"_s << u"Einleitung"_s << u":"_s;
+    QTest::newRow("French") << u"fr"_s << u"Introduction"_s << u"\u00a0:"_s;
+}
+
+// The heading places follow the translated text; the highlight leaves out
+// the colon, whatever the language puts before it.
+void TestHelp::headingsInAnotherLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, first);
+    QFETCH(QString, colon);
+
+    const i18n::Translation translation({language});
+    const QString text = helpText();
+    const auto places = Help::headings();
+    QCOMPARE(text.mid(places[0].offset, places[0].length), first);
+    QTextEdit *area = Help::instance()->TextArea1;
+    for (const Help::Heading &place : places) {
+        QCOMPARE(text.mid(place.offset + place.length, colon.size() + 2), colon + u"\r\r"_s);
+        QCOMPARE(formatAt(area, place.offset).fontWeight(), int(QFont::Bold));
+        QCOMPARE(formatAt(area, place.offset + place.length).fontWeight(), int(QFont::Normal));
+    }
 }
 
 void TestHelp::opensWithCaretAtStart()

@@ -48,16 +48,30 @@ public:
         return std::make_unique<EffectPlayer>(path);
     }
 
-    void say(const QString &text) override
+    std::optional<media::Voices> voices() override
+    {
+        if (!speech()) return std::nullopt;
+        return media::Voices{m_speech->availableLocales(), m_speech->locale()};
+    }
+
+    void say(const QString &text, const std::optional<QLocale> &voice) override
+    {
+        if (!speech() || m_speech->state() == QTextToSpeech::Error) return;
+        if (voice && *voice != m_speech->locale()) m_speech->setLocale(*voice);
+        m_speech->say(text);
+    }
+
+private:
+    // The engine, made on first use; null when the system has none.
+    QTextToSpeech *speech()
     {
         if (!m_speechTried) {
             m_speechTried = true;
             if (!QTextToSpeech::availableEngines().isEmpty()) m_speech = std::make_unique<QTextToSpeech>();
         }
-        if (m_speech && m_speech->state() != QTextToSpeech::Error) m_speech->say(text);
+        return m_speech.get();
     }
 
-private:
     static inline MediaPlugin *s_plugin = nullptr;
     std::unique_ptr<QTextToSpeech> m_speech;
     bool m_speechTried = false;

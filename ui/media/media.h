@@ -2,10 +2,13 @@
 // of it.
 #pragma once
 
+#include <QList>
+#include <QLocale>
 #include <QString>
 #include <QtPlugin>
 
 #include <memory>
+#include <optional>
 
 namespace media {
 
@@ -16,6 +19,12 @@ public:
     virtual void play() = 0;
 };
 
+// The languages of the speech engine's voices, and the one it is set to.
+struct Voices {
+    QList<QLocale> available;
+    QLocale current;
+};
+
 // The plugin's one object.
 class Backend {
 public:
@@ -23,13 +32,17 @@ public:
     // A player for the WAV file; null when the file is missing or there is
     // no audio output to play it on.
     virtual std::unique_ptr<SoundPlayer> openSound(const QString &path) = 0;
-    // Speaks the text without waiting; with no speech engine nothing is said.
-    virtual void say(const QString &text) = 0;
+    // The speech engine's voices, setting the engine up on the first call;
+    // none when there is no speech engine.
+    virtual std::optional<Voices> voices() = 0;
+    // Speaks the text without waiting, first setting the engine to the
+    // voice's locale when one is given; with no speech engine nothing is said.
+    virtual void say(const QString &text, const std::optional<QLocale> &voice) = 0;
 };
 
 inline constexpr char PluginName[] = "tarvolen_media";
 
 } // namespace media
 
-#define TARVOLEN_MEDIA_IID "org.example.tarvolen.Media/1"
+#define TARVOLEN_MEDIA_IID "org.example.tarvolen.Media/2"
 Q_DECLARE_INTERFACE(media::Backend, TARVOLEN_MEDIA_IID)

@@ -1,0 +1,350 @@
+// Every window in every language: each text fits its control, at the
+// control's own size and type in the windows of fixed size, which no
+// language changes; menu mnemonics stay unique; and every text shown comes
+// from the language's catalogue.
+//
+// With TARVOLEN_FIT_SHOTS=<folder> the windows are also saved there as
+// <language>-<window>.png, to be looked at.
+#include "buildinfo.h"
+#include "game/window1.h"
+#include "i18n/language.h"
+#include "info/aboutbox.h"
+#include "info/help.h"
+#include "info/selftest.h"
+#include "prefs/prefmodule.h"
+#include "scores/congratulations.h"
+#include "scores/gamescores.h"
+#include "scores/scoretable.h"
+#include "shell/module1.h"
+#include "stats/statistics.h"
+#include "progress/historywriter.h"
+#include "tests/i18n/catalogue.h"
+#include "tests/progress/records.h"
+#include "tests/support/windows.h"
+#include "update/updatewindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QStyleOptionButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A text as drawn: without the "&" that marks a mnemonic.
+QString drawn(QString text)
+{
+    return text.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
+}
+
+int widthOf(const QWidget *widget, const QString &text)
+{
+    return widget->fontMetrics().horizontalAdvance(text);
+}
+
+QString nameOf(const QObject *object)
+{
+    const QWidget *widget = qobject_cast<const QWidget *>(object);
+    const QString window = widget ? widget->window()->objectName() : QString();
+    return window + u'/' + object->objectName();
+}
+
+// What each control of the windows looks like, by window and name.
+struct Look {
+    QRect geometry;
+    QFont font;
+};
+using Looks = QMap<QString, Look>;
+
+// Opens every window of the game as the player meets it, in the language
+// in force.
+QList<QWidget *> openEveryWindow()
+{
+    Module1::reset();
+    prefModule::reset();
+    prefModule::loadPrefs();
+    QList<QWidget *> windows{Window1::instance()};
+    GameScores *scores = GameScores::instance();
+    const char *speeds[] = {"Slow", "Medium", "Fast"};
+    for (int row = 0; row < 3; ++row)
+        scores->setCell(row, scores::SpeedColumn, QLatin1String(speeds[row]));
+    windows << scores << Congratulations::instance() << Help::instance() << AboutBox::instance()
+            << selfTest::instance();
+    // The update window as it opens, without the check it would start.
+    auto *update = new updateWindow;
+    update->show();
+    windows << update << Statistics::showBesideMainWindow();
+    for (QWidget *window : std::as_const(windows))
+        if (!QTest::qWaitForWindowExposed(window)) qWarning("%s was not shown", qPrintable(window->objectName()));
+    return windows;
+}
+
+// The controls of the windows of fixed size, whose places no language moves.
+Looks looksOf(const QList<QWidget *> &windows)
+{
+    Looks looks;
+    for (const QWidget *window : windows) {
+        if (window->minimumSize() != window->maximumSize()) continue;
+        const auto children = window->findChildren<QWidget *>();
+        for (const QWidget *child : children) {
+            if (!child->objectName().isEmpty() && !child->objectName().startsWith(u"qt_"))
+                looks.insert(nameOf(child), {child->geometry(), child->font()});
+        }
+    }
+    return looks;
+}
+
+class FitCheck {
+public:
+    explicit FitCheck(QSet<QString> catalogue)
+        : m_catalogue(std::move(catalogue))
+    {
+        // Texts made from a pattern: "%1 min %2 s", "Accuracy %1".
+        static const QRegularExpression placeholder(u"%L?\\d"_s);
+        for (const QString &text : std::as_const(m_catalogue)) {
+            if (!text.contains(placeholder)) continue;
+            QStringList pieces = text.split(placeholder);
+            for (QString &piece : pieces)
+                piece = QRegularExpression::escape(piece);
+            const QString pattern = pieces.join(u".+"_s);
+            m_patterns << QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                             QRegularExpression::DotMatchesEverythingOption);
+        }
+    }
+
+    QStringList faults;
+
+    void window(QWidget *window)
+    {
+        shown(window, window->windowTitle());
+        for (auto *button : window->findChildren<QPushButton *>())
+            pushButton(button);
+        for (auto *button : window->findChildren<QRadioButton *>())
+            radioButton(button);
+        for (auto *label : window->findChildren<QLabel *>())
+            this->label(label);
+        for (auto *table : window->findChildren<QTableWidget *>())
+            this->table(table);
+        for (auto *bar : window->findChildren<QMenuBar *>())
+            menuBar(bar);
+    }
+
+    void label(const QLabel *label)
+    {
+        if (!label->isVisible() || label->text().isEmpty()) return;
+        shown(label, label->text());
+        const QString text = label->buddy() ? drawn(label->text()) : label->text();
+        const QStringList lines = text.split(u'\n');
+        const QRect room = label->contentsRect().marginsRemoved(
+            QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+        // A label a layout sizes may wrap where its words do not fit.
+        const bool wraps = label->wordWrap() && label->parentWidget()->layout();
+        // Measured as the label measures itself: a last letter's side
+        // bearing may stand out of the box unseen.
+        for (const QString &line : lines)
+            if (!wraps) fits(label, line, label->fontMetrics().boundingRect(line).width(), room.width());
+        if (!wraps
+            && lines.size() * label->fontMetrics().lineSpacing() > room.height() + label->fontMetrics().leading())
+            faults << nameOf(label) + u": "_s + QString::number(lines.size()) + u" lines are taller than the label"_s;
+    }
+
+private:
+    void pushButton(const QPushButton *button)
+    {
+        if (!button->isVisible() || button->text().isEmpty()) return;
+        shown(button, button->text());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = button->rect();
+        if (button->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        fits(button, button->text(), widthOf(button, drawn(button->text())), room.width());
+    }
+
+    void radioButton(const QRadioButton *button)
+    {
+        shown(button, button->text());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = button->rect();
+        const QRect room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+        fits(button, button->text(), widthOf(button, drawn(button->text())), room.width());
+        if (!button->parentWidget()->rect().contains(button->geometry()))
+            faults << nameOf(button) + u" reaches out of its group"_s;
+    }
+
+    void table(const QTableWidget *table)
+    {
+        const QHeaderView *header = table->horizontalHeader();
+        const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int cellMargin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString heading = table->horizontalHeaderItem(column)->text();
+            shown(table, heading);
+            fits(header, heading, widthOf(header, heading) + 2 * headerMargin, header->sectionSize(column));
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QTableWidgetItem *cell = table->item(row, column);
+                const QString text = cell ? cell->data(Qt::DisplayRole).toString() : QString();
+                if (column == scores::SpeedColumn && !text.trimmed().isEmpty()) shown(table, text);
+                fits(table, text, widthOf(table, text) + 2 * cellMargin, table->columnWidth(column));
+            }
+        }
+    }
+
+    void menuBar(const QMenuBar *bar)
+    {
+        const auto titles = bar->actions();
+        for (QAction *title : titles) {
+            shown(bar, title->text());
+            if (!bar->rect().contains(bar->actionGeometry(title)))
+                faults << nameOf(bar) + u": the menu \""_s + title->text() + u"\" lies beyond the bar"_s;
+            if (const QMenu *menu = title->menu()) this->menu(menu);
+        }
+        if (const auto *more = bar->findChild<QToolButton *>(u"qt_menubar_ext_button"_s); more && more->isVisible())
+            faults << nameOf(bar) + u": the menu titles do not fit the bar"_s;
+        uniqueMnemonics(bar, titles);
+    }
+
+    void menu(const QMenu *menu)
+    {
+        const auto items = menu->actions();
+        for (const QAction *item : items) {
+            if (!item->isSeparator()) shown(menu, item->text());
+        }
+        uniqueMnemonics(menu, items);
+    }
+
+    void uniqueMnemonics(const QObject *owner, const QList<QAction *> &actions)
+    {
+        QSet<QChar> keys;
+        for (const QAction *action : actions) {
+            const QString text = QString(action->text()).remove(u"&&"_s);
+            const qsizetype at = text.indexOf(u'&');
+            if (at < 0 || at + 1 >= text.size()) continue;
+            const QChar key = text[at + 1].toLower();
+            if (keys.contains(key))
+                faults << nameOf(owner) + u": the mnemonic of \""_s + action->text() + u"\" is taken"_s;
+            keys.insert(key);
+        }
+    }
+
+    void fits(const QObject *control, const QString &text, int needed, int room)
+    {
+        if (needed > room)
+            faults << QStringLiteral("%1: \"%2\" needs %3 pixels, has %4")
+                          .arg(nameOf(control), text)
+                          .arg(needed)
+                          .arg(room);
+    }
+
+    // A text the player sees comes from the catalogue, unless it is the
+    // game's version, a number or a dash for none.
+    void shown(const QObject *control, const QString &text)
+    {
+        static const QRegularExpression number(u"^[-\\d.,\u00a0\u202f\u2013]*$"_s);
+        if (text == QLatin1String(LongVersion) || number.match(text).hasMatch() || m_catalogue.contains(text)) return;
+        const bool patterned = std::any_of(m_patterns.cbegin(), m_patterns.cend(),
+                                           [&](const QRegularExpression &p) { return p.match(text).hasMatch(); });
+        if (!patterned) faults << nameOf(control) + u": \""_s + text + u"\" is not from the catalogue"_s;
+    }
+
+    QSet<QString> m_catalogue;
+    QList<QRegularExpression> m_patterns;
+};
+
+// The texts of the catalogue of `language`; for English, its sources.
+QSet<QString> catalogueTexts(const QString &language)
+{
+    QSet<QString> texts;
+    const auto entries = support::readCatalogue(language == u"en" ? u"de"_s : language);
+    for (const support::CatalogueEntry &entry : entries)
+        texts.insert(language == u"en" ? entry.source : entry.translation);
+    return texts;
+}
+
+void saveShots(const QList<QWidget *> &windows, const QString &language)
+{
+    const QString folder = qEnvironmentVariable("TARVOLEN_FIT_SHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    for (QWidget *window : windows)
+        window->grab().save(QDir(folder).filePath(language + u'-' + window->objectName() + u".png"_s));
+}
+
+} // namespace
+
+class TestFit : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void everyWindow_data();
+    void everyWindow();
+};
+
+// Rounds at Slow, for the Statistics window to show its charts and figures.
+void TestFit::initTestCase()
+{
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(progress::appendRound(progress::historyFilePath(), records::round(1000 * (i + 1), i)).ok());
+}
+
+void TestFit::cleanup()
+{
+    support::closeAllWindows();
+    VERIFY_NO_WINDOW_LEFT();
+}
+
+void TestFit::everyWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "fr", "es", "it", "pt_BR", "nl", "pl"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestFit::everyWindow()
+{
+    QFETCH(QString, language);
+    // The English windows are the measure of every language's.
+    Looks english;
+    {
+        const QList<QWidget *> windows = openEveryWindow();
+        english = looksOf(windows);
+        support::closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    const i18n::Translation translation({language});
+    QCOMPARE(translation.catalogue(), language == u"en" ? QString() : language);
+    const QList<QWidget *> windows = openEveryWindow();
+    saveShots(windows, language);
+    FitCheck check(catalogueTexts(language));
+    for (QWidget *window : windows)
+        check.window(window);
+    // The update window's second text.
+    auto *update = qobject_cast<updateWindow *>(windows[windows.size() - 2]);
+    update->Label1->setText(updateWindow::tr("This version is current."));
+    check.label(update->Label1);
+
+    const Looks looks = looksOf(windows);
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        const Look look = looks.value(it.key());
+        if (look.geometry != it->geometry) check.faults << it.key() + u" changed its place or size"_s;
+        if (look.font != it->font) check.faults << it.key() + u" changed its type"_s;
+    }
+    QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join(u'\n')));
+}
+
+QTEST_MAIN(TestFit)
+#include "tst_fit.moc"

@@ -1,0 +1,973 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <extracomment>Title of the About box, as the Help menu names it</extracomment>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Email Author</source>
+        <extracomment>Button that writes an e-mail to the game&apos;s makers</extracomment>
+        <translation>E-Mail an Autor</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Zur Website</translation>
+    </message>
+    <message>
+        <source>Developed by
+Tarvolen team
+
+Sr. Beta Tester
+Our players</source>
+        <extracomment>The credits: five lines, each as narrow as the box (104 pixels); &quot;Sr. Beta Tester&quot; is the senior beta tester</extracomment>
+        <translation>Entwickelt vom
+Tarvolen-Team
+
+Chef-Betatester
+Unsere Spieler</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Caption before the version number</extracomment>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>About Tarvolen</source>
+        <translation>Über Tarvolen</translation>
+    </message>
+    <message>
+        <source>Which version of Tarvolen is running and who made it</source>
+        <translation>Welche Version von Tarvolen läuft und wer es gemacht hat</translation>
+    </message>
+    <message>
+        <source>Writes an e-mail to the author in your mail program</source>
+        <translation>Schreibt mit deinem E-Mail-Programm eine E-Mail an den Autor</translation>
+    </message>
+    <message>
+        <source>Opens the web site of Tarvolen in your web browser</source>
+        <translation>Öffnet die Website von Tarvolen in deinem Webbrowser</translation>
+    </message>
+    <message>
+        <source>Who developed the game and who tested it</source>
+        <translation>Wer das Spiel entwickelt und wer es getestet hat</translation>
+    </message>
+    <message>
+        <source>The name of the game</source>
+        <translation>Der Name des Spiels</translation>
+    </message>
+    <message>
+        <source>Caption of the version</source>
+        <translation>Beschriftung der Version</translation>
+    </message>
+    <message>
+        <source>The version of Tarvolen that is running</source>
+        <translation>Die laufende Version von Tarvolen</translation>
+    </message>
+</context>
+<context>
+    <name>Congratulations</name>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>Congratulations!  Your score is in the top ten.</source>
+        <extracomment>The heading of the window where a player of a top-ten round types a name. Two spaces separate its two sentences</extracomment>
+        <translation>Glückwunsch!  Du bist unter den besten zehn.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>Button that records the typed name with the score</extracomment>
+        <translation>Eintragen</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Glückwunsch</translation>
+    </message>
+    <message>
+        <source>Records your name with a score that made the top ten</source>
+        <translation>Trägt deinen Namen zu einer Punktzahl unter den besten zehn ein</translation>
+    </message>
+    <message>
+        <source>The round&apos;s score made the high scores table</source>
+        <translation>Die Punktzahl der Runde kommt in die Bestenliste</translation>
+    </message>
+    <message>
+        <source>Caption of the name field</source>
+        <translation>Beschriftung des Namensfelds</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type the name to record with your score: up to ten letters or digits</source>
+        <translation>Gib den Namen ein, der mit deiner Punktzahl gespeichert wird: bis zu zehn Buchstaben oder Ziffern</translation>
+    </message>
+    <message>
+        <source>Records your name and score in the high scores table</source>
+        <translation>Trägt deinen Namen und deine Punktzahl in die Bestenliste ein</translation>
+    </message>
+</context>
+<context>
+    <name>GameScores</name>
+    <message>
+        <source>Tarvolen High Scores</source>
+        <translation>Tarvolen – Bestenliste</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Heading of the high scores column of the players&apos; names</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Heading of the high scores column of the points of a round</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <extracomment>Heading of the high scores column of the bonus points for the seconds left</extracomment>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>Heading of the high scores column of the speed a round was played at</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>The ten best rounds played, best first</source>
+        <translation>Die zehn besten Runden, die beste zuerst</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>The ten best rounds: name, score, bonus and speed; a name can be corrected in place</source>
+        <translation>Die zehn besten Runden: Name, Punkte, Bonus und Tempo; ein Name lässt sich direkt korrigieren</translation>
+    </message>
+    <message>
+        <source>Empties the table of high scores, after asking once</source>
+        <translation>Leert die Bestenliste nach einer Rückfrage</translation>
+    </message>
+    <message>
+        <source>Last chance - I&apos;m going to clear the scores!</source>
+        <translation>Letzte Chance – gleich lösche ich die Bestenliste!</translation>
+    </message>
+    <message>
+        <source>Clear the high scores</source>
+        <translation>Bestenliste leeren</translation>
+    </message>
+    <message>
+        <source>Asks once before every high score is cleared</source>
+        <translation>Fragt einmal nach, bevor alle Einträge der Bestenliste gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Clears all ten high scores</source>
+        <translation>Löscht alle zehn Einträge der Bestenliste</translation>
+    </message>
+    <message>
+        <source>Keeps the high scores as they are</source>
+        <translation>Lässt die Bestenliste, wie sie ist</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Einleitung</translation>
+    </message>
+    <message>
+        <source>Tarvolen was developed to help Users have some fun while practicing their mouse skills.  Each play gives the User sixty seconds to eliminate twenty moving targets by clicking on them.</source>
+        <translation>Tarvolen soll dir Spaß machen, während du den Umgang mit der Maus übst.  In jeder Runde hast du sechzig Sekunden, um zwanzig bewegte Ziele durch Anklicken abzuschießen.</translation>
+    </message>
+    <message>
+        <source>Speed Options</source>
+        <translation>Tempostufen</translation>
+    </message>
+    <message>
+        <source>There are three speed options:  Slow, Medium and Fast.  The faster the speed and the smaller the target, the more difficult it is to eliminate a target and the higher the awarded points.</source>
+        <translation>Es gibt drei Tempostufen:  Ruhig, Mittel und Schnell.  Je schneller das Tempo und je kleiner das Ziel, desto schwerer ist es zu treffen und desto mehr Punkte gibt es.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Besides getting points for eliminating a target, you are awarded bonus points if you eliminate all targets before your time runs out.  Each mouse click costs 10 points (ammo charge).</source>
+        <translation>Neben den Punkten für jedes getroffene Ziel gibt es Bonuspunkte, wenn du alle Ziele triffst, bevor die Zeit abläuft.  Jeder Mausklick kostet 10 Punkte (Munitionskosten).</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>The Game Scores Window saves the top 10 (positive) scores, sorted by points.  The player&apos;s name, score, bonus points, and speed are saved.</source>
+        <translation>Das Fenster der Bestenliste speichert die 10 besten (positiven) Ergebnisse, nach Punkten sortiert.  Gespeichert werden Name, Punktzahl, Bonuspunkte und Tempo.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Sound can be turned on/off from the menu bar.</source>
+        <translation>Der Ton lässt sich über die Menüleiste ein- und ausschalten.</translation>
+    </message>
+    <message>
+        <source>Saved Data</source>
+        <translation>Gespeicherte Daten</translation>
+    </message>
+    <message>
+        <source>Window location, speed setting and high scores are saved automatically between sessions.</source>
+        <translation>Fensterposition, Tempo und Bestenliste werden zwischen den Sitzungen automatisch gespeichert.</translation>
+    </message>
+    <message>
+        <source>Icon Credit</source>
+        <translation>Bildnachweis</translation>
+    </message>
+    <message>
+        <source>The game and its application icon were made by the Tarvolen team.</source>
+        <translation>Das Spiel und sein Programmsymbol stammen vom Tarvolen-Team.</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A heading of the help text (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Tarvolen Help</source>
+        <translation>Tarvolen-Hilfe</translation>
+    </message>
+    <message>
+        <source>The rules of the game</source>
+        <translation>Die Spielregeln</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>How to play Tarvolen, section by section; the text can be edited and printed</source>
+        <translation>So spielst du Tarvolen, Abschnitt für Abschnitt; der Text lässt sich bearbeiten und drucken</translation>
+    </message>
+    <message>
+        <source>Selection probe</source>
+        <translation>Auswahlanzeige</translation>
+    </message>
+    <message>
+        <source>Shows where the selection in the help text starts and how long it is</source>
+        <translation>Zeigt, wo die Auswahl im Hilfetext beginnt und wie lang sie ist</translation>
+    </message>
+    <message>
+        <source>Start: %1 Length: %2</source>
+        <extracomment>Where the selection in the help text starts (%1, counted in characters from 0) and how long it is (%2)</extracomment>
+        <translation>Anfang: %1 Länge: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <extracomment>Prints the help text</extracomment>
+        <translation>Hilfe drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>Menu of the laser shot and the spoken messages</extracomment>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>Sound menu: sound switched on</extracomment>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>Sound menu: sound switched off</extracomment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Show High Scores</source>
+        <translation>Bestenliste zeigen</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Jetzt suchen</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <extracomment>The Help menu; the space at the end may be left out</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Hilfe zeigen</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
+        <translation>Statistik zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>NameEditDelegate</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Corrects the name in this row; it is saved as you type</source>
+        <translation>Korrigiert den Namen in dieser Zeile; er wird beim Tippen gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedHelp</name>
+    <message>
+        <source>page %1</source>
+        <extracomment>The page number at the foot of each printed page of the help</extracomment>
+        <translation>Seite %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Closes this message</source>
+        <translation>Schließt diese Meldung</translation>
+    </message>
+</context>
+<context>
+    <name>RoundHistory</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing: %2</source>
+        <translation>%1 kann nicht zum Schreiben geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written whole: there was no room left for it.</source>
+        <translation>%1 konnte nicht vollständig geschrieben werden: Es war kein Platz mehr frei.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Speed</name>
+    <message>
+        <source>Slow</source>
+        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Ruhig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>A speed of the game, the quickest. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Schnell</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Rounds played</source>
+        <translation>Gespielte Runden</translation>
+    </message>
+    <message>
+        <source>Fields cleared</source>
+        <translation>Abgeräumte Felder</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Persönlicher Rekord</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 rounds</source>
+        <translation>Schnitt der letzten 10 Runden</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Beste Trefferquote</translation>
+    </message>
+    <message>
+        <source>Average accuracy</source>
+        <translation>Mittlere Trefferquote</translation>
+    </message>
+    <message>
+        <source>Tarvolen Statistics</source>
+        <translation>Tarvolen – Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Tempo:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Progress at the chosen speed</source>
+        <translation>Fortschritt beim gewählten Tempo</translation>
+    </message>
+    <message>
+        <source>State of the history</source>
+        <translation>Zustand des Verlaufs</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A figure&apos;s caption (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Hits per disc colour</source>
+        <translation>Treffer je Scheibenfarbe</translation>
+    </message>
+    <message>
+        <source>Score of each round</source>
+        <translation>Punktzahl jeder Runde</translation>
+    </message>
+    <message>
+        <source>All speeds</source>
+        <translation>Alle Tempostufen</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Exportieren (CSV)…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed to a CSV file of your choice</source>
+        <translation>Speichert jede Runde jedes Tempos in eine CSV-Datei deiner Wahl</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History…</source>
+        <translation>Verlauf &amp;löschen…</translation>
+    </message>
+    <message>
+        <source>Deletes every round of the history, after asking</source>
+        <translation>Löscht nach einer Rückfrage jede Runde des Verlaufs</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Schließt dieses Fenster</translation>
+    </message>
+    <message>
+        <source>Accuracy %1</source>
+        <translation>Trefferquote %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved: %1</source>
+        <translation>Der Verlauf kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Der Verlauf kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Verlauf exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>Der Verlauf konnte nicht exportiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of every round at every speed? This cannot be undone.</source>
+        <translation>Den Verlauf aller Runden bei jedem Tempo löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>Der Verlauf konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>steigend</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>fallend</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>gleichbleibend</translation>
+    </message>
+    <message>
+        <source>%1, last round</source>
+        <translation>%1, letzte Runde</translation>
+    </message>
+    <message>
+        <source>%1, last %2 rounds</source>
+        <translation>%1, letzte %2 Runden</translation>
+    </message>
+    <message>
+        <source>%1: best %2, average %3</source>
+        <translation>%1: beste %2, Schnitt %3</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Hits per colour at %1: %2; accuracy %3.</source>
+        <translation>Treffer je Farbe bei %1: %2; Trefferquote %3.</translation>
+    </message>
+    <message>
+        <source>No rounds at %1 yet. Play one, and how it went shows up here.</source>
+        <translation>Noch keine Runden bei Tempo %1. Spiel eine, dann siehst du hier, wie sie lief.</translation>
+    </message>
+    <message>
+        <source>1 line could not be read</source>
+        <translation>1 Zeile konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read</source>
+        <translation>%1 Zeilen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Start</source>
+        <extracomment>Button that starts a round</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button that ends a round early</extracomment>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Heading above the points of the running round</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Heading above the seconds left in the round</extracomment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Tarvolen</source>
+        <translation>Tarvolen</translation>
+    </message>
+    <message>
+        <source>Click the moving discs away before the clock runs out</source>
+        <translation>Klicke die wandernden Scheiben weg, bevor die Zeit abläuft</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>The field in which the targets move</source>
+        <translation>Das Feld, in dem sich die Ziele bewegen</translation>
+    </message>
+    <message>
+        <source>Starts a round of sixty seconds</source>
+        <translation>Startet eine Runde von sechzig Sekunden</translation>
+    </message>
+    <message>
+        <source>Ends the round without scoring it</source>
+        <translation>Beendet die Runde ohne Wertung</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Ziel %1</translation>
+    </message>
+    <message>
+        <source>%1 disc, %2 pixels across, worth %3 points</source>
+        <translation>Scheibe (%1), %2 Pixel breit, %3 Punkte wert</translation>
+    </message>
+    <message>
+        <source>The score of the round</source>
+        <translation>Die Punktzahl der Runde</translation>
+    </message>
+    <message>
+        <source>Seconds left in the round</source>
+        <translation>Verbleibende Sekunden der Runde</translation>
+    </message>
+    <message>
+        <source>Heading of the score</source>
+        <translation>Überschrift der Punktzahl</translation>
+    </message>
+    <message>
+        <source>Heading of the clock</source>
+        <translation>Überschrift der Uhr</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>How often the targets move and how much a hit is worth</source>
+        <translation>Wie oft sich die Ziele bewegen und wie viel ein Treffer wert ist</translation>
+    </message>
+    <message>
+        <source>Targets move five times a second; a hit scores ten times its points</source>
+        <translation>Die Ziele bewegen sich fünfmal pro Sekunde; ein Treffer zählt das Zehnfache seiner Punkte</translation>
+    </message>
+    <message>
+        <source>Targets move ten times a second; a hit scores 25 times its points</source>
+        <translation>Die Ziele bewegen sich zehnmal pro Sekunde; ein Treffer zählt das 25-Fache seiner Punkte</translation>
+    </message>
+    <message>
+        <source>Targets move about 13 times a second; a hit scores 50 times its points</source>
+        <translation>Die Ziele bewegen sich etwa 13-mal pro Sekunde; ein Treffer zählt das 50-Fache seiner Punkte</translation>
+    </message>
+    <message>
+        <source>Game over!</source>
+        <translation>Spiel vorbei!</translation>
+    </message>
+    <message>
+        <source>Nice game!</source>
+        <translation>Gut gespielt!</translation>
+    </message>
+</context>
+<context>
+    <name>charts::BarChart</name>
+    <message>
+        <source>bar %1 of %2</source>
+        <translation>Balken %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1: no value, %2</source>
+        <translation>%1: kein Wert, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the bars one by one.</source>
+        <translation>Die Pfeiltasten lesen die Balken einzeln vor.</translation>
+    </message>
+</context>
+<context>
+    <name>charts::LineChart</name>
+    <message>
+        <source>Each round</source>
+        <translation>Jede Runde</translation>
+    </message>
+    <message>
+        <source>Running average</source>
+        <translation>Gleitender Schnitt</translation>
+    </message>
+    <message>
+        <source>Round %1: score %2</source>
+        <translation>Runde %1: %2 Punkte</translation>
+    </message>
+    <message>
+        <source>Round %1: no score</source>
+        <translation>Runde %1: keine Punkte</translation>
+    </message>
+    <message>
+        <source>%1, average %2</source>
+        <translation>%1, Schnitt %2</translation>
+    </message>
+    <message>
+        <source>%1, personal best</source>
+        <translation>%1, persönlicher Rekord</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the rounds one by one, Home and End the first and the last.</source>
+        <translation>Die Pfeiltasten lesen die Runden einzeln vor, Pos1 und Ende die erste und die letzte.</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Persönlicher Rekord</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Rekord %1</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+</context>
+<context>
+    <name>selfTest</name>
+    <message>
+        <source>Self Test</source>
+        <translation>Selbsttest</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Caption before the version number</extracomment>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Shows the running version and checks for a newer one</source>
+        <translation>Zeigt die laufende Version und sucht nach einer neueren</translation>
+    </message>
+    <message>
+        <source>Caption of the version</source>
+        <translation>Beschriftung der Version</translation>
+    </message>
+    <message>
+        <source>The version of Tarvolen that is running</source>
+        <translation>Die laufende Version von Tarvolen</translation>
+    </message>
+    <message>
+        <source>Asks the update server whether a newer version of Tarvolen is out</source>
+        <translation>Fragt den Update-Server, ob es eine neuere Version von Tarvolen gibt</translation>
+    </message>
+</context>
+<context>
+    <name>updateWindow</name>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
+        <extracomment>%1 is the new version, %2 the running one</extracomment>
+        <translation>Version %1 ist jetzt verfügbar. (Du verwendest Version %2.) Dies ist ein kostenloses Upgrade. Möchtest du dieses Update automatisch herunterladen (mit deinem Webbrowser)?</translation>
+    </message>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
+        <extracomment>%1 is the new version, %2 the running one</extracomment>
+        <translation>Version %1 ist jetzt verfügbar. (Du verwendest Version %2.) Dies ist ein kostenpflichtiges Upgrade. Möchtest du die Testversion automatisch herunterladen (mit deinem Webbrowser)?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <extracomment>Title of the window of the update check</extracomment>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Suche nach Updates...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button that stops the update check</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Update check</source>
+        <translation>Update-Suche</translation>
+    </message>
+    <message>
+        <source>Asks the update server for the newest version of Tarvolen</source>
+        <translation>Fragt den Update-Server nach der neuesten Version von Tarvolen</translation>
+    </message>
+    <message>
+        <source>What the update check is doing</source>
+        <translation>Was die Update-Suche gerade tut</translation>
+    </message>
+    <message>
+        <source>Update check progress</source>
+        <translation>Fortschritt der Update-Suche</translation>
+    </message>
+    <message>
+        <source>Moves while the update server is being asked</source>
+        <translation>Bewegt sich, solange der Update-Server gefragt wird</translation>
+    </message>
+    <message>
+        <source>Stops the update check and closes this window</source>
+        <translation>Bricht die Update-Suche ab und schließt dieses Fenster</translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
+        <extracomment>%1 is the number of the network error or the web server&apos;s status</extracomment>
+        <translation>Bei der Verbindung mit der Website ist ein Fehler aufgetreten. Bitte versuche es später noch einmal. (Code: %1)</translation>
+    </message>
+    <message>
+        <source>This version is current.</source>
+        <translation>Diese Version ist aktuell.</translation>
+    </message>
+    <message>
+        <source>You are using the current version. No update is available.</source>
+        <translation>Du verwendest die aktuelle Version. Es ist kein Update verfügbar.</translation>
+    </message>
+    <message>
+        <source>New version available!</source>
+        <translation>Neue Version verfügbar!</translation>
+    </message>
+    <message>
+        <source>Go to Website</source>
+        <translation>Zur Website</translation>
+    </message>
+    <message>
+        <source>Offers the newer version of Tarvolen</source>
+        <translation>Bietet die neuere Version von Tarvolen an</translation>
+    </message>
+    <message>
+        <source>Opens the download of the new version in your web browser</source>
+        <translation>Öffnet den Download der neuen Version in deinem Webbrowser</translation>
+    </message>
+    <message>
+        <source>Closes the update check without downloading</source>
+        <translation>Schließt die Update-Suche ohne Download</translation>
+    </message>
+    <message>
+        <source>Opens the web site of Tarvolen in your web browser</source>
+        <translation>Öffnet die Website von Tarvolen in deinem Webbrowser</translation>
+    </message>
+</context>
+</TS>

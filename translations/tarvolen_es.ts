@@ -1,0 +1,973 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <extracomment>Title of the About box, as the Help menu names it</extracomment>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Email Author</source>
+        <extracomment>Button that writes an e-mail to the game&apos;s makers</extracomment>
+        <translation>Escribir al autor</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Visitar sitio web</translation>
+    </message>
+    <message>
+        <source>Developed by
+Tarvolen team
+
+Sr. Beta Tester
+Our players</source>
+        <extracomment>The credits: five lines, each as narrow as the box (104 pixels); &quot;Sr. Beta Tester&quot; is the senior beta tester</extracomment>
+        <translation>Desarrollado por
+Equipo Tarvolen
+
+Probador jefe
+Los jugadores</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Caption before the version number</extracomment>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>About Tarvolen</source>
+        <translation>Acerca de Tarvolen</translation>
+    </message>
+    <message>
+        <source>Which version of Tarvolen is running and who made it</source>
+        <translation>Qué versión de Tarvolen se está ejecutando y quién lo creó</translation>
+    </message>
+    <message>
+        <source>Writes an e-mail to the author in your mail program</source>
+        <translation>Escribe un correo al autor con tu programa de correo</translation>
+    </message>
+    <message>
+        <source>Opens the web site of Tarvolen in your web browser</source>
+        <translation>Abre el sitio web de Tarvolen en tu navegador</translation>
+    </message>
+    <message>
+        <source>Who developed the game and who tested it</source>
+        <translation>Quién desarrolló el juego y quién lo probó</translation>
+    </message>
+    <message>
+        <source>The name of the game</source>
+        <translation>El nombre del juego</translation>
+    </message>
+    <message>
+        <source>Caption of the version</source>
+        <translation>Rótulo de la versión</translation>
+    </message>
+    <message>
+        <source>The version of Tarvolen that is running</source>
+        <translation>La versión de Tarvolen en ejecución</translation>
+    </message>
+</context>
+<context>
+    <name>Congratulations</name>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>Congratulations!  Your score is in the top ten.</source>
+        <extracomment>The heading of the window where a player of a top-ten round types a name. Two spaces separate its two sentences</extracomment>
+        <translation>¡Enhorabuena!  Estás entre los diez mejores.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Apodo:</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>Button that records the typed name with the score</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Enhorabuena</translation>
+    </message>
+    <message>
+        <source>Records your name with a score that made the top ten</source>
+        <translation>Guarda tu apodo junto a una puntuación entre las diez mejores</translation>
+    </message>
+    <message>
+        <source>The round&apos;s score made the high scores table</source>
+        <translation>La puntuación de la partida entra en la tabla de récords</translation>
+    </message>
+    <message>
+        <source>Caption of the name field</source>
+        <translation>Rótulo del campo del apodo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Apodo</translation>
+    </message>
+    <message>
+        <source>Type the name to record with your score: up to ten letters or digits</source>
+        <translation>Escribe el apodo que se guardará con tu puntuación: hasta diez letras o cifras</translation>
+    </message>
+    <message>
+        <source>Records your name and score in the high scores table</source>
+        <translation>Guarda tu apodo y tu puntuación en la tabla de récords</translation>
+    </message>
+</context>
+<context>
+    <name>GameScores</name>
+    <message>
+        <source>Tarvolen High Scores</source>
+        <translation>Tarvolen – Récords</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Heading of the high scores column of the players&apos; names</extracomment>
+        <translation>Apodo</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Heading of the high scores column of the points of a round</extracomment>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <extracomment>Heading of the high scores column of the bonus points for the seconds left</extracomment>
+        <translation>Bono</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>Heading of the high scores column of the speed a round was played at</extracomment>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>The ten best rounds played, best first</source>
+        <translation>Las diez mejores partidas, la mejor primero</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>The ten best rounds: name, score, bonus and speed; a name can be corrected in place</source>
+        <translation>Las diez mejores partidas: apodo, puntos, bono y velocidad; un apodo se puede corregir aquí mismo</translation>
+    </message>
+    <message>
+        <source>Empties the table of high scores, after asking once</source>
+        <translation>Vacía la tabla de récords, tras preguntar una vez</translation>
+    </message>
+    <message>
+        <source>Last chance - I&apos;m going to clear the scores!</source>
+        <translation>Última oportunidad: ¡voy a borrar los récords!</translation>
+    </message>
+    <message>
+        <source>Clear the high scores</source>
+        <translation>Borrar los récords</translation>
+    </message>
+    <message>
+        <source>Asks once before every high score is cleared</source>
+        <translation>Pregunta una vez antes de borrar todos los récords</translation>
+    </message>
+    <message>
+        <source>Clears all ten high scores</source>
+        <translation>Borra los diez récords</translation>
+    </message>
+    <message>
+        <source>Keeps the high scores as they are</source>
+        <translation>Deja los récords como están</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Introducción</translation>
+    </message>
+    <message>
+        <source>Tarvolen was developed to help Users have some fun while practicing their mouse skills.  Each play gives the User sixty seconds to eliminate twenty moving targets by clicking on them.</source>
+        <translation>Tarvolen se creó para que te diviertas mientras practicas con el ratón.  En cada partida tienes sesenta segundos para eliminar veinte blancos en movimiento haciendo clic sobre ellos.</translation>
+    </message>
+    <message>
+        <source>Speed Options</source>
+        <translation>Velocidades</translation>
+    </message>
+    <message>
+        <source>There are three speed options:  Slow, Medium and Fast.  The faster the speed and the smaller the target, the more difficult it is to eliminate a target and the higher the awarded points.</source>
+        <translation>Hay tres velocidades:  Lenta, Media y Rápida.  Cuanto mayor es la velocidad y más pequeño el blanco, más difícil es eliminarlo y más puntos se consiguen.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Besides getting points for eliminating a target, you are awarded bonus points if you eliminate all targets before your time runs out.  Each mouse click costs 10 points (ammo charge).</source>
+        <translation>Además de los puntos por cada blanco eliminado, recibes puntos de bono si eliminas todos los blancos antes de que se acabe el tiempo.  Cada clic cuesta 10 puntos (gasto de munición).</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>The Game Scores Window saves the top 10 (positive) scores, sorted by points.  The player&apos;s name, score, bonus points, and speed are saved.</source>
+        <translation>La ventana de récords guarda las 10 mejores puntuaciones (positivas), ordenadas por puntos.  Se guardan el apodo del jugador, la puntuación, los puntos de bono y la velocidad.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Sound can be turned on/off from the menu bar.</source>
+        <translation>El sonido se puede activar o desactivar desde la barra de menús.</translation>
+    </message>
+    <message>
+        <source>Saved Data</source>
+        <translation>Datos guardados</translation>
+    </message>
+    <message>
+        <source>Window location, speed setting and high scores are saved automatically between sessions.</source>
+        <translation>La posición de la ventana, la velocidad elegida y los récords se guardan automáticamente entre sesiones.</translation>
+    </message>
+    <message>
+        <source>Icon Credit</source>
+        <translation>Créditos del icono</translation>
+    </message>
+    <message>
+        <source>The game and its application icon were made by the Tarvolen team.</source>
+        <translation>El juego y su icono son obra del equipo de Tarvolen.</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A heading of the help text (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Tarvolen Help</source>
+        <translation>Ayuda de Tarvolen</translation>
+    </message>
+    <message>
+        <source>The rules of the game</source>
+        <translation>Las reglas del juego</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de ayuda</translation>
+    </message>
+    <message>
+        <source>How to play Tarvolen, section by section; the text can be edited and printed</source>
+        <translation>Cómo se juega a Tarvolen, sección por sección; el texto se puede editar e imprimir</translation>
+    </message>
+    <message>
+        <source>Selection probe</source>
+        <translation>Indicador de selección</translation>
+    </message>
+    <message>
+        <source>Shows where the selection in the help text starts and how long it is</source>
+        <translation>Muestra dónde empieza la selección en el texto de ayuda y cuánto mide</translation>
+    </message>
+    <message>
+        <source>Start: %1 Length: %2</source>
+        <extracomment>Where the selection in the help text starts (%1, counted in characters from 0) and how long it is (%2)</extracomment>
+        <translation>Inicio: %1 Longitud: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>C&amp;ortar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <extracomment>Prints the help text</extracomment>
+        <translation>Imprimir ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>Menu of the laser shot and the spoken messages</extracomment>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>Sound menu: sound switched on</extracomment>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>Sound menu: sound switched off</extracomment>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Show High Scores</source>
+        <translation>Ver récords</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Buscar ahora</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <extracomment>The Help menu; the space at the end may be left out</extracomment>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Ver ayuda</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
+        <translation>Ver estadísticas</translation>
+    </message>
+</context>
+<context>
+    <name>NameEditDelegate</name>
+    <message>
+        <source>Name</source>
+        <translation>Apodo</translation>
+    </message>
+    <message>
+        <source>Corrects the name in this row; it is saved as you type</source>
+        <translation>Corrige el apodo de esta fila; se guarda mientras escribes</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedHelp</name>
+    <message>
+        <source>page %1</source>
+        <extracomment>The page number at the foot of each printed page of the help</extracomment>
+        <translation>página %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Closes this message</source>
+        <translation>Cierra este mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>RoundHistory</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing: %2</source>
+        <translation>No se puede abrir %1 para escribir: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written whole: there was no room left for it.</source>
+        <translation>No se pudo escribir %1 completo: no quedaba espacio.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Speed</name>
+    <message>
+        <source>Slow</source>
+        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>A speed of the game, the quickest. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Rápida</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Rounds played</source>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <source>Fields cleared</source>
+        <translation>Campos despejados</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Tiempo de juego</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Récord personal</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 rounds</source>
+        <translation>Media de las últimas 10 partidas</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Mejor precisión</translation>
+    </message>
+    <message>
+        <source>Average accuracy</source>
+        <translation>Precisión media</translation>
+    </message>
+    <message>
+        <source>Tarvolen Statistics</source>
+        <translation>Tarvolen – Estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Velocidad:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Progress at the chosen speed</source>
+        <translation>Progreso a la velocidad elegida</translation>
+    </message>
+    <message>
+        <source>State of the history</source>
+        <translation>Estado del historial</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A figure&apos;s caption (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Hits per disc colour</source>
+        <translation>Aciertos por color de disco</translation>
+    </message>
+    <message>
+        <source>Score of each round</source>
+        <translation>Puntuación de cada partida</translation>
+    </message>
+    <message>
+        <source>All speeds</source>
+        <translation>Todas las velocidades</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed to a CSV file of your choice</source>
+        <translation>Guarda cada partida de cada velocidad en un archivo CSV que elijas</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History…</source>
+        <translation>&amp;Borrar historial…</translation>
+    </message>
+    <message>
+        <source>Deletes every round of the history, after asking</source>
+        <translation>Borra todas las partidas del historial, tras preguntar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Cierra esta ventana</translation>
+    </message>
+    <message>
+        <source>Accuracy %1</source>
+        <translation>Precisión %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved: %1</source>
+        <translation>No se puede guardar el historial: %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>No se puede leer el historial: %1</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Exportar historial</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>No se pudo exportar el historial: %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of every round at every speed? This cannot be undone.</source>
+        <translation>¿Borrar el historial de todas las partidas a todas las velocidades? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Borrar historial</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>No se pudo borrar el historial: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 el %2</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>en alza</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>a la baja</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>estable</translation>
+    </message>
+    <message>
+        <source>%1, last round</source>
+        <translation>%1, última partida</translation>
+    </message>
+    <message>
+        <source>%1, last %2 rounds</source>
+        <translation>%1, últimas %2 partidas</translation>
+    </message>
+    <message>
+        <source>%1: best %2, average %3</source>
+        <translation>%1: mejor %2, media %3</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Hits per colour at %1: %2; accuracy %3.</source>
+        <translation>Aciertos por color a velocidad %1: %2; precisión %3.</translation>
+    </message>
+    <message>
+        <source>No rounds at %1 yet. Play one, and how it went shows up here.</source>
+        <translation>Aún no hay partidas a velocidad %1. Juega una y aquí verás cómo te fue.</translation>
+    </message>
+    <message>
+        <source>1 line could not be read</source>
+        <translation>No se pudo leer 1 línea</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read</source>
+        <translation>No se pudieron leer %1 líneas</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Start</source>
+        <extracomment>Button that starts a round</extracomment>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button that ends a round early</extracomment>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Heading above the points of the running round</extracomment>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Heading above the seconds left in the round</extracomment>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Tarvolen</source>
+        <translation>Tarvolen</translation>
+    </message>
+    <message>
+        <source>Click the moving discs away before the clock runs out</source>
+        <translation>Haz clic en los discos móviles antes de que se acabe el tiempo</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation>Campo de juego</translation>
+    </message>
+    <message>
+        <source>The field in which the targets move</source>
+        <translation>El campo en el que se mueven los blancos</translation>
+    </message>
+    <message>
+        <source>Starts a round of sixty seconds</source>
+        <translation>Empieza una partida de sesenta segundos</translation>
+    </message>
+    <message>
+        <source>Ends the round without scoring it</source>
+        <translation>Termina la partida sin puntuarla</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Blanco %1</translation>
+    </message>
+    <message>
+        <source>%1 disc, %2 pixels across, worth %3 points</source>
+        <translation>Disco %1, de %2 píxeles de ancho, vale %3 puntos</translation>
+    </message>
+    <message>
+        <source>The score of the round</source>
+        <translation>La puntuación de la partida</translation>
+    </message>
+    <message>
+        <source>Seconds left in the round</source>
+        <translation>Segundos que quedan de la partida</translation>
+    </message>
+    <message>
+        <source>Heading of the score</source>
+        <translation>Encabezado de la puntuación</translation>
+    </message>
+    <message>
+        <source>Heading of the clock</source>
+        <translation>Encabezado del reloj</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>How often the targets move and how much a hit is worth</source>
+        <translation>Con qué frecuencia se mueven los blancos y cuánto vale un acierto</translation>
+    </message>
+    <message>
+        <source>Targets move five times a second; a hit scores ten times its points</source>
+        <translation>Los blancos se mueven cinco veces por segundo; un acierto vale diez veces sus puntos</translation>
+    </message>
+    <message>
+        <source>Targets move ten times a second; a hit scores 25 times its points</source>
+        <translation>Los blancos se mueven diez veces por segundo; un acierto vale 25 veces sus puntos</translation>
+    </message>
+    <message>
+        <source>Targets move about 13 times a second; a hit scores 50 times its points</source>
+        <translation>Los blancos se mueven unas 13 veces por segundo; un acierto vale 50 veces sus puntos</translation>
+    </message>
+    <message>
+        <source>Game over!</source>
+        <translation>¡Fin de la partida!</translation>
+    </message>
+    <message>
+        <source>Nice game!</source>
+        <translation>¡Bien jugado!</translation>
+    </message>
+</context>
+<context>
+    <name>charts::BarChart</name>
+    <message>
+        <source>bar %1 of %2</source>
+        <translation>barra %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: no value, %2</source>
+        <translation>%1: sin valor, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the bars one by one.</source>
+        <translation>Las flechas leen las barras una a una.</translation>
+    </message>
+</context>
+<context>
+    <name>charts::LineChart</name>
+    <message>
+        <source>Each round</source>
+        <translation>Cada partida</translation>
+    </message>
+    <message>
+        <source>Running average</source>
+        <translation>Media móvil</translation>
+    </message>
+    <message>
+        <source>Round %1: score %2</source>
+        <translation>Partida %1: %2 puntos</translation>
+    </message>
+    <message>
+        <source>Round %1: no score</source>
+        <translation>Partida %1: sin puntuación</translation>
+    </message>
+    <message>
+        <source>%1, average %2</source>
+        <translation>%1, media %2</translation>
+    </message>
+    <message>
+        <source>%1, personal best</source>
+        <translation>%1, récord personal</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the rounds one by one, Home and End the first and the last.</source>
+        <translation>Las flechas leen las partidas una a una; Inicio y Fin, la primera y la última.</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Récord personal</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Récord %1</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Partida</translation>
+    </message>
+</context>
+<context>
+    <name>selfTest</name>
+    <message>
+        <source>Self Test</source>
+        <translation>Autoprueba</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Caption before the version number</extracomment>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Shows the running version and checks for a newer one</source>
+        <translation>Muestra la versión en ejecución y busca una más nueva</translation>
+    </message>
+    <message>
+        <source>Caption of the version</source>
+        <translation>Rótulo de la versión</translation>
+    </message>
+    <message>
+        <source>The version of Tarvolen that is running</source>
+        <translation>La versión de Tarvolen en ejecución</translation>
+    </message>
+    <message>
+        <source>Asks the update server whether a newer version of Tarvolen is out</source>
+        <translation>Pregunta al servidor de actualizaciones si hay una versión más nueva de Tarvolen</translation>
+    </message>
+</context>
+<context>
+    <name>updateWindow</name>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
+        <extracomment>%1 is the new version, %2 the running one</extracomment>
+        <translation>Ya está disponible la versión %1. (Estás usando la versión %2.) Es una actualización gratuita. ¿Quieres descargar automáticamente esta actualización (con tu navegador web)?</translation>
+    </message>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
+        <extracomment>%1 is the new version, %2 the running one</extracomment>
+        <translation>Ya está disponible la versión %1. (Estás usando la versión %2.) Es una actualización de pago. ¿Quieres descargar automáticamente la versión de prueba (con tu navegador web)?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <extracomment>Title of the window of the update check</extracomment>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Buscando actualizaciones...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button that stops the update check</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Update check</source>
+        <translation>Búsqueda de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Asks the update server for the newest version of Tarvolen</source>
+        <translation>Pide al servidor de actualizaciones la versión más reciente de Tarvolen</translation>
+    </message>
+    <message>
+        <source>What the update check is doing</source>
+        <translation>Lo que está haciendo la búsqueda de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Update check progress</source>
+        <translation>Progreso de la búsqueda de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Moves while the update server is being asked</source>
+        <translation>Se mueve mientras se consulta al servidor de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Stops the update check and closes this window</source>
+        <translation>Detiene la búsqueda de actualizaciones y cierra esta ventana</translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
+        <extracomment>%1 is the number of the network error or the web server&apos;s status</extracomment>
+        <translation>Hubo un error de comunicación con el sitio web. Inténtalo de nuevo más tarde. (Código: %1)</translation>
+    </message>
+    <message>
+        <source>This version is current.</source>
+        <translation>Esta versión está al día.</translation>
+    </message>
+    <message>
+        <source>You are using the current version. No update is available.</source>
+        <translation>Estás usando la versión actual. No hay ninguna actualización disponible.</translation>
+    </message>
+    <message>
+        <source>New version available!</source>
+        <translation>¡Nueva versión disponible!</translation>
+    </message>
+    <message>
+        <source>Go to Website</source>
+        <translation>Ir al sitio web</translation>
+    </message>
+    <message>
+        <source>Offers the newer version of Tarvolen</source>
+        <translation>Ofrece la versión más nueva de Tarvolen</translation>
+    </message>
+    <message>
+        <source>Opens the download of the new version in your web browser</source>
+        <translation>Abre la descarga de la nueva versión en tu navegador</translation>
+    </message>
+    <message>
+        <source>Closes the update check without downloading</source>
+        <translation>Cierra la búsqueda de actualizaciones sin descargar nada</translation>
+    </message>
+    <message>
+        <source>Opens the web site of Tarvolen in your web browser</source>
+        <translation>Abre el sitio web de Tarvolen en tu navegador</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,973 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <extracomment>Title of the About box, as the Help menu names it</extracomment>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Email Author</source>
+        <extracomment>Button that writes an e-mail to the game&apos;s makers</extracomment>
+        <translation>Écrire à l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Visiter le site</translation>
+    </message>
+    <message>
+        <source>Developed by
+Tarvolen team
+
+Sr. Beta Tester
+Our players</source>
+        <extracomment>The credits: five lines, each as narrow as the box (104 pixels); &quot;Sr. Beta Tester&quot; is the senior beta tester</extracomment>
+        <translation>Développé par
+l&apos;équipe Tarvolen
+
+Testeur principal
+Nos joueurs</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Caption before the version number</extracomment>
+        <translation>Version&#xa0;:</translation>
+    </message>
+    <message>
+        <source>About Tarvolen</source>
+        <translation>À propos de Tarvolen</translation>
+    </message>
+    <message>
+        <source>Which version of Tarvolen is running and who made it</source>
+        <translation>Quelle version de Tarvolen est lancée et qui l&apos;a créé</translation>
+    </message>
+    <message>
+        <source>Writes an e-mail to the author in your mail program</source>
+        <translation>Écrit un e-mail à l&apos;auteur dans votre logiciel de messagerie</translation>
+    </message>
+    <message>
+        <source>Opens the web site of Tarvolen in your web browser</source>
+        <translation>Ouvre le site web de Tarvolen dans votre navigateur</translation>
+    </message>
+    <message>
+        <source>Who developed the game and who tested it</source>
+        <translation>Qui a développé le jeu et qui l&apos;a testé</translation>
+    </message>
+    <message>
+        <source>The name of the game</source>
+        <translation>Le nom du jeu</translation>
+    </message>
+    <message>
+        <source>Caption of the version</source>
+        <translation>Légende de la version</translation>
+    </message>
+    <message>
+        <source>The version of Tarvolen that is running</source>
+        <translation>La version de Tarvolen en cours d&apos;exécution</translation>
+    </message>
+</context>
+<context>
+    <name>Congratulations</name>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Félicitations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Congratulations!  Your score is in the top ten.</source>
+        <extracomment>The heading of the window where a player of a top-ten round types a name. Two spaces separate its two sentences</extracomment>
+        <translation>Félicitations&#xa0;!  Votre score est dans le top 10.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>Button that records the typed name with the score</extracomment>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Félicitations</translation>
+    </message>
+    <message>
+        <source>Records your name with a score that made the top ten</source>
+        <translation>Enregistre votre nom avec un score du top 10</translation>
+    </message>
+    <message>
+        <source>The round&apos;s score made the high scores table</source>
+        <translation>Le score de la partie entre dans le tableau des meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Caption of the name field</source>
+        <translation>Légende du champ du nom</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Type the name to record with your score: up to ten letters or digits</source>
+        <translation>Tapez le nom à enregistrer avec votre score&#xa0;: jusqu&apos;à dix lettres ou chiffres</translation>
+    </message>
+    <message>
+        <source>Records your name and score in the high scores table</source>
+        <translation>Enregistre votre nom et votre score dans le tableau des meilleurs scores</translation>
+    </message>
+</context>
+<context>
+    <name>GameScores</name>
+    <message>
+        <source>Tarvolen High Scores</source>
+        <translation>Tarvolen – Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Heading of the high scores column of the players&apos; names</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Heading of the high scores column of the points of a round</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <extracomment>Heading of the high scores column of the bonus points for the seconds left</extracomment>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>Heading of the high scores column of the speed a round was played at</extracomment>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>The ten best rounds played, best first</source>
+        <translation>Les dix meilleures parties, la meilleure en premier</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>The ten best rounds: name, score, bonus and speed; a name can be corrected in place</source>
+        <translation>Les dix meilleures parties&#xa0;: nom, score, bonus et vitesse&#xa0;; un nom peut être corrigé sur place</translation>
+    </message>
+    <message>
+        <source>Empties the table of high scores, after asking once</source>
+        <translation>Vide le tableau des meilleurs scores, après une confirmation</translation>
+    </message>
+    <message>
+        <source>Last chance - I&apos;m going to clear the scores!</source>
+        <translation>Dernière chance&#xa0;: je vais effacer les scores&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Clear the high scores</source>
+        <translation>Effacer les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Asks once before every high score is cleared</source>
+        <translation>Demande une confirmation avant d&apos;effacer tous les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Clears all ten high scores</source>
+        <translation>Efface les dix meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Keeps the high scores as they are</source>
+        <translation>Garde les meilleurs scores tels quels</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Tarvolen was developed to help Users have some fun while practicing their mouse skills.  Each play gives the User sixty seconds to eliminate twenty moving targets by clicking on them.</source>
+        <translation>Tarvolen a été conçu pour vous amuser tout en exerçant votre maniement de la souris.  À chaque partie, vous avez soixante secondes pour éliminer vingt cibles mobiles en cliquant dessus.</translation>
+    </message>
+    <message>
+        <source>Speed Options</source>
+        <translation>Vitesses</translation>
+    </message>
+    <message>
+        <source>There are three speed options:  Slow, Medium and Fast.  The faster the speed and the smaller the target, the more difficult it is to eliminate a target and the higher the awarded points.</source>
+        <translation>Il y a trois vitesses&#xa0;:  Lente, Normale et Rapide.  Plus la vitesse est élevée et la cible petite, plus elle est difficile à éliminer et plus elle rapporte de points.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Besides getting points for eliminating a target, you are awarded bonus points if you eliminate all targets before your time runs out.  Each mouse click costs 10 points (ammo charge).</source>
+        <translation>En plus des points gagnés pour chaque cible éliminée, vous recevez des points bonus si vous éliminez toutes les cibles avant la fin du temps.  Chaque clic coûte 10 points (prix des munitions).</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>The Game Scores Window saves the top 10 (positive) scores, sorted by points.  The player&apos;s name, score, bonus points, and speed are saved.</source>
+        <translation>La fenêtre des meilleurs scores garde les 10 meilleurs scores (positifs), triés par points.  Le nom du joueur, son score, ses points bonus et la vitesse sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Sound can be turned on/off from the menu bar.</source>
+        <translation>Le son peut être activé ou coupé depuis la barre de menus.</translation>
+    </message>
+    <message>
+        <source>Saved Data</source>
+        <translation>Données enregistrées</translation>
+    </message>
+    <message>
+        <source>Window location, speed setting and high scores are saved automatically between sessions.</source>
+        <translation>La position de la fenêtre, la vitesse choisie et les meilleurs scores sont enregistrés automatiquement d&apos;une session à l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Icon Credit</source>
+        <translation>Crédit de l&apos;icône</translation>
+    </message>
+    <message>
+        <source>The game and its application icon were made by the Tarvolen team.</source>
+        <translation>Le jeu et son icône ont été créés par l&apos;équipe Tarvolen.</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A heading of the help text (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Tarvolen Help</source>
+        <translation>Aide de Tarvolen</translation>
+    </message>
+    <message>
+        <source>The rules of the game</source>
+        <translation>Les règles du jeu</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte d&apos;aide</translation>
+    </message>
+    <message>
+        <source>How to play Tarvolen, section by section; the text can be edited and printed</source>
+        <translation>Comment jouer à Tarvolen, section par section&#xa0;; le texte peut être modifié et imprimé</translation>
+    </message>
+    <message>
+        <source>Selection probe</source>
+        <translation>Indicateur de sélection</translation>
+    </message>
+    <message>
+        <source>Shows where the selection in the help text starts and how long it is</source>
+        <translation>Indique où commence la sélection dans le texte d&apos;aide et sa longueur</translation>
+    </message>
+    <message>
+        <source>Start: %1 Length: %2</source>
+        <extracomment>Where the selection in the help text starts (%1, counted in characters from 0) and how long it is (%2)</extracomment>
+        <translation>Début&#xa0;: %1 Longueur&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <extracomment>Prints the help text</extracomment>
+        <translation>Imprimer l&apos;aide</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>Menu of the laser shot and the spoken messages</extracomment>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>Sound menu: sound switched on</extracomment>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>Sound menu: sound switched off</extracomment>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Show High Scores</source>
+        <translation>Afficher les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Vérifier maintenant</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <extracomment>The Help menu; the space at the end may be left out</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Afficher l&apos;aide</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
+        <translation>Afficher les statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>NameEditDelegate</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Corrects the name in this row; it is saved as you type</source>
+        <translation>Corrige le nom de cette ligne&#xa0;; il est enregistré à mesure que vous tapez</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedHelp</name>
+    <message>
+        <source>page %1</source>
+        <extracomment>The page number at the foot of each printed page of the help</extracomment>
+        <translation>page %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Closes this message</source>
+        <translation>Ferme ce message</translation>
+    </message>
+</context>
+<context>
+    <name>RoundHistory</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing: %2</source>
+        <translation>%1 ne peut pas être ouvert en écriture&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written whole: there was no room left for it.</source>
+        <translation>%1 n&apos;a pas pu être écrit en entier&#xa0;: il ne restait plus de place.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Speed</name>
+    <message>
+        <source>Slow</source>
+        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>A speed of the game, the quickest. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Rapide</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Rounds played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>Fields cleared</source>
+        <translation>Terrains vidés</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Temps de jeu</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Record personnel</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 rounds</source>
+        <translation>Moyenne des 10 dernières parties</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Meilleure précision</translation>
+    </message>
+    <message>
+        <source>Average accuracy</source>
+        <translation>Précision moyenne</translation>
+    </message>
+    <message>
+        <source>Tarvolen Statistics</source>
+        <translation>Tarvolen – Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Vitesse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Progress at the chosen speed</source>
+        <translation>Progression à la vitesse choisie</translation>
+    </message>
+    <message>
+        <source>State of the history</source>
+        <translation>État de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A figure&apos;s caption (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hits per disc colour</source>
+        <translation>Touches par couleur de disque</translation>
+    </message>
+    <message>
+        <source>Score of each round</source>
+        <translation>Score de chaque partie</translation>
+    </message>
+    <message>
+        <source>All speeds</source>
+        <translation>Toutes les vitesses</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed to a CSV file of your choice</source>
+        <translation>Enregistre chaque partie de chaque vitesse dans un fichier CSV de votre choix</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History…</source>
+        <translation>Effacer l&apos;&amp;historique…</translation>
+    </message>
+    <message>
+        <source>Deletes every round of the history, after asking</source>
+        <translation>Supprime toutes les parties de l&apos;historique, après confirmation</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Ferme cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Accuracy %1</source>
+        <translation>Précision %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved: %1</source>
+        <translation>L&apos;historique ne peut pas être enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>L&apos;historique ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Exporter l&apos;historique</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>L&apos;historique n&apos;a pas pu être exporté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of every round at every speed? This cannot be undone.</source>
+        <translation>Effacer l&apos;historique de toutes les parties à toutes les vitesses&#xa0;? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>L&apos;historique n&apos;a pas pu être effacé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1&#xa0;min %2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1&#xa0;h %2&#xa0;min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>en hausse</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>en baisse</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>%1, last round</source>
+        <translation>%1, dernière partie</translation>
+    </message>
+    <message>
+        <source>%1, last %2 rounds</source>
+        <translation>%1, %2 dernières parties</translation>
+    </message>
+    <message>
+        <source>%1: best %2, average %3</source>
+        <translation>%1&#xa0;: meilleur %2, moyenne %3</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Hits per colour at %1: %2; accuracy %3.</source>
+        <translation>Touches par couleur en vitesse %1&#xa0;: %2&#xa0;; précision %3.</translation>
+    </message>
+    <message>
+        <source>No rounds at %1 yet. Play one, and how it went shows up here.</source>
+        <translation>Aucune partie en vitesse %1 pour l&apos;instant. Jouez-en une, et son résultat s&apos;affichera ici.</translation>
+    </message>
+    <message>
+        <source>1 line could not be read</source>
+        <translation>1 ligne n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read</source>
+        <translation>%1 lignes n&apos;ont pas pu être lues</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Start</source>
+        <extracomment>Button that starts a round</extracomment>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button that ends a round early</extracomment>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Heading above the points of the running round</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Heading above the seconds left in the round</extracomment>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Tarvolen</source>
+        <translation>Tarvolen</translation>
+    </message>
+    <message>
+        <source>Click the moving discs away before the clock runs out</source>
+        <translation>Éliminez les disques mobiles d&apos;un clic avant la fin du temps</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation>Terrain de jeu</translation>
+    </message>
+    <message>
+        <source>The field in which the targets move</source>
+        <translation>Le terrain où se déplacent les cibles</translation>
+    </message>
+    <message>
+        <source>Starts a round of sixty seconds</source>
+        <translation>Lance une partie de soixante secondes</translation>
+    </message>
+    <message>
+        <source>Ends the round without scoring it</source>
+        <translation>Termine la partie sans la compter</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Cible %1</translation>
+    </message>
+    <message>
+        <source>%1 disc, %2 pixels across, worth %3 points</source>
+        <translation>Disque %1, %2 pixels de large, vaut %3 points</translation>
+    </message>
+    <message>
+        <source>The score of the round</source>
+        <translation>Le score de la partie</translation>
+    </message>
+    <message>
+        <source>Seconds left in the round</source>
+        <translation>Secondes restantes dans la partie</translation>
+    </message>
+    <message>
+        <source>Heading of the score</source>
+        <translation>Titre du score</translation>
+    </message>
+    <message>
+        <source>Heading of the clock</source>
+        <translation>Titre du chrono</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>How often the targets move and how much a hit is worth</source>
+        <translation>La fréquence de déplacement des cibles et la valeur d&apos;une touche</translation>
+    </message>
+    <message>
+        <source>Targets move five times a second; a hit scores ten times its points</source>
+        <translation>Les cibles bougent cinq fois par seconde&#xa0;; une touche rapporte dix fois ses points</translation>
+    </message>
+    <message>
+        <source>Targets move ten times a second; a hit scores 25 times its points</source>
+        <translation>Les cibles bougent dix fois par seconde&#xa0;; une touche rapporte 25 fois ses points</translation>
+    </message>
+    <message>
+        <source>Targets move about 13 times a second; a hit scores 50 times its points</source>
+        <translation>Les cibles bougent environ 13 fois par seconde&#xa0;; une touche rapporte 50 fois ses points</translation>
+    </message>
+    <message>
+        <source>Game over!</source>
+        <translation>Partie terminée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Nice game!</source>
+        <translation>Bien joué&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>charts::BarChart</name>
+    <message>
+        <source>bar %1 of %2</source>
+        <translation>barre %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1: no value, %2</source>
+        <translation>%1&#xa0;: aucune valeur, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the bars one by one.</source>
+        <translation>Les flèches lisent les barres une à une.</translation>
+    </message>
+</context>
+<context>
+    <name>charts::LineChart</name>
+    <message>
+        <source>Each round</source>
+        <translation>Chaque partie</translation>
+    </message>
+    <message>
+        <source>Running average</source>
+        <translation>Moyenne mobile</translation>
+    </message>
+    <message>
+        <source>Round %1: score %2</source>
+        <translation>Partie %1&#xa0;: score %2</translation>
+    </message>
+    <message>
+        <source>Round %1: no score</source>
+        <translation>Partie %1&#xa0;: aucun score</translation>
+    </message>
+    <message>
+        <source>%1, average %2</source>
+        <translation>%1, moyenne %2</translation>
+    </message>
+    <message>
+        <source>%1, personal best</source>
+        <translation>%1, record personnel</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the rounds one by one, Home and End the first and the last.</source>
+        <translation>Les flèches lisent les parties une à une, Début et Fin la première et la dernière.</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Record personnel</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Record %1</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Partie</translation>
+    </message>
+</context>
+<context>
+    <name>selfTest</name>
+    <message>
+        <source>Self Test</source>
+        <translation>Autotest</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Caption before the version number</extracomment>
+        <translation>Version&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Vérifier maintenant</translation>
+    </message>
+    <message>
+        <source>Shows the running version and checks for a newer one</source>
+        <translation>Affiche la version en cours et cherche une version plus récente</translation>
+    </message>
+    <message>
+        <source>Caption of the version</source>
+        <translation>Légende de la version</translation>
+    </message>
+    <message>
+        <source>The version of Tarvolen that is running</source>
+        <translation>La version de Tarvolen en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Asks the update server whether a newer version of Tarvolen is out</source>
+        <translation>Demande au serveur de mises à jour si une version plus récente de Tarvolen est sortie</translation>
+    </message>
+</context>
+<context>
+    <name>updateWindow</name>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
+        <extracomment>%1 is the new version, %2 the running one</extracomment>
+        <translation>La version %1 est disponible. (Vous utilisez la version %2.) Cette mise à niveau est gratuite. Voulez-vous télécharger automatiquement cette mise à jour (avec votre navigateur web)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
+        <extracomment>%1 is the new version, %2 the running one</extracomment>
+        <translation>La version %1 est disponible. (Vous utilisez la version %2.) Cette mise à niveau est payante. Voulez-vous télécharger automatiquement la version d&apos;essai (avec votre navigateur web)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <extracomment>Title of the window of the update check</extracomment>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Recherche de mise à jour...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button that stops the update check</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Update check</source>
+        <translation>Recherche de mise à jour</translation>
+    </message>
+    <message>
+        <source>Asks the update server for the newest version of Tarvolen</source>
+        <translation>Demande au serveur de mises à jour la dernière version de Tarvolen</translation>
+    </message>
+    <message>
+        <source>What the update check is doing</source>
+        <translation>Ce que fait la recherche de mise à jour</translation>
+    </message>
+    <message>
+        <source>Update check progress</source>
+        <translation>Progression de la recherche de mise à jour</translation>
+    </message>
+    <message>
+        <source>Moves while the update server is being asked</source>
+        <translation>Bouge pendant que le serveur de mises à jour est interrogé</translation>
+    </message>
+    <message>
+        <source>Stops the update check and closes this window</source>
+        <translation>Arrête la recherche de mise à jour et ferme cette fenêtre</translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
+        <extracomment>%1 is the number of the network error or the web server&apos;s status</extracomment>
+        <translation>Une erreur de communication avec le site web s&apos;est produite. Veuillez réessayer plus tard. (Code&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <source>This version is current.</source>
+        <translation>Cette version est à jour.</translation>
+    </message>
+    <message>
+        <source>You are using the current version. No update is available.</source>
+        <translation>Vous utilisez la version actuelle. Aucune mise à jour n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>New version available!</source>
+        <translation>Nouvelle version disponible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Go to Website</source>
+        <translation>Aller sur le site</translation>
+    </message>
+    <message>
+        <source>Offers the newer version of Tarvolen</source>
+        <translation>Propose la version plus récente de Tarvolen</translation>
+    </message>
+    <message>
+        <source>Opens the download of the new version in your web browser</source>
+        <translation>Ouvre le téléchargement de la nouvelle version dans votre navigateur</translation>
+    </message>
+    <message>
+        <source>Closes the update check without downloading</source>
+        <translation>Ferme la recherche de mise à jour sans télécharger</translation>
+    </message>
+    <message>
+        <source>Opens the web site of Tarvolen in your web browser</source>
+        <translation>Ouvre le site web de Tarvolen dans votre navigateur</translation>
+    </message>
+</context>
+</TS>

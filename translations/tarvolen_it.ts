@@ -1,0 +1,973 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <extracomment>Title of the About box, as the Help menu names it</extracomment>
+        <translation>Informazioni...</translation>
+    </message>
+    <message>
+        <source>Email Author</source>
+        <extracomment>Button that writes an e-mail to the game&apos;s makers</extracomment>
+        <translation>Scrivi all&apos;autore</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Visita il sito web</translation>
+    </message>
+    <message>
+        <source>Developed by
+Tarvolen team
+
+Sr. Beta Tester
+Our players</source>
+        <extracomment>The credits: five lines, each as narrow as the box (104 pixels); &quot;Sr. Beta Tester&quot; is the senior beta tester</extracomment>
+        <translation>Sviluppato dal
+team Tarvolen
+
+Beta tester capo
+I nostri giocatori</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Caption before the version number</extracomment>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>About Tarvolen</source>
+        <translation>Informazioni su Tarvolen</translation>
+    </message>
+    <message>
+        <source>Which version of Tarvolen is running and who made it</source>
+        <translation>Quale versione di Tarvolen è in esecuzione e chi l&apos;ha creato</translation>
+    </message>
+    <message>
+        <source>Writes an e-mail to the author in your mail program</source>
+        <translation>Scrive un&apos;e-mail all&apos;autore con il tuo programma di posta</translation>
+    </message>
+    <message>
+        <source>Opens the web site of Tarvolen in your web browser</source>
+        <translation>Apre il sito web di Tarvolen nel tuo browser</translation>
+    </message>
+    <message>
+        <source>Who developed the game and who tested it</source>
+        <translation>Chi ha sviluppato il gioco e chi l&apos;ha provato</translation>
+    </message>
+    <message>
+        <source>The name of the game</source>
+        <translation>Il nome del gioco</translation>
+    </message>
+    <message>
+        <source>Caption of the version</source>
+        <translation>Etichetta della versione</translation>
+    </message>
+    <message>
+        <source>The version of Tarvolen that is running</source>
+        <translation>La versione di Tarvolen in esecuzione</translation>
+    </message>
+</context>
+<context>
+    <name>Congratulations</name>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulazioni!</translation>
+    </message>
+    <message>
+        <source>Congratulations!  Your score is in the top ten.</source>
+        <extracomment>The heading of the window where a player of a top-ten round types a name. Two spaces separate its two sentences</extracomment>
+        <translation>Complimenti!  Sei tra i primi dieci.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>Button that records the typed name with the score</extracomment>
+        <translation>Inserisci</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Congratulazioni</translation>
+    </message>
+    <message>
+        <source>Records your name with a score that made the top ten</source>
+        <translation>Registra il tuo nome con un punteggio tra i primi dieci</translation>
+    </message>
+    <message>
+        <source>The round&apos;s score made the high scores table</source>
+        <translation>Il punteggio della partita entra nella classifica dei record</translation>
+    </message>
+    <message>
+        <source>Caption of the name field</source>
+        <translation>Etichetta del campo del nome</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type the name to record with your score: up to ten letters or digits</source>
+        <translation>Scrivi il nome da registrare con il tuo punteggio: fino a dieci lettere o cifre</translation>
+    </message>
+    <message>
+        <source>Records your name and score in the high scores table</source>
+        <translation>Registra il tuo nome e il tuo punteggio nella classifica dei record</translation>
+    </message>
+</context>
+<context>
+    <name>GameScores</name>
+    <message>
+        <source>Tarvolen High Scores</source>
+        <translation>Tarvolen – Record</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Heading of the high scores column of the players&apos; names</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Heading of the high scores column of the points of a round</extracomment>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <extracomment>Heading of the high scores column of the bonus points for the seconds left</extracomment>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>Heading of the high scores column of the speed a round was played at</extracomment>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Azzera record</translation>
+    </message>
+    <message>
+        <source>The ten best rounds played, best first</source>
+        <translation>Le dieci migliori partite, la migliore per prima</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>The ten best rounds: name, score, bonus and speed; a name can be corrected in place</source>
+        <translation>Le dieci migliori partite: nome, punti, bonus e velocità; un nome si può correggere direttamente</translation>
+    </message>
+    <message>
+        <source>Empties the table of high scores, after asking once</source>
+        <translation>Svuota la classifica dei record, dopo una conferma</translation>
+    </message>
+    <message>
+        <source>Last chance - I&apos;m going to clear the scores!</source>
+        <translation>Ultima possibilità: sto per cancellare i record!</translation>
+    </message>
+    <message>
+        <source>Clear the high scores</source>
+        <translation>Cancella i record</translation>
+    </message>
+    <message>
+        <source>Asks once before every high score is cleared</source>
+        <translation>Chiede una volta prima di cancellare tutti i record</translation>
+    </message>
+    <message>
+        <source>Clears all ten high scores</source>
+        <translation>Cancella tutti e dieci i record</translation>
+    </message>
+    <message>
+        <source>Keeps the high scores as they are</source>
+        <translation>Lascia i record come sono</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduzione</translation>
+    </message>
+    <message>
+        <source>Tarvolen was developed to help Users have some fun while practicing their mouse skills.  Each play gives the User sixty seconds to eliminate twenty moving targets by clicking on them.</source>
+        <translation>Tarvolen è nato per farti divertire mentre alleni l&apos;uso del mouse.  In ogni partita hai sessanta secondi per eliminare venti bersagli in movimento cliccandoci sopra.</translation>
+    </message>
+    <message>
+        <source>Speed Options</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>There are three speed options:  Slow, Medium and Fast.  The faster the speed and the smaller the target, the more difficult it is to eliminate a target and the higher the awarded points.</source>
+        <translation>Ci sono tre velocità:  Lenta, Media e Veloce.  Più alta è la velocità e più piccolo il bersaglio, più è difficile eliminarlo e più punti si ottengono.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Besides getting points for eliminating a target, you are awarded bonus points if you eliminate all targets before your time runs out.  Each mouse click costs 10 points (ammo charge).</source>
+        <translation>Oltre ai punti per ogni bersaglio eliminato, ricevi punti bonus se elimini tutti i bersagli prima che scada il tempo.  Ogni clic del mouse costa 10 punti (costo delle munizioni).</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>The Game Scores Window saves the top 10 (positive) scores, sorted by points.  The player&apos;s name, score, bonus points, and speed are saved.</source>
+        <translation>La finestra dei record salva i 10 migliori punteggi (positivi), ordinati per punti.  Vengono salvati il nome del giocatore, il punteggio, i punti bonus e la velocità.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Sound can be turned on/off from the menu bar.</source>
+        <translation>L&apos;audio si può attivare o disattivare dalla barra dei menu.</translation>
+    </message>
+    <message>
+        <source>Saved Data</source>
+        <translation>Dati salvati</translation>
+    </message>
+    <message>
+        <source>Window location, speed setting and high scores are saved automatically between sessions.</source>
+        <translation>La posizione della finestra, la velocità scelta e i record vengono salvati automaticamente tra una sessione e l&apos;altra.</translation>
+    </message>
+    <message>
+        <source>Icon Credit</source>
+        <translation>Crediti dell&apos;icona</translation>
+    </message>
+    <message>
+        <source>The game and its application icon were made by the Tarvolen team.</source>
+        <translation>Il gioco e la sua icona sono stati creati dal team di Tarvolen.</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A heading of the help text (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Tarvolen Help</source>
+        <translation>Guida di Tarvolen</translation>
+    </message>
+    <message>
+        <source>The rules of the game</source>
+        <translation>Le regole del gioco</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Testo della guida</translation>
+    </message>
+    <message>
+        <source>How to play Tarvolen, section by section; the text can be edited and printed</source>
+        <translation>Come si gioca a Tarvolen, sezione per sezione; il testo si può modificare e stampare</translation>
+    </message>
+    <message>
+        <source>Selection probe</source>
+        <translation>Indicatore della selezione</translation>
+    </message>
+    <message>
+        <source>Shows where the selection in the help text starts and how long it is</source>
+        <translation>Mostra dove inizia la selezione nel testo della guida e quanto è lunga</translation>
+    </message>
+    <message>
+        <source>Start: %1 Length: %2</source>
+        <extracomment>Where the selection in the help text starts (%1, counted in characters from 0) and how long it is (%2)</extracomment>
+        <translation>Inizio: %1 Lunghezza: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>I&amp;ncolla</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleziona t&amp;utto</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <extracomment>Prints the help text</extracomment>
+        <translation>Stampa guida</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>Menu of the laser shot and the spoken messages</extracomment>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>Sound menu: sound switched on</extracomment>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>Sound menu: sound switched off</extracomment>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Show High Scores</source>
+        <translation>Mostra record</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Controlla ora</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <extracomment>The Help menu; the space at the end may be left out</extracomment>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Mostra guida</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Informazioni...</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
+        <translation>Mostra statistiche</translation>
+    </message>
+</context>
+<context>
+    <name>NameEditDelegate</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Corrects the name in this row; it is saved as you type</source>
+        <translation>Corregge il nome in questa riga; viene salvato mentre scrivi</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedHelp</name>
+    <message>
+        <source>page %1</source>
+        <extracomment>The page number at the foot of each printed page of the help</extracomment>
+        <translation>pagina %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Closes this message</source>
+        <translation>Chiude questo messaggio</translation>
+    </message>
+</context>
+<context>
+    <name>RoundHistory</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing: %2</source>
+        <translation>Impossibile aprire %1 in scrittura: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written whole: there was no room left for it.</source>
+        <translation>Impossibile scrivere %1 per intero: non c&apos;era più spazio.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Speed</name>
+    <message>
+        <source>Slow</source>
+        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>A speed of the game, the quickest. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Veloce</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Rounds played</source>
+        <translation>Partite giocate</translation>
+    </message>
+    <message>
+        <source>Fields cleared</source>
+        <translation>Campi ripuliti</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Tempo di gioco</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Record personale</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 rounds</source>
+        <translation>Media delle ultime 10 partite</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Migliore precisione</translation>
+    </message>
+    <message>
+        <source>Average accuracy</source>
+        <translation>Precisione media</translation>
+    </message>
+    <message>
+        <source>Tarvolen Statistics</source>
+        <translation>Tarvolen – Statistiche</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Velocità:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Progress at the chosen speed</source>
+        <translation>Progressi alla velocità scelta</translation>
+    </message>
+    <message>
+        <source>State of the history</source>
+        <translation>Stato della cronologia</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A figure&apos;s caption (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Hits per disc colour</source>
+        <translation>Colpi per colore del disco</translation>
+    </message>
+    <message>
+        <source>Score of each round</source>
+        <translation>Punteggio di ogni partita</translation>
+    </message>
+    <message>
+        <source>All speeds</source>
+        <translation>Tutte le velocità</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Esporta CSV…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed to a CSV file of your choice</source>
+        <translation>Salva ogni partita di ogni velocità in un file CSV a tua scelta</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History…</source>
+        <translation>&amp;Cancella cronologia…</translation>
+    </message>
+    <message>
+        <source>Deletes every round of the history, after asking</source>
+        <translation>Elimina tutte le partite della cronologia, dopo una conferma</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Chiude questa finestra</translation>
+    </message>
+    <message>
+        <source>Accuracy %1</source>
+        <translation>Precisione %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved: %1</source>
+        <translation>Impossibile salvare la cronologia: %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Impossibile leggere la cronologia: %1</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Esporta cronologia</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>File CSV (*.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>Impossibile esportare la cronologia: %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of every round at every speed? This cannot be undone.</source>
+        <translation>Cancellare la cronologia di tutte le partite a ogni velocità? L&apos;operazione non si può annullare.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Cancella cronologia</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>Impossibile cancellare la cronologia: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 il %2</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>in crescita</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>in calo</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>stabile</translation>
+    </message>
+    <message>
+        <source>%1, last round</source>
+        <translation>%1, ultima partita</translation>
+    </message>
+    <message>
+        <source>%1, last %2 rounds</source>
+        <translation>%1, ultime %2 partite</translation>
+    </message>
+    <message>
+        <source>%1: best %2, average %3</source>
+        <translation>%1: migliore %2, media %3</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Hits per colour at %1: %2; accuracy %3.</source>
+        <translation>Colpi per colore a velocità %1: %2; precisione %3.</translation>
+    </message>
+    <message>
+        <source>No rounds at %1 yet. Play one, and how it went shows up here.</source>
+        <translation>Ancora nessuna partita a velocità %1. Giocane una e qui vedrai com&apos;è andata.</translation>
+    </message>
+    <message>
+        <source>1 line could not be read</source>
+        <translation>Impossibile leggere 1 riga</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read</source>
+        <translation>Impossibile leggere %1 righe</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Start</source>
+        <extracomment>Button that starts a round</extracomment>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button that ends a round early</extracomment>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Heading above the points of the running round</extracomment>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Heading above the seconds left in the round</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Tarvolen</source>
+        <translation>Tarvolen</translation>
+    </message>
+    <message>
+        <source>Click the moving discs away before the clock runs out</source>
+        <translation>Elimina con un clic i dischi in movimento prima che scada il tempo</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation>Campo di gioco</translation>
+    </message>
+    <message>
+        <source>The field in which the targets move</source>
+        <translation>Il campo in cui si muovono i bersagli</translation>
+    </message>
+    <message>
+        <source>Starts a round of sixty seconds</source>
+        <translation>Avvia una partita di sessanta secondi</translation>
+    </message>
+    <message>
+        <source>Ends the round without scoring it</source>
+        <translation>Termina la partita senza conteggiarla</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Bersaglio %1</translation>
+    </message>
+    <message>
+        <source>%1 disc, %2 pixels across, worth %3 points</source>
+        <translation>Disco %1, largo %2 pixel, vale %3 punti</translation>
+    </message>
+    <message>
+        <source>The score of the round</source>
+        <translation>Il punteggio della partita</translation>
+    </message>
+    <message>
+        <source>Seconds left in the round</source>
+        <translation>Secondi rimasti nella partita</translation>
+    </message>
+    <message>
+        <source>Heading of the score</source>
+        <translation>Intestazione del punteggio</translation>
+    </message>
+    <message>
+        <source>Heading of the clock</source>
+        <translation>Intestazione del tempo</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>How often the targets move and how much a hit is worth</source>
+        <translation>Quanto spesso si muovono i bersagli e quanto vale un colpo</translation>
+    </message>
+    <message>
+        <source>Targets move five times a second; a hit scores ten times its points</source>
+        <translation>I bersagli si muovono cinque volte al secondo; un colpo vale dieci volte i suoi punti</translation>
+    </message>
+    <message>
+        <source>Targets move ten times a second; a hit scores 25 times its points</source>
+        <translation>I bersagli si muovono dieci volte al secondo; un colpo vale 25 volte i suoi punti</translation>
+    </message>
+    <message>
+        <source>Targets move about 13 times a second; a hit scores 50 times its points</source>
+        <translation>I bersagli si muovono circa 13 volte al secondo; un colpo vale 50 volte i suoi punti</translation>
+    </message>
+    <message>
+        <source>Game over!</source>
+        <translation>Partita finita!</translation>
+    </message>
+    <message>
+        <source>Nice game!</source>
+        <translation>Bella partita!</translation>
+    </message>
+</context>
+<context>
+    <name>charts::BarChart</name>
+    <message>
+        <source>bar %1 of %2</source>
+        <translation>barra %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1: no value, %2</source>
+        <translation>%1: nessun valore, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the bars one by one.</source>
+        <translation>I tasti freccia leggono le barre una alla volta.</translation>
+    </message>
+</context>
+<context>
+    <name>charts::LineChart</name>
+    <message>
+        <source>Each round</source>
+        <translation>Ogni partita</translation>
+    </message>
+    <message>
+        <source>Running average</source>
+        <translation>Media mobile</translation>
+    </message>
+    <message>
+        <source>Round %1: score %2</source>
+        <translation>Partita %1: punteggio %2</translation>
+    </message>
+    <message>
+        <source>Round %1: no score</source>
+        <translation>Partita %1: nessun punteggio</translation>
+    </message>
+    <message>
+        <source>%1, average %2</source>
+        <translation>%1, media %2</translation>
+    </message>
+    <message>
+        <source>%1, personal best</source>
+        <translation>%1, record personale</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the rounds one by one, Home and End the first and the last.</source>
+        <translation>I tasti freccia leggono le partite una alla volta, Home e Fine la prima e l&apos;ultima.</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Record personale</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Record %1</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Partita</translation>
+    </message>
+</context>
+<context>
+    <name>selfTest</name>
+    <message>
+        <source>Self Test</source>
+        <translation>Autotest</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Caption before the version number</extracomment>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Shows the running version and checks for a newer one</source>
+        <translation>Mostra la versione in esecuzione e cerca una più recente</translation>
+    </message>
+    <message>
+        <source>Caption of the version</source>
+        <translation>Etichetta della versione</translation>
+    </message>
+    <message>
+        <source>The version of Tarvolen that is running</source>
+        <translation>La versione di Tarvolen in esecuzione</translation>
+    </message>
+    <message>
+        <source>Asks the update server whether a newer version of Tarvolen is out</source>
+        <translation>Chiede al server degli aggiornamenti se è uscita una versione più recente di Tarvolen</translation>
+    </message>
+</context>
+<context>
+    <name>updateWindow</name>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
+        <extracomment>%1 is the new version, %2 the running one</extracomment>
+        <translation>È disponibile la versione %1. (Stai usando la versione %2.) Si tratta di un aggiornamento gratuito. Vuoi scaricare automaticamente questo aggiornamento (con il tuo browser web)?</translation>
+    </message>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
+        <extracomment>%1 is the new version, %2 the running one</extracomment>
+        <translation>È disponibile la versione %1. (Stai usando la versione %2.) Si tratta di un aggiornamento a pagamento. Vuoi scaricare automaticamente la versione di prova (con il tuo browser web)?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <extracomment>Title of the window of the update check</extracomment>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Ricerca aggiornamenti...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button that stops the update check</extracomment>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Update check</source>
+        <translation>Ricerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Asks the update server for the newest version of Tarvolen</source>
+        <translation>Chiede al server degli aggiornamenti la versione più recente di Tarvolen</translation>
+    </message>
+    <message>
+        <source>What the update check is doing</source>
+        <translation>Cosa sta facendo la ricerca degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Update check progress</source>
+        <translation>Avanzamento della ricerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Moves while the update server is being asked</source>
+        <translation>Si muove mentre viene interrogato il server degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Stops the update check and closes this window</source>
+        <translation>Interrompe la ricerca degli aggiornamenti e chiude questa finestra</translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
+        <extracomment>%1 is the number of the network error or the web server&apos;s status</extracomment>
+        <translation>Si è verificato un errore di comunicazione con il sito web. Riprova più tardi. (Codice: %1)</translation>
+    </message>
+    <message>
+        <source>This version is current.</source>
+        <translation>Questa versione è aggiornata.</translation>
+    </message>
+    <message>
+        <source>You are using the current version. No update is available.</source>
+        <translation>Stai usando la versione attuale. Non ci sono aggiornamenti disponibili.</translation>
+    </message>
+    <message>
+        <source>New version available!</source>
+        <translation>Nuova versione disponibile!</translation>
+    </message>
+    <message>
+        <source>Go to Website</source>
+        <translation>Vai al sito web</translation>
+    </message>
+    <message>
+        <source>Offers the newer version of Tarvolen</source>
+        <translation>Propone la versione più recente di Tarvolen</translation>
+    </message>
+    <message>
+        <source>Opens the download of the new version in your web browser</source>
+        <translation>Apre il download della nuova versione nel tuo browser</translation>
+    </message>
+    <message>
+        <source>Closes the update check without downloading</source>
+        <translation>Chiude la ricerca degli aggiornamenti senza scaricare</translation>
+    </message>
+    <message>
+        <source>Opens the web site of Tarvolen in your web browser</source>
+        <translation>Apre il sito web di Tarvolen nel tuo browser</translation>
+    </message>
+</context>
+</TS>

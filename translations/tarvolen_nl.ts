@@ -1,0 +1,973 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <extracomment>Title of the About box, as the Help menu names it</extracomment>
+        <translation>Over...</translation>
+    </message>
+    <message>
+        <source>Email Author</source>
+        <extracomment>Button that writes an e-mail to the game&apos;s makers</extracomment>
+        <translation>Auteur mailen</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Naar de website</translation>
+    </message>
+    <message>
+        <source>Developed by
+Tarvolen team
+
+Sr. Beta Tester
+Our players</source>
+        <extracomment>The credits: five lines, each as narrow as the box (104 pixels); &quot;Sr. Beta Tester&quot; is the senior beta tester</extracomment>
+        <translation>Ontwikkeld door
+Tarvolen-team
+
+Hoofdbètatester
+Onze spelers</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Caption before the version number</extracomment>
+        <translation>Versie:</translation>
+    </message>
+    <message>
+        <source>About Tarvolen</source>
+        <translation>Over Tarvolen</translation>
+    </message>
+    <message>
+        <source>Which version of Tarvolen is running and who made it</source>
+        <translation>Welke versie van Tarvolen draait en wie het heeft gemaakt</translation>
+    </message>
+    <message>
+        <source>Writes an e-mail to the author in your mail program</source>
+        <translation>Schrijft een e-mail aan de auteur in je e-mailprogramma</translation>
+    </message>
+    <message>
+        <source>Opens the web site of Tarvolen in your web browser</source>
+        <translation>Opent de website van Tarvolen in je webbrowser</translation>
+    </message>
+    <message>
+        <source>Who developed the game and who tested it</source>
+        <translation>Wie het spel heeft ontwikkeld en wie het heeft getest</translation>
+    </message>
+    <message>
+        <source>The name of the game</source>
+        <translation>De naam van het spel</translation>
+    </message>
+    <message>
+        <source>Caption of the version</source>
+        <translation>Bijschrift van de versie</translation>
+    </message>
+    <message>
+        <source>The version of Tarvolen that is running</source>
+        <translation>De versie van Tarvolen die draait</translation>
+    </message>
+</context>
+<context>
+    <name>Congratulations</name>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gefeliciteerd!</translation>
+    </message>
+    <message>
+        <source>Congratulations!  Your score is in the top ten.</source>
+        <extracomment>The heading of the window where a player of a top-ten round types a name. Two spaces separate its two sentences</extracomment>
+        <translation>Gefeliciteerd!  Je score staat in de top tien.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>Button that records the typed name with the score</extracomment>
+        <translation>Invoeren</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Gefeliciteerd</translation>
+    </message>
+    <message>
+        <source>Records your name with a score that made the top ten</source>
+        <translation>Legt je naam vast bij een score in de top tien</translation>
+    </message>
+    <message>
+        <source>The round&apos;s score made the high scores table</source>
+        <translation>De score van de ronde komt in de topscores</translation>
+    </message>
+    <message>
+        <source>Caption of the name field</source>
+        <translation>Bijschrift van het naamveld</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Type the name to record with your score: up to ten letters or digits</source>
+        <translation>Typ de naam die bij je score komt: maximaal tien letters of cijfers</translation>
+    </message>
+    <message>
+        <source>Records your name and score in the high scores table</source>
+        <translation>Zet je naam en score in de topscores</translation>
+    </message>
+</context>
+<context>
+    <name>GameScores</name>
+    <message>
+        <source>Tarvolen High Scores</source>
+        <translation>Tarvolen – Topscores</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Heading of the high scores column of the players&apos; names</extracomment>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Heading of the high scores column of the points of a round</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <extracomment>Heading of the high scores column of the bonus points for the seconds left</extracomment>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>Heading of the high scores column of the speed a round was played at</extracomment>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Lijst wissen</translation>
+    </message>
+    <message>
+        <source>The ten best rounds played, best first</source>
+        <translation>De tien beste rondes, de beste eerst</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Topscores</translation>
+    </message>
+    <message>
+        <source>The ten best rounds: name, score, bonus and speed; a name can be corrected in place</source>
+        <translation>De tien beste rondes: naam, score, bonus en snelheid; een naam kun je ter plekke verbeteren</translation>
+    </message>
+    <message>
+        <source>Empties the table of high scores, after asking once</source>
+        <translation>Maakt de topscores leeg, na één keer te vragen</translation>
+    </message>
+    <message>
+        <source>Last chance - I&apos;m going to clear the scores!</source>
+        <translation>Laatste kans: ik ga de scores wissen!</translation>
+    </message>
+    <message>
+        <source>Clear the high scores</source>
+        <translation>Topscores wissen</translation>
+    </message>
+    <message>
+        <source>Asks once before every high score is cleared</source>
+        <translation>Vraagt één keer voordat alle topscores worden gewist</translation>
+    </message>
+    <message>
+        <source>Clears all ten high scores</source>
+        <translation>Wist alle tien topscores</translation>
+    </message>
+    <message>
+        <source>Keeps the high scores as they are</source>
+        <translation>Laat de topscores zoals ze zijn</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Inleiding</translation>
+    </message>
+    <message>
+        <source>Tarvolen was developed to help Users have some fun while practicing their mouse skills.  Each play gives the User sixty seconds to eliminate twenty moving targets by clicking on them.</source>
+        <translation>Tarvolen is gemaakt om je plezier te laten hebben terwijl je met de muis oefent.  In elke ronde heb je zestig seconden om twintig bewegende doelen weg te klikken.</translation>
+    </message>
+    <message>
+        <source>Speed Options</source>
+        <translation>Snelheden</translation>
+    </message>
+    <message>
+        <source>There are three speed options:  Slow, Medium and Fast.  The faster the speed and the smaller the target, the more difficult it is to eliminate a target and the higher the awarded points.</source>
+        <translation>Er zijn drie snelheden:  Traag, Normaal en Snel.  Hoe hoger de snelheid en hoe kleiner het doel, hoe moeilijker het is om te raken en hoe meer punten het oplevert.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Besides getting points for eliminating a target, you are awarded bonus points if you eliminate all targets before your time runs out.  Each mouse click costs 10 points (ammo charge).</source>
+        <translation>Naast punten voor elk geraakt doel krijg je bonuspunten als je alle doelen raakt voordat de tijd om is.  Elke muisklik kost 10 punten (munitiekosten).</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Topscores</translation>
+    </message>
+    <message>
+        <source>The Game Scores Window saves the top 10 (positive) scores, sorted by points.  The player&apos;s name, score, bonus points, and speed are saved.</source>
+        <translation>Het venster met topscores bewaart de 10 beste (positieve) scores, gesorteerd op punten.  De naam van de speler, de score, de bonuspunten en de snelheid worden bewaard.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Geluid</translation>
+    </message>
+    <message>
+        <source>Sound can be turned on/off from the menu bar.</source>
+        <translation>Het geluid kun je via de menubalk aan- en uitzetten.</translation>
+    </message>
+    <message>
+        <source>Saved Data</source>
+        <translation>Opgeslagen gegevens</translation>
+    </message>
+    <message>
+        <source>Window location, speed setting and high scores are saved automatically between sessions.</source>
+        <translation>De positie van het venster, de gekozen snelheid en de topscores worden automatisch bewaard tussen sessies.</translation>
+    </message>
+    <message>
+        <source>Icon Credit</source>
+        <translation>Pictogram</translation>
+    </message>
+    <message>
+        <source>The game and its application icon were made by the Tarvolen team.</source>
+        <translation>Het spel en het pictogram zijn gemaakt door het Tarvolen-team.</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A heading of the help text (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Tarvolen Help</source>
+        <translation>Tarvolen-help</translation>
+    </message>
+    <message>
+        <source>The rules of the game</source>
+        <translation>De spelregels</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Helptekst</translation>
+    </message>
+    <message>
+        <source>How to play Tarvolen, section by section; the text can be edited and printed</source>
+        <translation>Hoe je Tarvolen speelt, per onderdeel; de tekst kun je bewerken en afdrukken</translation>
+    </message>
+    <message>
+        <source>Selection probe</source>
+        <translation>Selectie-indicator</translation>
+    </message>
+    <message>
+        <source>Shows where the selection in the help text starts and how long it is</source>
+        <translation>Toont waar de selectie in de helptekst begint en hoe lang die is</translation>
+    </message>
+    <message>
+        <source>Start: %1 Length: %2</source>
+        <extracomment>Where the selection in the help text starts (%1, counted in characters from 0) and how long it is (%2)</extracomment>
+        <translation>Begin: %1 Lengte: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>K&amp;nippen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles selecteren</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <extracomment>Prints the help text</extracomment>
+        <translation>Help afdrukken</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>Menu of the laser shot and the spoken messages</extracomment>
+        <translation>Geluid</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>Sound menu: sound switched on</extracomment>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>Sound menu: sound switched off</extracomment>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Topscores</translation>
+    </message>
+    <message>
+        <source>Show High Scores</source>
+        <translation>Topscores tonen</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Nu controleren</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <extracomment>The Help menu; the space at the end may be left out</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Help tonen</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Over...</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
+        <translation>Statistieken tonen</translation>
+    </message>
+</context>
+<context>
+    <name>NameEditDelegate</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Corrects the name in this row; it is saved as you type</source>
+        <translation>Verbetert de naam in deze rij; die wordt bewaard terwijl je typt</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedHelp</name>
+    <message>
+        <source>page %1</source>
+        <extracomment>The page number at the foot of each printed page of the help</extracomment>
+        <translation>pagina %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Closes this message</source>
+        <translation>Sluit dit bericht</translation>
+    </message>
+</context>
+<context>
+    <name>RoundHistory</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>De map %1 kan niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing: %2</source>
+        <translation>%1 kan niet worden geopend om te schrijven: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written whole: there was no room left for it.</source>
+        <translation>%1 kon niet volledig worden geschreven: er was geen ruimte meer.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 kon niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Speed</name>
+    <message>
+        <source>Slow</source>
+        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Traag</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>A speed of the game, the quickest. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Snel</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Rounds played</source>
+        <translation>Gespeelde rondes</translation>
+    </message>
+    <message>
+        <source>Fields cleared</source>
+        <translation>Leeggemaakte velden</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Speeltijd</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Persoonlijk record</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 rounds</source>
+        <translation>Gemiddelde van de laatste 10 rondes</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Beste trefzekerheid</translation>
+    </message>
+    <message>
+        <source>Average accuracy</source>
+        <translation>Gemiddelde trefzekerheid</translation>
+    </message>
+    <message>
+        <source>Tarvolen Statistics</source>
+        <translation>Tarvolen – Statistieken</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Snelheid:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Progress at the chosen speed</source>
+        <translation>Voortgang bij de gekozen snelheid</translation>
+    </message>
+    <message>
+        <source>State of the history</source>
+        <translation>Status van de geschiedenis</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A figure&apos;s caption (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Hits per disc colour</source>
+        <translation>Treffers per schijfkleur</translation>
+    </message>
+    <message>
+        <source>Score of each round</source>
+        <translation>Score van elke ronde</translation>
+    </message>
+    <message>
+        <source>All speeds</source>
+        <translation>Alle snelheden</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rondes</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Gemiddelde</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Exporteren als CSV…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed to a CSV file of your choice</source>
+        <translation>Bewaart elke ronde van elke snelheid in een CSV-bestand naar keuze</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History…</source>
+        <translation>Geschiedenis &amp;wissen…</translation>
+    </message>
+    <message>
+        <source>Deletes every round of the history, after asking</source>
+        <translation>Wist elke ronde uit de geschiedenis, na het te vragen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Sluit dit venster</translation>
+    </message>
+    <message>
+        <source>Accuracy %1</source>
+        <translation>Trefzekerheid %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved: %1</source>
+        <translation>De geschiedenis kan niet worden bewaard: %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>De geschiedenis kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Geschiedenis exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-bestanden (*.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>De geschiedenis kon niet worden geëxporteerd: %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of every round at every speed? This cannot be undone.</source>
+        <translation>De geschiedenis van alle rondes bij elke snelheid wissen? Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Geschiedenis wissen</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>De geschiedenis kon niet worden gewist: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 u %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 op %2</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>stijgend</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>dalend</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>stabiel</translation>
+    </message>
+    <message>
+        <source>%1, last round</source>
+        <translation>%1, laatste ronde</translation>
+    </message>
+    <message>
+        <source>%1, last %2 rounds</source>
+        <translation>%1, laatste %2 rondes</translation>
+    </message>
+    <message>
+        <source>%1: best %2, average %3</source>
+        <translation>%1: beste %2, gemiddelde %3</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Hits per colour at %1: %2; accuracy %3.</source>
+        <translation>Treffers per kleur bij %1: %2; trefzekerheid %3.</translation>
+    </message>
+    <message>
+        <source>No rounds at %1 yet. Play one, and how it went shows up here.</source>
+        <translation>Nog geen rondes bij snelheid %1. Speel er een, dan zie je hier hoe het ging.</translation>
+    </message>
+    <message>
+        <source>1 line could not be read</source>
+        <translation>1 regel kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read</source>
+        <translation>%1 regels konden niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Start</source>
+        <extracomment>Button that starts a round</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button that ends a round early</extracomment>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Heading above the points of the running round</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Heading above the seconds left in the round</extracomment>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Tarvolen</source>
+        <translation>Tarvolen</translation>
+    </message>
+    <message>
+        <source>Click the moving discs away before the clock runs out</source>
+        <translation>Klik de bewegende schijven weg voordat de tijd om is</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation>Speelveld</translation>
+    </message>
+    <message>
+        <source>The field in which the targets move</source>
+        <translation>Het veld waarin de doelen bewegen</translation>
+    </message>
+    <message>
+        <source>Starts a round of sixty seconds</source>
+        <translation>Start een ronde van zestig seconden</translation>
+    </message>
+    <message>
+        <source>Ends the round without scoring it</source>
+        <translation>Beëindigt de ronde zonder die te tellen</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Doel %1</translation>
+    </message>
+    <message>
+        <source>%1 disc, %2 pixels across, worth %3 points</source>
+        <translation>Schijf (%1), %2 pixels breed, %3 punten waard</translation>
+    </message>
+    <message>
+        <source>The score of the round</source>
+        <translation>De score van de ronde</translation>
+    </message>
+    <message>
+        <source>Seconds left in the round</source>
+        <translation>Resterende seconden van de ronde</translation>
+    </message>
+    <message>
+        <source>Heading of the score</source>
+        <translation>Kop van de score</translation>
+    </message>
+    <message>
+        <source>Heading of the clock</source>
+        <translation>Kop van de klok</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>How often the targets move and how much a hit is worth</source>
+        <translation>Hoe vaak de doelen bewegen en hoeveel een treffer waard is</translation>
+    </message>
+    <message>
+        <source>Targets move five times a second; a hit scores ten times its points</source>
+        <translation>Doelen bewegen vijf keer per seconde; een treffer telt tien keer zijn punten</translation>
+    </message>
+    <message>
+        <source>Targets move ten times a second; a hit scores 25 times its points</source>
+        <translation>Doelen bewegen tien keer per seconde; een treffer telt 25 keer zijn punten</translation>
+    </message>
+    <message>
+        <source>Targets move about 13 times a second; a hit scores 50 times its points</source>
+        <translation>Doelen bewegen ongeveer 13 keer per seconde; een treffer telt 50 keer zijn punten</translation>
+    </message>
+    <message>
+        <source>Game over!</source>
+        <translation>Spel voorbij!</translation>
+    </message>
+    <message>
+        <source>Nice game!</source>
+        <translation>Goed gespeeld!</translation>
+    </message>
+</context>
+<context>
+    <name>charts::BarChart</name>
+    <message>
+        <source>bar %1 of %2</source>
+        <translation>balk %1 van %2</translation>
+    </message>
+    <message>
+        <source>%1: no value, %2</source>
+        <translation>%1: geen waarde, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the bars one by one.</source>
+        <translation>De pijltoetsen lezen de balken een voor een voor.</translation>
+    </message>
+</context>
+<context>
+    <name>charts::LineChart</name>
+    <message>
+        <source>Each round</source>
+        <translation>Elke ronde</translation>
+    </message>
+    <message>
+        <source>Running average</source>
+        <translation>Voortschrijdend gemiddelde</translation>
+    </message>
+    <message>
+        <source>Round %1: score %2</source>
+        <translation>Ronde %1: score %2</translation>
+    </message>
+    <message>
+        <source>Round %1: no score</source>
+        <translation>Ronde %1: geen score</translation>
+    </message>
+    <message>
+        <source>%1, average %2</source>
+        <translation>%1, gemiddelde %2</translation>
+    </message>
+    <message>
+        <source>%1, personal best</source>
+        <translation>%1, persoonlijk record</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the rounds one by one, Home and End the first and the last.</source>
+        <translation>De pijltoetsen lezen de rondes een voor een voor, Home en End de eerste en de laatste.</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Persoonlijk record</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Record %1</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Ronde</translation>
+    </message>
+</context>
+<context>
+    <name>selfTest</name>
+    <message>
+        <source>Self Test</source>
+        <translation>Zelftest</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Caption before the version number</extracomment>
+        <translation>Versie:</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Zoeken naar updates</translation>
+    </message>
+    <message>
+        <source>Shows the running version and checks for a newer one</source>
+        <translation>Toont de draaiende versie en zoekt naar een nieuwere</translation>
+    </message>
+    <message>
+        <source>Caption of the version</source>
+        <translation>Bijschrift van de versie</translation>
+    </message>
+    <message>
+        <source>The version of Tarvolen that is running</source>
+        <translation>De versie van Tarvolen die draait</translation>
+    </message>
+    <message>
+        <source>Asks the update server whether a newer version of Tarvolen is out</source>
+        <translation>Vraagt de updateserver of er een nieuwere versie van Tarvolen is</translation>
+    </message>
+</context>
+<context>
+    <name>updateWindow</name>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
+        <extracomment>%1 is the new version, %2 the running one</extracomment>
+        <translation>Versie %1 is nu beschikbaar. (Je gebruikt versie %2.) Dit is een gratis upgrade. Wil je deze update automatisch downloaden (met je webbrowser)?</translation>
+    </message>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
+        <extracomment>%1 is the new version, %2 the running one</extracomment>
+        <translation>Versie %1 is nu beschikbaar. (Je gebruikt versie %2.) Dit is een betaalde upgrade. Wil je de proefversie automatisch downloaden (met je webbrowser)?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <extracomment>Title of the window of the update check</extracomment>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Zoeken naar updates...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button that stops the update check</extracomment>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Update check</source>
+        <translation>Updatecontrole</translation>
+    </message>
+    <message>
+        <source>Asks the update server for the newest version of Tarvolen</source>
+        <translation>Vraagt de updateserver naar de nieuwste versie van Tarvolen</translation>
+    </message>
+    <message>
+        <source>What the update check is doing</source>
+        <translation>Waar de updatecontrole mee bezig is</translation>
+    </message>
+    <message>
+        <source>Update check progress</source>
+        <translation>Voortgang van de updatecontrole</translation>
+    </message>
+    <message>
+        <source>Moves while the update server is being asked</source>
+        <translation>Beweegt zolang de updateserver wordt gevraagd</translation>
+    </message>
+    <message>
+        <source>Stops the update check and closes this window</source>
+        <translation>Stopt de updatecontrole en sluit dit venster</translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
+        <extracomment>%1 is the number of the network error or the web server&apos;s status</extracomment>
+        <translation>Er was een communicatiefout met de website. Probeer het later opnieuw. (Code: %1)</translation>
+    </message>
+    <message>
+        <source>This version is current.</source>
+        <translation>Deze versie is actueel.</translation>
+    </message>
+    <message>
+        <source>You are using the current version. No update is available.</source>
+        <translation>Je gebruikt de huidige versie. Er is geen update beschikbaar.</translation>
+    </message>
+    <message>
+        <source>New version available!</source>
+        <translation>Nieuwe versie beschikbaar!</translation>
+    </message>
+    <message>
+        <source>Go to Website</source>
+        <translation>Naar de website</translation>
+    </message>
+    <message>
+        <source>Offers the newer version of Tarvolen</source>
+        <translation>Biedt de nieuwere versie van Tarvolen aan</translation>
+    </message>
+    <message>
+        <source>Opens the download of the new version in your web browser</source>
+        <translation>Opent de download van de nieuwe versie in je webbrowser</translation>
+    </message>
+    <message>
+        <source>Closes the update check without downloading</source>
+        <translation>Sluit de updatecontrole zonder te downloaden</translation>
+    </message>
+    <message>
+        <source>Opens the web site of Tarvolen in your web browser</source>
+        <translation>Opent de website van Tarvolen in je webbrowser</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,973 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <extracomment>Title of the About box, as the Help menu names it</extracomment>
+        <translation>O programie...</translation>
+    </message>
+    <message>
+        <source>Email Author</source>
+        <extracomment>Button that writes an e-mail to the game&apos;s makers</extracomment>
+        <translation>Napisz do autora</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Odwiedź stronę</translation>
+    </message>
+    <message>
+        <source>Developed by
+Tarvolen team
+
+Sr. Beta Tester
+Our players</source>
+        <extracomment>The credits: five lines, each as narrow as the box (104 pixels); &quot;Sr. Beta Tester&quot; is the senior beta tester</extracomment>
+        <translation>Stworzony przez
+zespół Tarvolen
+
+Główny tester
+Nasi gracze</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Caption before the version number</extracomment>
+        <translation>Wersja:</translation>
+    </message>
+    <message>
+        <source>About Tarvolen</source>
+        <translation>O grze Tarvolen</translation>
+    </message>
+    <message>
+        <source>Which version of Tarvolen is running and who made it</source>
+        <translation>Która wersja Tarvolen jest uruchomiona i kto ją stworzył</translation>
+    </message>
+    <message>
+        <source>Writes an e-mail to the author in your mail program</source>
+        <translation>Pisze e-mail do autora w twoim programie pocztowym</translation>
+    </message>
+    <message>
+        <source>Opens the web site of Tarvolen in your web browser</source>
+        <translation>Otwiera stronę Tarvolen w twojej przeglądarce</translation>
+    </message>
+    <message>
+        <source>Who developed the game and who tested it</source>
+        <translation>Kto stworzył grę i kto ją testował</translation>
+    </message>
+    <message>
+        <source>The name of the game</source>
+        <translation>Nazwa gry</translation>
+    </message>
+    <message>
+        <source>Caption of the version</source>
+        <translation>Etykieta wersji</translation>
+    </message>
+    <message>
+        <source>The version of Tarvolen that is running</source>
+        <translation>Uruchomiona wersja Tarvolen</translation>
+    </message>
+</context>
+<context>
+    <name>Congratulations</name>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gratulacje!</translation>
+    </message>
+    <message>
+        <source>Congratulations!  Your score is in the top ten.</source>
+        <extracomment>The heading of the window where a player of a top-ten round types a name. Two spaces separate its two sentences</extracomment>
+        <translation>Gratulacje!  Jesteś w pierwszej dziesiątce.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Imię:</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>Button that records the typed name with the score</extracomment>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Gratulacje</translation>
+    </message>
+    <message>
+        <source>Records your name with a score that made the top ten</source>
+        <translation>Zapisuje twoje imię przy wyniku z pierwszej dziesiątki</translation>
+    </message>
+    <message>
+        <source>The round&apos;s score made the high scores table</source>
+        <translation>Wynik rundy trafił na listę najlepszych wyników</translation>
+    </message>
+    <message>
+        <source>Caption of the name field</source>
+        <translation>Etykieta pola imienia</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Type the name to record with your score: up to ten letters or digits</source>
+        <translation>Wpisz imię zapisywane z twoim wynikiem: do dziesięciu liter lub cyfr</translation>
+    </message>
+    <message>
+        <source>Records your name and score in the high scores table</source>
+        <translation>Zapisuje twoje imię i wynik na liście najlepszych wyników</translation>
+    </message>
+</context>
+<context>
+    <name>GameScores</name>
+    <message>
+        <source>Tarvolen High Scores</source>
+        <translation>Tarvolen – Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Heading of the high scores column of the players&apos; names</extracomment>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Heading of the high scores column of the points of a round</extracomment>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <extracomment>Heading of the high scores column of the bonus points for the seconds left</extracomment>
+        <translation>Premia</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>Heading of the high scores column of the speed a round was played at</extracomment>
+        <translation>Szybkość</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>The ten best rounds played, best first</source>
+        <translation>Dziesięć najlepszych rund, od najlepszej</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>The ten best rounds: name, score, bonus and speed; a name can be corrected in place</source>
+        <translation>Dziesięć najlepszych rund: imię, wynik, premia i szybkość; imię można poprawić na miejscu</translation>
+    </message>
+    <message>
+        <source>Empties the table of high scores, after asking once</source>
+        <translation>Czyści listę najlepszych wyników po jednym pytaniu</translation>
+    </message>
+    <message>
+        <source>Last chance - I&apos;m going to clear the scores!</source>
+        <translation>Ostatnia szansa – zaraz wyczyszczę wyniki!</translation>
+    </message>
+    <message>
+        <source>Clear the high scores</source>
+        <translation>Wyczyść najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Asks once before every high score is cleared</source>
+        <translation>Pyta raz, zanim wszystkie najlepsze wyniki zostaną wyczyszczone</translation>
+    </message>
+    <message>
+        <source>Clears all ten high scores</source>
+        <translation>Czyści wszystkie dziesięć najlepszych wyników</translation>
+    </message>
+    <message>
+        <source>Keeps the high scores as they are</source>
+        <translation>Zostawia najlepsze wyniki bez zmian</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Wprowadzenie</translation>
+    </message>
+    <message>
+        <source>Tarvolen was developed to help Users have some fun while practicing their mouse skills.  Each play gives the User sixty seconds to eliminate twenty moving targets by clicking on them.</source>
+        <translation>Tarvolen powstał po to, żebyś dobrze się bawił, ćwicząc obsługę myszy.  W każdej rundzie masz sześćdziesiąt sekund, by wyeliminować dwadzieścia ruchomych celów, klikając w nie.</translation>
+    </message>
+    <message>
+        <source>Speed Options</source>
+        <translation>Szybkość gry</translation>
+    </message>
+    <message>
+        <source>There are three speed options:  Slow, Medium and Fast.  The faster the speed and the smaller the target, the more difficult it is to eliminate a target and the higher the awarded points.</source>
+        <translation>Są trzy poziomy szybkości:  Wolno, Średnio i Szybko.  Im większa szybkość i mniejszy cel, tym trudniej go wyeliminować i tym więcej punktów można zdobyć.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Besides getting points for eliminating a target, you are awarded bonus points if you eliminate all targets before your time runs out.  Each mouse click costs 10 points (ammo charge).</source>
+        <translation>Oprócz punktów za każdy wyeliminowany cel dostajesz punkty premii, jeśli wyeliminujesz wszystkie cele przed upływem czasu.  Każde kliknięcie myszą kosztuje 10 punktów (koszt amunicji).</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>The Game Scores Window saves the top 10 (positive) scores, sorted by points.  The player&apos;s name, score, bonus points, and speed are saved.</source>
+        <translation>Okno najlepszych wyników zapisuje 10 najlepszych (dodatnich) wyników, posortowanych według punktów.  Zapisywane są imię gracza, wynik, punkty premii i szybkość.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>Sound can be turned on/off from the menu bar.</source>
+        <translation>Dźwięk można włączyć lub wyłączyć z paska menu.</translation>
+    </message>
+    <message>
+        <source>Saved Data</source>
+        <translation>Zapisywane dane</translation>
+    </message>
+    <message>
+        <source>Window location, speed setting and high scores are saved automatically between sessions.</source>
+        <translation>Położenie okna, wybrana szybkość i najlepsze wyniki są automatycznie zapisywane między sesjami.</translation>
+    </message>
+    <message>
+        <source>Icon Credit</source>
+        <translation>Autorzy ikony</translation>
+    </message>
+    <message>
+        <source>The game and its application icon were made by the Tarvolen team.</source>
+        <translation>Grę i jej ikonę stworzył zespół Tarvolen.</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A heading of the help text (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Tarvolen Help</source>
+        <translation>Pomoc Tarvolen</translation>
+    </message>
+    <message>
+        <source>The rules of the game</source>
+        <translation>Zasady gry</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Tekst pomocy</translation>
+    </message>
+    <message>
+        <source>How to play Tarvolen, section by section; the text can be edited and printed</source>
+        <translation>Jak grać w Tarvolen, sekcja po sekcji; tekst można edytować i drukować</translation>
+    </message>
+    <message>
+        <source>Selection probe</source>
+        <translation>Wskaźnik zaznaczenia</translation>
+    </message>
+    <message>
+        <source>Shows where the selection in the help text starts and how long it is</source>
+        <translation>Pokazuje, gdzie zaczyna się zaznaczenie w tekście pomocy i jak jest długie</translation>
+    </message>
+    <message>
+        <source>Start: %1 Length: %2</source>
+        <extracomment>Where the selection in the help text starts (%1, counted in characters from 0) and how long it is (%2)</extracomment>
+        <translation>Początek: %1 Długość: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Wy&amp;tnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <extracomment>Prints the help text</extracomment>
+        <translation>Drukuj pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>Menu of the laser shot and the spoken messages</extracomment>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>Sound menu: sound switched on</extracomment>
+        <translation>Włączony</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>Sound menu: sound switched off</extracomment>
+        <translation>Wyłączony</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Show High Scores</source>
+        <translation>Pokaż najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Aktualizacja</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Sprawdź teraz</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <extracomment>The Help menu; the space at the end may be left out</extracomment>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Pokaż pomoc</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programie...</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
+        <translation>Pokaż statystyki</translation>
+    </message>
+</context>
+<context>
+    <name>NameEditDelegate</name>
+    <message>
+        <source>Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Corrects the name in this row; it is saved as you type</source>
+        <translation>Poprawia imię w tym wierszu; jest zapisywane w trakcie pisania</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedHelp</name>
+    <message>
+        <source>page %1</source>
+        <extracomment>The page number at the foot of each printed page of the help</extracomment>
+        <translation>strona %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Closes this message</source>
+        <translation>Zamyka ten komunikat</translation>
+    </message>
+</context>
+<context>
+    <name>RoundHistory</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Nie można utworzyć folderu %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing: %2</source>
+        <translation>Nie można otworzyć %1 do zapisu: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written whole: there was no room left for it.</source>
+        <translation>Nie udało się zapisać całego %1: zabrakło miejsca.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Nie udało się zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Speed</name>
+    <message>
+        <source>Slow</source>
+        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Wolno</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Średnio</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>A speed of the game, the quickest. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Szybko</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Rounds played</source>
+        <translation>Rozegrane rundy</translation>
+    </message>
+    <message>
+        <source>Fields cleared</source>
+        <translation>Wyczyszczone pola</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Czas gry</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Rekord osobisty</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 rounds</source>
+        <translation>Średnia z ostatnich 10 rund</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Najlepsza celność</translation>
+    </message>
+    <message>
+        <source>Average accuracy</source>
+        <translation>Średnia celność</translation>
+    </message>
+    <message>
+        <source>Tarvolen Statistics</source>
+        <translation>Tarvolen – Statystyki</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Szybkość:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Szybkość</translation>
+    </message>
+    <message>
+        <source>Progress at the chosen speed</source>
+        <translation>Postępy przy wybranej szybkości</translation>
+    </message>
+    <message>
+        <source>State of the history</source>
+        <translation>Stan historii</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A figure&apos;s caption (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Hits per disc colour</source>
+        <translation>Trafienia według koloru krążka</translation>
+    </message>
+    <message>
+        <source>Score of each round</source>
+        <translation>Wynik każdej rundy</translation>
+    </message>
+    <message>
+        <source>All speeds</source>
+        <translation>Wszystkie szybkości</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rundy</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Najlepszy</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Eksportuj CSV…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed to a CSV file of your choice</source>
+        <translation>Zapisuje każdą rundę przy każdej szybkości do wybranego pliku CSV</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History…</source>
+        <translation>Wy&amp;czyść historię…</translation>
+    </message>
+    <message>
+        <source>Deletes every round of the history, after asking</source>
+        <translation>Usuwa wszystkie rundy z historii, po pytaniu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Zamyka to okno</translation>
+    </message>
+    <message>
+        <source>Accuracy %1</source>
+        <translation>Celność %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved: %1</source>
+        <translation>Nie można zapisać historii: %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Nie można odczytać historii: %1</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Eksportuj historię</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Pliki CSV (*.csv);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>Nie udało się wyeksportować historii: %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of every round at every speed? This cannot be undone.</source>
+        <translation>Wyczyścić historię wszystkich rund przy każdej szybkości? Tego nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Wyczyść historię</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>Nie udało się wyczyścić historii: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 dnia %2</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>rośnie</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>spada</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>bez zmian</translation>
+    </message>
+    <message>
+        <source>%1, last round</source>
+        <translation>%1, ostatnia runda</translation>
+    </message>
+    <message>
+        <source>%1, last %2 rounds</source>
+        <translation>%1, ostatnie rundy: %2</translation>
+    </message>
+    <message>
+        <source>%1: best %2, average %3</source>
+        <translation>%1: najlepszy %2, średnia %3</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Hits per colour at %1: %2; accuracy %3.</source>
+        <translation>Trafienia według koloru przy szybkości %1: %2; celność %3.</translation>
+    </message>
+    <message>
+        <source>No rounds at %1 yet. Play one, and how it went shows up here.</source>
+        <translation>Brak jeszcze rund przy szybkości %1. Zagraj jedną, a tu zobaczysz, jak poszło.</translation>
+    </message>
+    <message>
+        <source>1 line could not be read</source>
+        <translation>Nie udało się odczytać 1 wiersza</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read</source>
+        <translation>Nie udało się odczytać wierszy: %1</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarny</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>niebieski</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółty</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwony</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Start</source>
+        <extracomment>Button that starts a round</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button that ends a round early</extracomment>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Heading above the points of the running round</extracomment>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Heading above the seconds left in the round</extracomment>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Tarvolen</source>
+        <translation>Tarvolen</translation>
+    </message>
+    <message>
+        <source>Click the moving discs away before the clock runs out</source>
+        <translation>Klikaj ruchome krążki, zanim skończy się czas</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation>Pole gry</translation>
+    </message>
+    <message>
+        <source>The field in which the targets move</source>
+        <translation>Pole, po którym poruszają się cele</translation>
+    </message>
+    <message>
+        <source>Starts a round of sixty seconds</source>
+        <translation>Rozpoczyna rundę trwającą sześćdziesiąt sekund</translation>
+    </message>
+    <message>
+        <source>Ends the round without scoring it</source>
+        <translation>Kończy rundę bez liczenia wyniku</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>czarny</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>niebieski</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>żółty</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>czerwony</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Cel %1</translation>
+    </message>
+    <message>
+        <source>%1 disc, %2 pixels across, worth %3 points</source>
+        <translation>Krążek %1, %2 pikseli średnicy, wart %3 punktów</translation>
+    </message>
+    <message>
+        <source>The score of the round</source>
+        <translation>Wynik rundy</translation>
+    </message>
+    <message>
+        <source>Seconds left in the round</source>
+        <translation>Sekundy pozostałe do końca rundy</translation>
+    </message>
+    <message>
+        <source>Heading of the score</source>
+        <translation>Nagłówek wyniku</translation>
+    </message>
+    <message>
+        <source>Heading of the clock</source>
+        <translation>Nagłówek zegara</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Szybkość</translation>
+    </message>
+    <message>
+        <source>How often the targets move and how much a hit is worth</source>
+        <translation>Jak często poruszają się cele i ile wart jest trafienie</translation>
+    </message>
+    <message>
+        <source>Targets move five times a second; a hit scores ten times its points</source>
+        <translation>Cele poruszają się pięć razy na sekundę; trafienie daje dziesięciokrotność punktów celu</translation>
+    </message>
+    <message>
+        <source>Targets move ten times a second; a hit scores 25 times its points</source>
+        <translation>Cele poruszają się dziesięć razy na sekundę; trafienie daje 25-krotność punktów celu</translation>
+    </message>
+    <message>
+        <source>Targets move about 13 times a second; a hit scores 50 times its points</source>
+        <translation>Cele poruszają się około 13 razy na sekundę; trafienie daje 50-krotność punktów celu</translation>
+    </message>
+    <message>
+        <source>Game over!</source>
+        <translation>Koniec gry!</translation>
+    </message>
+    <message>
+        <source>Nice game!</source>
+        <translation>Dobra gra!</translation>
+    </message>
+</context>
+<context>
+    <name>charts::BarChart</name>
+    <message>
+        <source>bar %1 of %2</source>
+        <translation>słupek %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1: no value, %2</source>
+        <translation>%1: brak wartości, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the bars one by one.</source>
+        <translation>Strzałki odczytują słupki po kolei.</translation>
+    </message>
+</context>
+<context>
+    <name>charts::LineChart</name>
+    <message>
+        <source>Each round</source>
+        <translation>Każda runda</translation>
+    </message>
+    <message>
+        <source>Running average</source>
+        <translation>Średnia krocząca</translation>
+    </message>
+    <message>
+        <source>Round %1: score %2</source>
+        <translation>Runda %1: wynik %2</translation>
+    </message>
+    <message>
+        <source>Round %1: no score</source>
+        <translation>Runda %1: brak wyniku</translation>
+    </message>
+    <message>
+        <source>%1, average %2</source>
+        <translation>%1, średnia %2</translation>
+    </message>
+    <message>
+        <source>%1, personal best</source>
+        <translation>%1, rekord osobisty</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the rounds one by one, Home and End the first and the last.</source>
+        <translation>Strzałki odczytują rundy po kolei, Home i End – pierwszą i ostatnią.</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Rekord osobisty</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Rekord %1</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runda</translation>
+    </message>
+</context>
+<context>
+    <name>selfTest</name>
+    <message>
+        <source>Self Test</source>
+        <translation>Autotest</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Caption before the version number</extracomment>
+        <translation>Wersja:</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>Shows the running version and checks for a newer one</source>
+        <translation>Pokazuje uruchomioną wersję i szuka nowszej</translation>
+    </message>
+    <message>
+        <source>Caption of the version</source>
+        <translation>Etykieta wersji</translation>
+    </message>
+    <message>
+        <source>The version of Tarvolen that is running</source>
+        <translation>Uruchomiona wersja Tarvolen</translation>
+    </message>
+    <message>
+        <source>Asks the update server whether a newer version of Tarvolen is out</source>
+        <translation>Pyta serwer aktualizacji, czy jest nowsza wersja Tarvolen</translation>
+    </message>
+</context>
+<context>
+    <name>updateWindow</name>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
+        <extracomment>%1 is the new version, %2 the running one</extracomment>
+        <translation>Dostępna jest wersja %1. (Używasz wersji %2.) To bezpłatna aktualizacja. Czy pobrać ją automatycznie (w przeglądarce internetowej)?</translation>
+    </message>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
+        <extracomment>%1 is the new version, %2 the running one</extracomment>
+        <translation>Dostępna jest wersja %1. (Używasz wersji %2.) To płatna aktualizacja. Czy pobrać automatycznie wersję próbną (w przeglądarce internetowej)?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <extracomment>Title of the window of the update check</extracomment>
+        <translation>Aktualizacja</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Sprawdzanie aktualizacji...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button that stops the update check</extracomment>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Update check</source>
+        <translation>Sprawdzanie aktualizacji</translation>
+    </message>
+    <message>
+        <source>Asks the update server for the newest version of Tarvolen</source>
+        <translation>Pyta serwer aktualizacji o najnowszą wersję Tarvolen</translation>
+    </message>
+    <message>
+        <source>What the update check is doing</source>
+        <translation>Co robi sprawdzanie aktualizacji</translation>
+    </message>
+    <message>
+        <source>Update check progress</source>
+        <translation>Postęp sprawdzania aktualizacji</translation>
+    </message>
+    <message>
+        <source>Moves while the update server is being asked</source>
+        <translation>Porusza się, dopóki trwa odpytywanie serwera aktualizacji</translation>
+    </message>
+    <message>
+        <source>Stops the update check and closes this window</source>
+        <translation>Przerywa sprawdzanie aktualizacji i zamyka to okno</translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
+        <extracomment>%1 is the number of the network error or the web server&apos;s status</extracomment>
+        <translation>Wystąpił błąd komunikacji ze stroną internetową. Spróbuj ponownie później. (Kod: %1)</translation>
+    </message>
+    <message>
+        <source>This version is current.</source>
+        <translation>Ta wersja jest aktualna.</translation>
+    </message>
+    <message>
+        <source>You are using the current version. No update is available.</source>
+        <translation>Używasz aktualnej wersji. Brak dostępnych aktualizacji.</translation>
+    </message>
+    <message>
+        <source>New version available!</source>
+        <translation>Dostępna nowa wersja!</translation>
+    </message>
+    <message>
+        <source>Go to Website</source>
+        <translation>Przejdź do strony</translation>
+    </message>
+    <message>
+        <source>Offers the newer version of Tarvolen</source>
+        <translation>Proponuje nowszą wersję Tarvolen</translation>
+    </message>
+    <message>
+        <source>Opens the download of the new version in your web browser</source>
+        <translation>Otwiera pobieranie nowej wersji w twojej przeglądarce</translation>
+    </message>
+    <message>
+        <source>Closes the update check without downloading</source>
+        <translation>Zamyka sprawdzanie aktualizacji bez pobierania</translation>
+    </message>
+    <message>
+        <source>Opens the web site of Tarvolen in your web browser</source>
+        <translation>Otwiera stronę Tarvolen w twojej przeglądarce</translation>
+    </message>
+</context>
+</TS>

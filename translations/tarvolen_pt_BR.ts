@@ -1,0 +1,973 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <extracomment>Title of the About box, as the Help menu names it</extracomment>
+        <translation>Sobre...</translation>
+    </message>
+    <message>
+        <source>Email Author</source>
+        <extracomment>Button that writes an e-mail to the game&apos;s makers</extracomment>
+        <translation>Contatar o autor</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Visitar o site</translation>
+    </message>
+    <message>
+        <source>Developed by
+Tarvolen team
+
+Sr. Beta Tester
+Our players</source>
+        <extracomment>The credits: five lines, each as narrow as the box (104 pixels); &quot;Sr. Beta Tester&quot; is the senior beta tester</extracomment>
+        <translation>Criado pela
+equipe Tarvolen
+
+Beta tester-chefe
+Os jogadores</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Caption before the version number</extracomment>
+        <translation>Versão:</translation>
+    </message>
+    <message>
+        <source>About Tarvolen</source>
+        <translation>Sobre o Tarvolen</translation>
+    </message>
+    <message>
+        <source>Which version of Tarvolen is running and who made it</source>
+        <translation>Qual versão do Tarvolen está em execução e quem o criou</translation>
+    </message>
+    <message>
+        <source>Writes an e-mail to the author in your mail program</source>
+        <translation>Escreve um e-mail ao autor no seu programa de e-mail</translation>
+    </message>
+    <message>
+        <source>Opens the web site of Tarvolen in your web browser</source>
+        <translation>Abre o site do Tarvolen no seu navegador</translation>
+    </message>
+    <message>
+        <source>Who developed the game and who tested it</source>
+        <translation>Quem desenvolveu o jogo e quem o testou</translation>
+    </message>
+    <message>
+        <source>The name of the game</source>
+        <translation>O nome do jogo</translation>
+    </message>
+    <message>
+        <source>Caption of the version</source>
+        <translation>Rótulo da versão</translation>
+    </message>
+    <message>
+        <source>The version of Tarvolen that is running</source>
+        <translation>A versão do Tarvolen em execução</translation>
+    </message>
+</context>
+<context>
+    <name>Congratulations</name>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>Congratulations!  Your score is in the top ten.</source>
+        <extracomment>The heading of the window where a player of a top-ten round types a name. Two spaces separate its two sentences</extracomment>
+        <translation>Parabéns!  Você está entre os dez melhores.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>Button that records the typed name with the score</extracomment>
+        <translation>Registrar</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Parabéns</translation>
+    </message>
+    <message>
+        <source>Records your name with a score that made the top ten</source>
+        <translation>Registra seu nome com uma pontuação entre as dez melhores</translation>
+    </message>
+    <message>
+        <source>The round&apos;s score made the high scores table</source>
+        <translation>A pontuação da partida entrou na tabela de recordes</translation>
+    </message>
+    <message>
+        <source>Caption of the name field</source>
+        <translation>Rótulo do campo do nome</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type the name to record with your score: up to ten letters or digits</source>
+        <translation>Digite o nome a registrar com sua pontuação: até dez letras ou algarismos</translation>
+    </message>
+    <message>
+        <source>Records your name and score in the high scores table</source>
+        <translation>Registra seu nome e sua pontuação na tabela de recordes</translation>
+    </message>
+</context>
+<context>
+    <name>GameScores</name>
+    <message>
+        <source>Tarvolen High Scores</source>
+        <translation>Tarvolen – Recordes</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Heading of the high scores column of the players&apos; names</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Heading of the high scores column of the points of a round</extracomment>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <extracomment>Heading of the high scores column of the bonus points for the seconds left</extracomment>
+        <translation>Bônus</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>Heading of the high scores column of the speed a round was played at</extracomment>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Limpar tudo</translation>
+    </message>
+    <message>
+        <source>The ten best rounds played, best first</source>
+        <translation>As dez melhores partidas, a melhor primeiro</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>The ten best rounds: name, score, bonus and speed; a name can be corrected in place</source>
+        <translation>As dez melhores partidas: nome, pontos, bônus e velocidade; um nome pode ser corrigido ali mesmo</translation>
+    </message>
+    <message>
+        <source>Empties the table of high scores, after asking once</source>
+        <translation>Esvazia a tabela de recordes, após perguntar uma vez</translation>
+    </message>
+    <message>
+        <source>Last chance - I&apos;m going to clear the scores!</source>
+        <translation>Última chance: vou apagar os recordes!</translation>
+    </message>
+    <message>
+        <source>Clear the high scores</source>
+        <translation>Apagar os recordes</translation>
+    </message>
+    <message>
+        <source>Asks once before every high score is cleared</source>
+        <translation>Pergunta uma vez antes de apagar todos os recordes</translation>
+    </message>
+    <message>
+        <source>Clears all ten high scores</source>
+        <translation>Apaga os dez recordes</translation>
+    </message>
+    <message>
+        <source>Keeps the high scores as they are</source>
+        <translation>Mantém os recordes como estão</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Introdução</translation>
+    </message>
+    <message>
+        <source>Tarvolen was developed to help Users have some fun while practicing their mouse skills.  Each play gives the User sixty seconds to eliminate twenty moving targets by clicking on them.</source>
+        <translation>O Tarvolen foi criado para você se divertir enquanto pratica o uso do mouse.  Em cada partida você tem sessenta segundos para eliminar vinte alvos em movimento clicando neles.</translation>
+    </message>
+    <message>
+        <source>Speed Options</source>
+        <translation>Velocidades</translation>
+    </message>
+    <message>
+        <source>There are three speed options:  Slow, Medium and Fast.  The faster the speed and the smaller the target, the more difficult it is to eliminate a target and the higher the awarded points.</source>
+        <translation>Há três velocidades:  Lenta, Média e Rápida.  Quanto maior a velocidade e menor o alvo, mais difícil é eliminá-lo e mais pontos você ganha.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Besides getting points for eliminating a target, you are awarded bonus points if you eliminate all targets before your time runs out.  Each mouse click costs 10 points (ammo charge).</source>
+        <translation>Além dos pontos por eliminar um alvo, você ganha pontos de bônus se eliminar todos os alvos antes de o tempo acabar.  Cada clique do mouse custa 10 pontos (custo da munição).</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>The Game Scores Window saves the top 10 (positive) scores, sorted by points.  The player&apos;s name, score, bonus points, and speed are saved.</source>
+        <translation>A janela de recordes guarda as 10 melhores pontuações (positivas), ordenadas por pontos.  São salvos o nome do jogador, a pontuação, os pontos de bônus e a velocidade.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Sound can be turned on/off from the menu bar.</source>
+        <translation>O som pode ser ligado ou desligado na barra de menus.</translation>
+    </message>
+    <message>
+        <source>Saved Data</source>
+        <translation>Dados salvos</translation>
+    </message>
+    <message>
+        <source>Window location, speed setting and high scores are saved automatically between sessions.</source>
+        <translation>A posição da janela, a velocidade escolhida e os recordes são salvos automaticamente entre as sessões.</translation>
+    </message>
+    <message>
+        <source>Icon Credit</source>
+        <translation>Créditos do ícone</translation>
+    </message>
+    <message>
+        <source>The game and its application icon were made by the Tarvolen team.</source>
+        <translation>O jogo e seu ícone foram criados pela equipe do Tarvolen.</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A heading of the help text (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Tarvolen Help</source>
+        <translation>Ajuda do Tarvolen</translation>
+    </message>
+    <message>
+        <source>The rules of the game</source>
+        <translation>As regras do jogo</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de ajuda</translation>
+    </message>
+    <message>
+        <source>How to play Tarvolen, section by section; the text can be edited and printed</source>
+        <translation>Como jogar Tarvolen, seção por seção; o texto pode ser editado e impresso</translation>
+    </message>
+    <message>
+        <source>Selection probe</source>
+        <translation>Indicador de seleção</translation>
+    </message>
+    <message>
+        <source>Shows where the selection in the help text starts and how long it is</source>
+        <translation>Mostra onde começa a seleção no texto de ajuda e qual o seu tamanho</translation>
+    </message>
+    <message>
+        <source>Start: %1 Length: %2</source>
+        <extracomment>Where the selection in the help text starts (%1, counted in characters from 0) and how long it is (%2)</extracomment>
+        <translation>Início: %1 Comprimento: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Recortar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecionar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <extracomment>Prints the help text</extracomment>
+        <translation>Imprimir ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>Menu of the laser shot and the spoken messages</extracomment>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>Sound menu: sound switched on</extracomment>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>Sound menu: sound switched off</extracomment>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Show High Scores</source>
+        <translation>Mostrar recordes</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Atualização</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Verificar agora</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <extracomment>The Help menu; the space at the end may be left out</extracomment>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Mostrar ajuda</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Sobre...</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
+        <translation>Mostrar estatísticas</translation>
+    </message>
+</context>
+<context>
+    <name>NameEditDelegate</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Corrects the name in this row; it is saved as you type</source>
+        <translation>Corrige o nome nesta linha; ele é salvo enquanto você digita</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedHelp</name>
+    <message>
+        <source>page %1</source>
+        <extracomment>The page number at the foot of each printed page of the help</extracomment>
+        <translation>página %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Closes this message</source>
+        <translation>Fecha esta mensagem</translation>
+    </message>
+</context>
+<context>
+    <name>RoundHistory</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Não é possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for writing: %2</source>
+        <translation>Não é possível abrir %1 para gravação: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written whole: there was no room left for it.</source>
+        <translation>Não foi possível gravar %1 por inteiro: não havia mais espaço.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Speed</name>
+    <message>
+        <source>Slow</source>
+        <extracomment>A speed of the game: the targets move slowly and a hit scores ten times its points. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>A speed of the game, the quickest. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
+        <translation>Rápida</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Rounds played</source>
+        <translation>Partidas jogadas</translation>
+    </message>
+    <message>
+        <source>Fields cleared</source>
+        <translation>Campos limpos</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Tempo de jogo</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Recorde pessoal</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 rounds</source>
+        <translation>Média das últimas 10 partidas</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Melhor precisão</translation>
+    </message>
+    <message>
+        <source>Average accuracy</source>
+        <translation>Precisão média</translation>
+    </message>
+    <message>
+        <source>Tarvolen Statistics</source>
+        <translation>Tarvolen – Estatísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Velocidade:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Progress at the chosen speed</source>
+        <translation>Progresso na velocidade escolhida</translation>
+    </message>
+    <message>
+        <source>State of the history</source>
+        <translation>Estado do histórico</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A figure&apos;s caption (%1) with its colon, as the language writes it</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Hits per disc colour</source>
+        <translation>Acertos por cor de disco</translation>
+    </message>
+    <message>
+        <source>Score of each round</source>
+        <translation>Pontuação de cada partida</translation>
+    </message>
+    <message>
+        <source>All speeds</source>
+        <translation>Todas as velocidades</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed to a CSV file of your choice</source>
+        <translation>Salva cada partida de cada velocidade em um arquivo CSV à sua escolha</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History…</source>
+        <translation>&amp;Limpar histórico…</translation>
+    </message>
+    <message>
+        <source>Deletes every round of the history, after asking</source>
+        <translation>Apaga todas as partidas do histórico, após perguntar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Fecha esta janela</translation>
+    </message>
+    <message>
+        <source>Accuracy %1</source>
+        <translation>Precisão %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be saved: %1</source>
+        <translation>Não é possível salvar o histórico: %1</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Não é possível ler o histórico: %1</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Exportar histórico</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Arquivos CSV (*.csv);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>Não foi possível exportar o histórico: %1</translation>
+    </message>
+    <message>
+        <source>Clear the history of every round at every speed? This cannot be undone.</source>
+        <translation>Apagar o histórico de todas as partidas em todas as velocidades? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Limpar histórico</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>Não foi possível limpar o histórico: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>em alta</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>em queda</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>estável</translation>
+    </message>
+    <message>
+        <source>%1, last round</source>
+        <translation>%1, última partida</translation>
+    </message>
+    <message>
+        <source>%1, last %2 rounds</source>
+        <translation>%1, últimas %2 partidas</translation>
+    </message>
+    <message>
+        <source>%1: best %2, average %3</source>
+        <translation>%1: melhor %2, média %3</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Hits per colour at %1: %2; accuracy %3.</source>
+        <translation>Acertos por cor na velocidade %1: %2; precisão %3.</translation>
+    </message>
+    <message>
+        <source>No rounds at %1 yet. Play one, and how it went shows up here.</source>
+        <translation>Ainda não há partidas na velocidade %1. Jogue uma e veja aqui como foi.</translation>
+    </message>
+    <message>
+        <source>1 line could not be read</source>
+        <translation>Não foi possível ler 1 linha</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read</source>
+        <translation>Não foi possível ler %1 linhas</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Start</source>
+        <extracomment>Button that starts a round</extracomment>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button that ends a round early</extracomment>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Heading above the points of the running round</extracomment>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Heading above the seconds left in the round</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Tarvolen</source>
+        <translation>Tarvolen</translation>
+    </message>
+    <message>
+        <source>Click the moving discs away before the clock runs out</source>
+        <translation>Clique nos discos em movimento antes que o tempo acabe</translation>
+    </message>
+    <message>
+        <source>Play field</source>
+        <translation>Campo de jogo</translation>
+    </message>
+    <message>
+        <source>The field in which the targets move</source>
+        <translation>O campo onde os alvos se movem</translation>
+    </message>
+    <message>
+        <source>Starts a round of sixty seconds</source>
+        <translation>Inicia uma partida de sessenta segundos</translation>
+    </message>
+    <message>
+        <source>Ends the round without scoring it</source>
+        <translation>Encerra a partida sem contá-la</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Alvo %1</translation>
+    </message>
+    <message>
+        <source>%1 disc, %2 pixels across, worth %3 points</source>
+        <translation>Disco %1, com %2 pixels de largura, vale %3 pontos</translation>
+    </message>
+    <message>
+        <source>The score of the round</source>
+        <translation>A pontuação da partida</translation>
+    </message>
+    <message>
+        <source>Seconds left in the round</source>
+        <translation>Segundos restantes da partida</translation>
+    </message>
+    <message>
+        <source>Heading of the score</source>
+        <translation>Título da pontuação</translation>
+    </message>
+    <message>
+        <source>Heading of the clock</source>
+        <translation>Título do relógio</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>How often the targets move and how much a hit is worth</source>
+        <translation>Com que frequência os alvos se movem e quanto vale um acerto</translation>
+    </message>
+    <message>
+        <source>Targets move five times a second; a hit scores ten times its points</source>
+        <translation>Os alvos se movem cinco vezes por segundo; um acerto vale dez vezes seus pontos</translation>
+    </message>
+    <message>
+        <source>Targets move ten times a second; a hit scores 25 times its points</source>
+        <translation>Os alvos se movem dez vezes por segundo; um acerto vale 25 vezes seus pontos</translation>
+    </message>
+    <message>
+        <source>Targets move about 13 times a second; a hit scores 50 times its points</source>
+        <translation>Os alvos se movem cerca de 13 vezes por segundo; um acerto vale 50 vezes seus pontos</translation>
+    </message>
+    <message>
+        <source>Game over!</source>
+        <translation>Fim de jogo!</translation>
+    </message>
+    <message>
+        <source>Nice game!</source>
+        <translation>Mandou bem!</translation>
+    </message>
+</context>
+<context>
+    <name>charts::BarChart</name>
+    <message>
+        <source>bar %1 of %2</source>
+        <translation>barra %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: no value, %2</source>
+        <translation>%1: sem valor, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the bars one by one.</source>
+        <translation>As setas leem as barras uma a uma.</translation>
+    </message>
+</context>
+<context>
+    <name>charts::LineChart</name>
+    <message>
+        <source>Each round</source>
+        <translation>Cada partida</translation>
+    </message>
+    <message>
+        <source>Running average</source>
+        <translation>Média móvel</translation>
+    </message>
+    <message>
+        <source>Round %1: score %2</source>
+        <translation>Partida %1: pontuação %2</translation>
+    </message>
+    <message>
+        <source>Round %1: no score</source>
+        <translation>Partida %1: sem pontuação</translation>
+    </message>
+    <message>
+        <source>%1, average %2</source>
+        <translation>%1, média %2</translation>
+    </message>
+    <message>
+        <source>%1, personal best</source>
+        <translation>%1, recorde pessoal</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the rounds one by one, Home and End the first and the last.</source>
+        <translation>As setas leem as partidas uma a uma; Home e End, a primeira e a última.</translation>
+    </message>
+    <message>
+        <source>Personal best</source>
+        <translation>Recorde pessoal</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Recorde %1</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Partida</translation>
+    </message>
+</context>
+<context>
+    <name>selfTest</name>
+    <message>
+        <source>Self Test</source>
+        <translation>Autoteste</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Caption before the version number</extracomment>
+        <translation>Versão:</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Shows the running version and checks for a newer one</source>
+        <translation>Mostra a versão em execução e procura uma mais nova</translation>
+    </message>
+    <message>
+        <source>Caption of the version</source>
+        <translation>Rótulo da versão</translation>
+    </message>
+    <message>
+        <source>The version of Tarvolen that is running</source>
+        <translation>A versão do Tarvolen em execução</translation>
+    </message>
+    <message>
+        <source>Asks the update server whether a newer version of Tarvolen is out</source>
+        <translation>Pergunta ao servidor de atualizações se há uma versão mais nova do Tarvolen</translation>
+    </message>
+</context>
+<context>
+    <name>updateWindow</name>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
+        <extracomment>%1 is the new version, %2 the running one</extracomment>
+        <translation>A versão %1 já está disponível. (Você está usando a versão %2.) Esta é uma atualização gratuita. Deseja baixar esta atualização automaticamente (usando seu navegador)?</translation>
+    </message>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
+        <extracomment>%1 is the new version, %2 the running one</extracomment>
+        <translation>A versão %1 já está disponível. (Você está usando a versão %2.) Esta é uma atualização paga. Deseja baixar a versão de avaliação automaticamente (usando seu navegador)?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <extracomment>Title of the window of the update check</extracomment>
+        <translation>Atualização</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Procurando atualizações...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button that stops the update check</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Update check</source>
+        <translation>Verificação de atualizações</translation>
+    </message>
+    <message>
+        <source>Asks the update server for the newest version of Tarvolen</source>
+        <translation>Pede ao servidor de atualizações a versão mais recente do Tarvolen</translation>
+    </message>
+    <message>
+        <source>What the update check is doing</source>
+        <translation>O que a verificação de atualizações está fazendo</translation>
+    </message>
+    <message>
+        <source>Update check progress</source>
+        <translation>Progresso da verificação de atualizações</translation>
+    </message>
+    <message>
+        <source>Moves while the update server is being asked</source>
+        <translation>Move-se enquanto o servidor de atualizações é consultado</translation>
+    </message>
+    <message>
+        <source>Stops the update check and closes this window</source>
+        <translation>Interrompe a verificação de atualizações e fecha esta janela</translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
+        <extracomment>%1 is the number of the network error or the web server&apos;s status</extracomment>
+        <translation>Houve um erro de comunicação com o site. Tente novamente mais tarde. (Código: %1)</translation>
+    </message>
+    <message>
+        <source>This version is current.</source>
+        <translation>Esta versão está atualizada.</translation>
+    </message>
+    <message>
+        <source>You are using the current version. No update is available.</source>
+        <translation>Você está usando a versão atual. Não há atualização disponível.</translation>
+    </message>
+    <message>
+        <source>New version available!</source>
+        <translation>Nova versão disponível!</translation>
+    </message>
+    <message>
+        <source>Go to Website</source>
+        <translation>Ir para o site</translation>
+    </message>
+    <message>
+        <source>Offers the newer version of Tarvolen</source>
+        <translation>Oferece a versão mais nova do Tarvolen</translation>
+    </message>
+    <message>
+        <source>Opens the download of the new version in your web browser</source>
+        <translation>Abre o download da nova versão no seu navegador</translation>
+    </message>
+    <message>
+        <source>Closes the update check without downloading</source>
+        <translation>Fecha a verificação de atualizações sem baixar</translation>
+    </message>
+    <message>
+        <source>Opens the web site of Tarvolen in your web browser</source>
+        <translation>Abre o site do Tarvolen no seu navegador</translation>
+    </message>
+</context>
+</TS>
