@@ -210,10 +210,9 @@ void Statistics::makeSpeedTable()
     SpeedTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     SpeedTable->setTabKeyNavigation(false);
     SpeedTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    SpeedTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    SpeedTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     SpeedTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SpeedTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SpeedTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     SpeedTable->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -318,6 +317,20 @@ void Statistics::showSpeedTable()
             SpeedTable->setItem(row, column, item);
         }
     }
+    fitSpeedTable();
+}
+
+// Rows of one height that fits a line of text, and the table exactly as tall
+// as its heading and rows, so each row shows whole in any font and style.
+void Statistics::fitSpeedTable()
+{
+    QHeaderView *rows = SpeedTable->verticalHeader();
+    const int rowHeight = std::max(rows->minimumSectionSize(), SpeedTable->fontMetrics().height() + 6);
+    rows->setDefaultSectionSize(rowHeight);
+    for (int row = 0; row < SpeedTable->rowCount(); ++row)
+        SpeedTable->setRowHeight(row, rowHeight);
+    SpeedTable->setFixedHeight(SpeedTable->horizontalHeader()->sizeHint().height() + rowHeight * SpeedTable->rowCount() +
+                               2 * SpeedTable->frameWidth());
 }
 
 void Statistics::setSaveError(const QString &error)

@@ -69,6 +69,7 @@ private:
     void showFigures(const progress::SpeedSummary &summary);
     void showCharts(const progress::SpeedSummary &summary);
     void showSpeedTable();
+    void fitSpeedTable();
     void showStatus();
 
     progress::History m_history;

@@ -210,6 +210,13 @@ void TestStatistics::figuresOfTheChosenSpeed()
     QCOMPARE(window->SpeedTable->item(0, 1)->text(), u"3000"_s);
     QCOMPARE(window->SpeedTable->item(1, 0)->text(), u"0"_s);
     QCOMPARE(window->SpeedTable->item(2, 1)->text(), u"9000"_s);
+    // Every row shows whole, the last one too.
+    for (int row = 0; row < window->SpeedTable->rowCount(); ++row) {
+        const QRect cell = window->SpeedTable->visualItemRect(window->SpeedTable->item(row, 0));
+        QVERIFY2(window->SpeedTable->viewport()->rect().contains(cell),
+                 qPrintable(u"row %1 at %2..%3 of %4"_s.arg(row).arg(cell.top()).arg(cell.bottom()).arg(
+                     window->SpeedTable->viewport()->height())));
+    }
 
     window->SpeedChoice->setCurrentIndex(2);
     QCOMPARE(window->shownSpeed(), Speed::Fast);

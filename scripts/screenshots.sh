@@ -1,0 +1,102 @@
+#!/bin/sh
+# Makes the screenshots in docs/ from the build: the main window a second into
+# a Fast round, and the Statistics window on a made-up history of 120 rounds,
+# in English. Runs the game on a private X server with a window manager, in
+# folders of its own, so the player's preferences, scores and history are
+# never touched.
+#
+#   scripts/screenshots.sh [output folder]
+#
+# The output folder is docs/ by default. Needs build/tarvolen (./build.sh run,
+# or cmake --build build).
+set -eu
+cd "$(dirname "$0")/.."
+
+out=${1:-docs}
+game=$PWD/build/tarvolen
+[ -x "$game" ] || { echo "build/tarvolen is missing: build it first" >&2; exit 1; }
+
+./scripts/install-deps.sh xdotool imagemagick
+
+work=$(mktemp -d)
+display=:$((90 + $$ % 100))
+cleanup() {
+    [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
+    [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/tarvolen" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# Fast, sound off, the window near the screen's top left.
+printf '#Window1Position 40,40\r\n#MySpeed Fast\r\n#Sound False\r\n' >"$XDG_CONFIG_HOME/tarvolen.txt"
+
+# Three weeks of practice: Fast rounds that improve, a few Medium and Slow
+# ones. The scores follow the game's rules: a disc's points times the speed's
+# factor, 10 off for each miss, and a bonus per second left on a cleared field.
+awk 'BEGIN {
+    srand(7)
+    print "ended,speed,end,score,bonus,seconds,black,blue,green,yellow,red,misses,accuracy,mean_gap_ms,shortest_gap_ms"
+    split("12 14 16 18 20", points, " ")
+    for (round = 0; round < 120; round++) {
+        speed = "Fast"; factor = 50; bonus = 500
+        if (round % 10 == 3) { speed = "Medium"; factor = 25; bonus = 250 }
+        if (round % 20 == 7) { speed = "Slow"; factor = 10; bonus = 100 }
+        skill = round / 120
+        score = 0; hitsAll = 0; line = ""
+        for (colour = 1; colour <= 5; colour++) {
+            # Bigger discs are easier: black is hit most often, red least.
+            hits = int(4 * (0.5 + 0.6 * skill) * (1.1 - colour * 0.06) + rand() * 1.6)
+            if (hits > 4) hits = 4
+            hitsAll += hits; score += hits * points[colour] * factor
+            line = line "," hits
+        }
+        misses = int((1 - skill) * 8 + rand() * 4)
+        seconds = 60; end = "clock"; extra = 0
+        if (hitsAll == 20) { end = "cleared"; seconds = 40 + int(rand() * 18); extra = (60 - seconds) * bonus }
+        score += extra - 10 * misses
+        clicks = hitsAll + misses
+        accuracy = clicks ? sprintf("%.1f", 100 * hitsAll / clicks) : ""
+        gap = hitsAll > 1 ? int(seconds * 1000 / hitsAll) : ""
+        shortest = hitsAll > 1 ? int(gap / 3) : ""
+        day = 1 + int(round / 6); minute = 9 * (round % 6); hour = 17 + int(minute / 60); minute %= 60
+        printf "2026-11-%02dT%02d:%02d:00+01:00,%s,%s,%d,%d,%d%s,%d,%s,%s,%s\n", \
+            day, hour, minute, speed, end, score, extra, seconds, line, misses, accuracy, gap, shortest
+    }
+}' >"$XDG_DATA_HOME/tarvolen/rounds.csv"
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+x_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+# A window mapped before the window manager runs stays unmanaged.
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+
+LANGUAGE=en LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+main=$(xdotool search --sync --onlyvisible --class tarvolen | head -n 1)
+sleep 1
+
+# Start a round with the Start button's key (it has the focus) and let the
+# discs spread out; the same key then presses Stop.
+xdotool windowactivate --sync "$main" key Return
+sleep 1
+import -window "$main" "$out/tarvolen.png"
+xdotool key --window "$main" Return
+sleep 0.5
+
+# The Statistics window, the last item of the High Scores menu, whose title
+# sits at x 170 of the English menu bar.
+xdotool mousemove --window "$main" 170 8 click 1
+sleep 0.5
+xdotool key Up Return
+statistics=$(xdotool search --sync --onlyvisible --name '^Tarvolen Statistics$' | head -n 1)
+sleep 1
+import -window "$statistics" "$out/statistics.png"
+echo "screenshots in $out/: tarvolen.png statistics.png"
