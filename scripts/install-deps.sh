@@ -12,6 +12,7 @@ qt6-speech-flite-plugin libqt6svg6 libqt6network6
 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 fonts-dejavu-core fonts-liberation
 poppler-utils
+desktop-file-utils appstream
 xvfb xauth x11-utils openbox
 $*
 "
