@@ -402,6 +402,8 @@ void TestCharts::keyboard_data()
         << false << 4 << int(Qt::Key_PageUp) << none << english << 0 << u"Round 1,230: score 310"_s;
     QTest::newRow("a negative score, in German")
         << false << 7 << int(Qt::Key_Right) << none << u"de_DE"_s << 8 << u"Round 1.238: score -40"_s;
+    QTest::newRow("the C locale, in plain digits")
+        << false << 7 << int(Qt::Key_Right) << none << u"C"_s << 8 << u"Round 1238: score -40"_s;
     QTest::newRow("Ctrl+Right is not the chart's")
         << false << 4 << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ControlModifier) << english << 4
         << u"Round 1,234: score 120"_s;
@@ -429,7 +431,10 @@ void TestCharts::keyboard()
     } else {
         chart = twelveRounds();
     }
-    chart->setLocale(QLocale(locale));
+    QLocale shown(locale);
+    // The C locale as LANG=C gives it, which would group digits.
+    if (shown.language() == QLocale::C) shown.setNumberOptions(QLocale::DefaultNumberOptions);
+    chart->setLocale(shown);
     chart->setDescription(u"Fast, last 12 rounds: best 420, rising."_s);
     chart->setCurrent(from);
     QCOMPARE(chart->current(), from);
@@ -530,6 +535,7 @@ void TestCharts::oddInputs()
             QVERIFY(chart->current() >= 0);
         }
     line.setCurrent(0);
+    line.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(accessibility::announced(&line, QAccessible::Description), u"Round 2,147,483,647: no score"_s);
     bar.setCurrent(0);
     QVERIFY(accessibility::announced(&bar, QAccessible::Description).endsWith(u": no value, bar 1 of 4"_s));
