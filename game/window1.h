@@ -2,7 +2,7 @@
 // twenty targets, Start and Stop, the clock, the score and the speed group.
 #pragma once
 
-#include "game/speed.h"
+#include "speed/speed.h"
 #include "game/targets.h"
 #include "progress/roundtally.h"
 #include "ui/implicitinstance.h"

@@ -1,7 +1,7 @@
 // One scored round as the history keeps it, and its line in rounds.csv.
 #pragma once
 
-#include "game/speed.h"
+#include "speed/speed.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // GameScores: the high scores window.
 #include "scores/gamescores.h"
 
-#include "game/speed.h"
+#include "speed/speed.h"
 #include "scores/nameeditdelegate.h"
 #include "ui/controls.h"
 

@@ -3,7 +3,7 @@
 // table of all three speeds, and the history's export and clearing.
 #pragma once
 
-#include "game/speed.h"
+#include "speed/speed.h"
 #include "progress/historyreader.h"
 #include "progress/summary.h"
 #include "ui/implicitinstance.h"

@@ -1,7 +1,7 @@
 // The Statistics window's figures and sentences in words.
 #pragma once
 
-#include "game/speed.h"
+#include "speed/speed.h"
 #include "progress/summary.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // The three speeds and what they set.
-#include "game/speed.h"
+#include "speed/speed.h"
 
 #include <QCoreApplication>
 
