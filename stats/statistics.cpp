@@ -329,8 +329,8 @@ void Statistics::fitSpeedTable()
     rows->setDefaultSectionSize(rowHeight);
     for (int row = 0; row < SpeedTable->rowCount(); ++row)
         SpeedTable->setRowHeight(row, rowHeight);
-    SpeedTable->setFixedHeight(SpeedTable->horizontalHeader()->sizeHint().height() + rowHeight * SpeedTable->rowCount() +
-                               2 * SpeedTable->frameWidth());
+    SpeedTable->setFixedHeight(SpeedTable->horizontalHeader()->sizeHint().height() + rowHeight * SpeedTable->rowCount()
+                               + 2 * SpeedTable->frameWidth());
 }
 
 void Statistics::setSaveError(const QString &error)

@@ -56,10 +56,10 @@ struct Text {
 
 struct Metainfo {
     QList<Text> texts;
-    QStringList elements;                       // every element's name, in order
-    QList<QXmlStreamAttributes> images;         // the screenshots' images ...
-    QStringList imageUrls;                      // ... and their addresses
-    QList<QXmlStreamAttributes> releases;       // newest first, as written
+    QStringList elements; // every element's name, in order
+    QList<QXmlStreamAttributes> images; // the screenshots' images ...
+    QStringList imageUrls; // ... and their addresses
+    QList<QXmlStreamAttributes> releases; // newest first, as written
     QXmlStreamAttributes developer;
     QString developerName;
     QString error;
@@ -89,8 +89,8 @@ Metainfo readMetainfo()
         if (at == u"developer") info.developer = attributes;
         if (at == u"releases/release") info.releases << attributes;
         const bool text = at == u"summary" || at == u"description/p" || at == u"description/ul/li"
-                          || at == u"screenshots/screenshot/caption" || at == u"developer/name"
-                          || at == u"screenshots/screenshot/image";
+            || at == u"screenshots/screenshot/caption" || at == u"developer/name"
+            || at == u"screenshots/screenshot/image";
         if (!text) {
             path << name;
             continue;
@@ -198,7 +198,8 @@ void TestPackaging::screenshotsInTheRepository()
         QCOMPARE(url.scheme(), u"https"_s);
         QImageReader image(QDir(QStringLiteral(DOCS_DIR)).filePath(url.fileName()));
         QVERIFY2(image.canRead(), qPrintable(url.fileName() + u": "_s + image.errorString()));
-        QCOMPARE(image.size(), QSize(info.images[i].value(u"width"_s).toInt(), info.images[i].value(u"height"_s).toInt()));
+        QCOMPARE(image.size(),
+                 QSize(info.images[i].value(u"width"_s).toInt(), info.images[i].value(u"height"_s).toInt()));
     }
 }
 

@@ -214,8 +214,10 @@ void TestStatistics::figuresOfTheChosenSpeed()
     for (int row = 0; row < window->SpeedTable->rowCount(); ++row) {
         const QRect cell = window->SpeedTable->visualItemRect(window->SpeedTable->item(row, 0));
         QVERIFY2(window->SpeedTable->viewport()->rect().contains(cell),
-                 qPrintable(u"row %1 at %2..%3 of %4"_s.arg(row).arg(cell.top()).arg(cell.bottom()).arg(
-                     window->SpeedTable->viewport()->height())));
+                 qPrintable(u"row %1 at %2..%3 of %4"_s.arg(row)
+                                .arg(cell.top())
+                                .arg(cell.bottom())
+                                .arg(window->SpeedTable->viewport()->height())));
     }
 
     window->SpeedChoice->setCurrentIndex(2);
