@@ -8,10 +8,21 @@
 #   reliability  tests/reliability: faults, kills, soak    20 minutes
 # With X11 the test runs twice more on a real X server: once bare, once under
 # a window manager (NAME_x11, NAME_x11_wm).
+
+# Qt Test gives each test its source and build folders for QFINDTESTDATA,
+# which no test uses; the paths differ from folder to folder and would keep
+# the tests from sharing one precompiled header.
+get_target_property(test_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER test_definitions EXCLUDE REGEX "^QT_TESTCASE_")
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${test_definitions}")
+
 function(tarvolen_add_test name)
     cmake_parse_arguments(ARG "UNIT;X11" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test tarvolen_testsupport ${ARG_LIBS})
+    if(TARGET tarvolen_testpch)
+        target_precompile_headers(${name} REUSE_FROM tarvolen_testpch)
+    endif()
 
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     if(ARG_UNIT)

@@ -11,7 +11,8 @@ namespace progress {
 
 namespace {
 
-constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
+// The largest value a record's 32-bit fields hold.
+constexpr std::int64_t FieldMax = std::numeric_limits<std::int32_t>::max();
 
 QElapsedTimer startedTimer()
 {
@@ -22,7 +23,7 @@ QElapsedTimer startedTimer()
 
 std::int32_t clampedMs(std::int64_t ms)
 {
-    return std::int32_t(std::clamp<std::int64_t>(ms, 0, Int32Max));
+    return std::int32_t(std::clamp<std::int64_t>(ms, 0, FieldMax));
 }
 
 } // namespace
@@ -63,7 +64,7 @@ void RoundTally::hit(int colour)
 
 void RoundTally::miss()
 {
-    if (m_misses < Int32Max) ++m_misses;
+    if (m_misses < FieldMax) ++m_misses;
 }
 
 RoundRecord RoundTally::record() const
