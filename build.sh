@@ -2,14 +2,14 @@
 # The developer's commands. Each installs the Debian packages it needs first.
 #
 #   ./build.sh run     build the game and start it
-#   ./build.sh test    build everything and run every test, then run them all
-#                      again built with AddressSanitizer and UBSan (build-asan/)
+#   ./build.sh test    build everything with clang, AddressSanitizer and UBSan
+#                      in build-asan/ and run every test; a sanitizer report,
+#                      a leak or a warning fails it
+#   ./build.sh test-gcc  build everything with GCC in build/, without the
+#                      sanitizers, and run every test
 #   ./build.sh deb     build the Debian package tarvolen_<version>_<arch>.deb in build-deb/
 #   ./build.sh bench   build in release mode, run the benchmarks, print the
 #                      figures and write them to build/bench-results.json
-#   ./build.sh sanitize  only the second half of `test`: every test built with
-#                      AddressSanitizer and UndefinedBehaviorSanitizer in
-#                      build-asan/; any report fails its test
 #   ./build.sh fuzz [seconds]  build the fuzz harnesses in build-fuzz/ and run
 #                      each for that many seconds (60 by default)
 set -eu
@@ -29,16 +29,6 @@ run_tests() {
     ctest --preset "$1" -j "$(nproc)"
 }
 
-# Every test built with AddressSanitizer and UndefinedBehaviorSanitizer; the
-# asan test preset sets the sanitizers' options and the leak suppressions.
-sanitized_tests() {
-    # clang: the same compiler and sanitizer runtime as the fuzz harnesses,
-    # whose warnings are errors as much as gcc's.
-    ./scripts/install-deps.sh clang libclang-rt-14-dev
-    configure asan -DTARVOLEN_WERROR=ON
-    cmake --build --preset asan
-    run_tests asan
-}
 
 case "${1:-}" in
 run)
@@ -47,10 +37,19 @@ run)
     exec ./build/tarvolen
     ;;
 test)
+    # Every test built with AddressSanitizer and UndefinedBehaviorSanitizer;
+    # the asan test preset sets the sanitizers' options and the leak
+    # suppressions. clang: the same compiler and sanitizer runtime as the fuzz
+    # harnesses.
+    ./scripts/install-deps.sh clang libclang-rt-14-dev
+    configure asan -DTARVOLEN_WERROR=ON
+    cmake --build --preset asan
+    run_tests asan
+    ;;
+test-gcc)
     configure default -DTARVOLEN_WERROR=ON
     cmake --build --preset default
     run_tests default
-    sanitized_tests
     ;;
 deb)
     # A release build in a folder of its own: cpack installs, and so builds,
@@ -72,9 +71,6 @@ bench)
     mkdir -p build
     ./build-release/tarvolen_bench --json build/bench-results.json
     ;;
-sanitize)
-    sanitized_tests
-    ;;
 fuzz)
     ./scripts/install-deps.sh clang libclang-rt-14-dev
     configure fuzz
@@ -82,7 +78,7 @@ fuzz)
     exec ./fuzz/run.sh build-fuzz "${2:-60}"
     ;;
 *)
-    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
