@@ -1,11 +1,12 @@
-// The entries of a catalogue translations/tarvolen_<lang>.ts, read as the
-// tests see them.
+// The catalogues translations/tarvolen_<lang>.ts as the tests see them: which
+// there are, and their entries.
 #pragma once
 
 #include <QDir>
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamReader>
 
 namespace support {
@@ -16,6 +17,18 @@ struct CatalogueEntry {
     QString translation;
     QString type; // "unfinished", "obsolete", "vanished"; empty when done
 };
+
+// The catalogues' file names, tarvolen_<language>.ts, in order.
+inline QStringList catalogueFiles()
+{
+    return QDir(QStringLiteral(CATALOGUE_DIR)).entryList({QStringLiteral("tarvolen_*.ts")}, QDir::Files, QDir::Name);
+}
+
+// The language of a catalogue's file name: "pt_BR" for tarvolen_pt_BR.ts.
+inline QString catalogueLanguage(const QString &fileName)
+{
+    return fileName.sliced(9).chopped(3);
+}
 
 // The entries of the catalogue of `language` ("de", "pt_BR"); none when it
 // cannot be read whole.

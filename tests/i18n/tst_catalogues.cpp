@@ -29,11 +29,6 @@ int mnemonics(QString text)
     return int(text.remove(u"&&"_s).count(u'&'));
 }
 
-QStringList catalogueFiles()
-{
-    return QDir(QStringLiteral(CATALOGUE_DIR)).entryList({u"tarvolen_*.ts"_s}, QDir::Files, QDir::Name);
-}
-
 } // namespace
 
 class TestCatalogues : public QObject {
@@ -50,7 +45,7 @@ private Q_SLOTS:
 void TestCatalogues::catalogue_data()
 {
     QTest::addColumn<QString>("file");
-    const QStringList files = catalogueFiles();
+    const QStringList files = support::catalogueFiles();
     QCOMPARE(files.size(), 7);
     for (const QString &file : files)
         QTest::newRow(qPrintable(file)) << file;
@@ -85,7 +80,7 @@ void TestCatalogues::currentWithTheSources()
 void TestCatalogues::everyEntryTranslated()
 {
     QFETCH(QString, file);
-    const QString language = file.sliced(9).chopped(3); // tarvolen_<language>.ts
+    const QString language = support::catalogueLanguage(file);
     const QList<support::CatalogueEntry> entries = support::readCatalogue(language);
     QVERIFY(!entries.isEmpty());
     QStringList faults;

@@ -3,6 +3,7 @@
 // in docs/ at the sizes they claim, and name the version the build makes,
 // as the Debian changelog does.
 #include "buildinfo.h"
+#include "tests/i18n/catalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,17 +20,6 @@ namespace {
 QString packagingFile(const QString &name)
 {
     return QDir(QStringLiteral(PACKAGING_DIR)).filePath(name);
-}
-
-// "de", "pt_BR", ... from translations/tarvolen_<language>.ts.
-QStringList gameLanguages()
-{
-    QStringList languages;
-    const QStringList files
-        = QDir(QStringLiteral(CATALOGUE_DIR)).entryList({u"tarvolen_*.ts"_s}, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        languages << file.mid(9).chopped(3);
-    return languages;
 }
 
 // The desktop entry's keys, "Comment[de]" and all; empty when unreadable.
@@ -129,10 +119,12 @@ private Q_SLOTS:
 void TestPackaging::language_data()
 {
     QTest::addColumn<QString>("language");
-    const QStringList languages = gameLanguages();
-    QVERIFY(!languages.isEmpty());
-    for (const QString &language : languages)
+    const QStringList files = support::catalogueFiles();
+    QVERIFY(!files.isEmpty());
+    for (const QString &file : files) {
+        const QString language = support::catalogueLanguage(file);
         QTest::newRow(qPrintable(language)) << language;
+    }
 }
 
 void TestPackaging::desktopEntryTranslated()
