@@ -29,7 +29,6 @@ run_tests() {
     ctest --preset "$1" -j "$(nproc)"
 }
 
-
 case "${1:-}" in
 run)
     configure default

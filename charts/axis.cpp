@@ -1,6 +1,8 @@
 // The arithmetic of chart axes: nice ticks, their labels, label collisions.
 #include "charts/axis.h"
 
+#include "i18n/language.h"
+
 #include <array>
 #include <cmath>
 #include <utility>
@@ -72,12 +74,10 @@ int tickDecimals(double step)
     return std::max(0, -int(std::floor(std::log10(step) + OnTick)));
 }
 
-QString formatNumber(QLocale locale, double value, int decimals)
+QString formatNumber(const QLocale &shown, double value, int decimals)
 {
     if (!std::isfinite(value)) return QString();
-    // The C and POSIX locales name no country whose way of grouping digits
-    // to follow: plain digits, as the figures beside the charts.
-    if (locale.language() == QLocale::C) locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale locale = i18n::numberLocale(shown);
     if (std::abs(value) >= 1e15) return locale.toString(value, 'g', 6);
     if (decimals >= 0) return locale.toString(value, 'f', decimals);
     return locale.toString(std::round(value * 100) / 100 + 0.0, 'f', QLocale::FloatingPointShortest);

@@ -22,7 +22,7 @@ int tickDecimals(double step);
 // `value` as the player reads it in `locale`: with `decimals` decimals, or
 // with at most two (and no trailing zeros) when decimals is negative; in
 // exponent form from 10^15 on, where fixed digits would fill the chart.
-QString formatNumber(QLocale locale, double value, int decimals = -1);
+QString formatNumber(const QLocale &locale, double value, int decimals = -1);
 
 // Indexes of the labels to draw, in order, so that none overlaps the one
 // before it: each label whose box (grown by `gap` on every side) touches

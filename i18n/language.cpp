@@ -95,4 +95,10 @@ QLocale language()
     return s_language;
 }
 
+QLocale numberLocale(QLocale locale)
+{
+    if (locale.language() == QLocale::C) locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 } // namespace i18n

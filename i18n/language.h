@@ -47,4 +47,9 @@ private:
 // force, else English.
 QLocale language();
 
+// `locale` as the game writes numbers in it. The C and POSIX locales name no
+// country whose way of grouping digits the player would expect: plain digits
+// there.
+QLocale numberLocale(QLocale locale = QLocale());
+
 } // namespace i18n

@@ -1,6 +1,8 @@
 // The Statistics window's figures and sentences in words.
 #include "stats/wording.h"
 
+#include "i18n/language.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -46,11 +48,7 @@ QString Wording::score(std::optional<double> value)
 
 QString Wording::number(std::int64_t value)
 {
-    QLocale locale;
-    // The C and POSIX locales name no country whose way of grouping digits
-    // the player would expect: plain digits there.
-    if (locale.language() == QLocale::C) locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(qlonglong(value));
+    return i18n::numberLocale().toString(qlonglong(value));
 }
 
 QString Wording::accuracy(std::optional<double> percent)
