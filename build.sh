@@ -7,6 +7,8 @@
 #                      a leak or a warning fails it
 #   ./build.sh test-gcc  build everything with GCC in build/, without the
 #                      sanitizers, and run every test
+#   ./build.sh game-gcc  build what players build, the game and its plugins,
+#                      with GCC and warnings as errors in build/ (no tests)
 #   ./build.sh deb     build the Debian package tarvolen_<version>_<arch>.deb in build-deb/
 #   ./build.sh bench   build in release mode, run the benchmarks, print the
 #                      figures and write them to build/bench-results.json
@@ -50,6 +52,14 @@ test-gcc)
     cmake --build --preset default
     run_tests default
     ;;
+game-gcc)
+    # The test command's build hides what only GCC warns of, and a missing
+    # #include behind its unity files and precompiled header: this builds the
+    # game as ./build.sh run and the package do, each file on its own. The
+    # game's target pulls in its plugins.
+    configure default -DTARVOLEN_WERROR=ON
+    cmake --build --preset default --target tarvolen
+    ;;
 deb)
     # A release build in a folder of its own: cpack installs, and so builds,
     # everything the folder holds, and without the tests that is the game.
@@ -77,7 +87,7 @@ fuzz)
     exec ./fuzz/run.sh build-fuzz "${2:-60}"
     ;;
 *)
-    sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
