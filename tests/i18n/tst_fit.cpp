@@ -17,6 +17,7 @@
 #include "scores/scoretable.h"
 #include "shell/module1.h"
 #include "stats/statistics.h"
+#include "stats/wording.h"
 #include "progress/historywriter.h"
 #include "tests/i18n/catalogue.h"
 #include "tests/progress/records.h"
@@ -291,6 +292,8 @@ private Q_SLOTS:
     void cleanup();
     void everyWindow_data();
     void everyWindow();
+    void chartSentences_data() { everyWindow_data(); }
+    void chartSentences();
 };
 
 // Rounds at Slow, for the Statistics window to show its charts and figures.
@@ -344,6 +347,22 @@ void TestFit::everyWindow()
         if (look.font != it->font) check.faults << it.key() + u" changed its type"_s;
     }
     QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join(u'\n')));
+}
+
+// The charts' sentences for a screen reader put one colon after the speed
+// and the rounds, however the pieces combine.
+void TestFit::chartSentences()
+{
+    QFETCH(QString, language);
+    const i18n::Translation translation({language});
+    QList<progress::RoundRecord> rounds;
+    for (int i = 0; i < 12; ++i) {
+        rounds << records::round(1000 * (i + 1), i);
+        const progress::SpeedSummary summary = progress::summarize(rounds, Speed::Slow);
+        for (const QString &sentence :
+             {stats::Wording::scoreChartSummary(summary), stats::Wording::hitsChartSummary(summary)})
+            QVERIFY2(sentence.count(u':') == 1, qPrintable(sentence));
+    }
 }
 
 QTEST_MAIN(TestFit)
