@@ -205,23 +205,24 @@ void TestVoice::realEnginesSpeakTheLanguageWhereTheyCan()
     const QStringList engines = backend->speechEngines();
     if (engines.isEmpty()) QSKIP("no speech engine installed");
 
-    const i18n::Translation german({u"de-DE"_s});
+    const i18n::Translation germanGame({u"de-DE"_s});
     ui::Speak(u"Spiel vorbei!"_s, u"Game over!"_s);
 
-    const auto speaks = [&](QLocale::Language language) {
+    // The voices of the first engine with a voice of `language`.
+    const auto speaking = [&](QLocale::Language language) -> std::optional<media::Voices> {
         for (const QString &engine : engines) {
             const std::optional<media::Voices> voices = backend->voices(engine);
             if (voices && std::any_of(voices->available.cbegin(), voices->available.cend(), [&](const QLocale &voice) {
                     return voice.language() == language;
                 }))
-                return engine;
+                return voices;
         }
-        return QString();
+        return std::nullopt;
     };
-    const QString germanEngine = speaks(QLocale::German);
-    const QString engine = germanEngine.isEmpty() ? speaks(QLocale::English) : germanEngine;
-    if (engine.isEmpty()) QSKIP("no engine with a German or an English voice");
-    QCOMPARE(backend->voices(engine)->current.language(), germanEngine.isEmpty() ? QLocale::English : QLocale::German);
+    const std::optional<media::Voices> german = speaking(QLocale::German);
+    const std::optional<media::Voices> spoke = german ? german : speaking(QLocale::English);
+    if (!spoke) QSKIP("no engine with a German or an English voice");
+    QCOMPARE(spoke->current.language(), german ? QLocale::German : QLocale::English);
 }
 
 QTEST_MAIN(TestVoice)
