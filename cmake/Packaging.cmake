@@ -29,6 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-speech-flite-plugin, libqt6svg6")
 # "Email Author" and the web links go through xdg-open; Qt's own texts (the
 # print dialog, the message box buttons) come in the player's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
+# flite speaks English only; speech-dispatcher with espeak-ng says the
+# spoken messages in every language of the game.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng")
 
 # The documents Debian expects of a package: the licence as its copyright,
 # the changelog and the manual page, the last two compressed.

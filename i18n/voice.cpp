@@ -36,4 +36,23 @@ Utterance chooseUtterance(const QList<QLocale> &voices, const QLocale &current, 
     return {voiceOf(voices, current, QLocale::English, QLocale::AnyTerritory), english};
 }
 
+std::optional<EngineUtterance> chooseEngine(const QStringList &engines, const VoicesOf &voicesOf,
+                                            const QLocale &language, const QString &translated, const QString &english)
+{
+    const bool translation = language.language() != QLocale::English && translated != english;
+    std::optional<EngineUtterance> fallback;
+    for (const QString &engine : engines) {
+        const std::optional<EngineVoices> voices = voicesOf(engine);
+        if (!voices) continue;
+        EngineUtterance said{engine,
+                             chooseUtterance(voices->available, voices->current, language, translated, english)};
+        // The engine speaks the game's language, or the message is English
+        // and the engine has an English voice: no other engine does better.
+        const bool spoken = translation ? said.utterance.text == translated : said.utterance.voice.has_value();
+        if (spoken) return said;
+        if (!fallback || (!fallback->utterance.voice && said.utterance.voice)) fallback = std::move(said);
+    }
+    return fallback;
+}
+
 } // namespace i18n

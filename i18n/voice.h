@@ -5,7 +5,9 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace i18n {
@@ -30,5 +32,32 @@ struct Utterance {
 // among the English ones, the current one, then the first.
 Utterance chooseUtterance(const QList<QLocale> &voices, const QLocale &current, const QLocale &language,
                           const QString &translated, const QString &english);
+
+// The locales a speech engine has voices for, and the one it is set to.
+struct EngineVoices {
+    QList<QLocale> available;
+    QLocale current;
+};
+
+// A speech engine ("flite", "speechd") and what it says.
+struct EngineUtterance {
+    QString engine;
+    Utterance utterance;
+
+    friend bool operator==(const EngineUtterance &, const EngineUtterance &) = default;
+};
+
+// The voices of an engine, setting the engine up; none when it cannot speak.
+using VoicesOf = std::function<std::optional<EngineVoices>(const QString &engine)>;
+
+// Which of the `engines` says a message, and what (chooseUtterance): the
+// first with a voice of the game's language says the translation; else the
+// first with an English voice says the English; else the first that can
+// speak says the English with its own voice. The engines are set up through
+// `voicesOf` one at a time, in order, and no further than the choice needs,
+// so that an English message never sets up a second engine when the first
+// has an English voice. None when no engine can speak.
+std::optional<EngineUtterance> chooseEngine(const QStringList &engines, const VoicesOf &voicesOf,
+                                            const QLocale &language, const QString &translated, const QString &english);
 
 } // namespace i18n

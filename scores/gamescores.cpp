@@ -18,6 +18,26 @@ namespace {
 // Ten rows of this height fit under the heading without a scroll bar.
 constexpr int RowHeight = 14;
 
+// The letters that reach highest and lowest: marks over capitals, and
+// descenders.
+constexpr char16_t TallestLetters[] = u"ÅÉŚÖÇgjpy";
+
+// The type of the rows: the table's, a pixel smaller at a time until a line
+// of it, with every mark over a capital and every descender, fits in `room`
+// pixels. The table's 12 pixels would need 15 for "Ś" over "g", more than
+// each of the ten rows under the heading has, and cut the marks off names
+// like Élodie and words like "Średnio".
+QFont rowFont(QFont font, int room)
+{
+    while (font.pixelSize() > 1) {
+        const QFontMetrics metrics(font);
+        if (metrics.height() <= room && metrics.tightBoundingRect(QString::fromUtf16(TallestLetters)).height() <= room)
+            break;
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
 // No cell is wide enough to show more characters than this.
 constexpr qsizetype ShownLength = 200;
 
@@ -131,6 +151,9 @@ void GameScores::fitColumnsAndRows()
     rowHeader->setMinimumSectionSize(0);
     rowHeader->setDefaultSectionSize(RowHeight);
     columns->setFixedHeight(HighScores->height() - frame - TableRows * RowHeight);
+    // The heading keeps the table's type; the rows take what fits them,
+    // less the grid line under each.
+    m_rowFont = rowFont(HighScores->font(), RowHeight - (HighScores->showGrid() ? 1 : 0));
 }
 
 void GameScores::Event_Open()
@@ -152,6 +175,7 @@ void GameScores::setCell(int row, int column, const QString &text)
     if (row < 0 || row >= HighScores->rowCount() || column < 0 || column >= TableColumns) return;
     auto *item = new ScoreCell(text, column);
     item->setTextAlignment(m_columnAlignment[column]);
+    item->setFont(m_rowFont);
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (m_columnEditable[column]) flags |= Qt::ItemIsEditable;
     item->setFlags(flags);

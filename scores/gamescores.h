@@ -5,6 +5,8 @@
 #include "ui/implicitinstance.h"
 #include "ui/window.h"
 
+#include <QFont>
+
 #include <array>
 
 class QPushButton;
@@ -53,4 +55,6 @@ private:
         Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter,
         Qt::AlignLeft | Qt::AlignVCenter};
     std::array<bool, scores::TableColumns> m_columnEditable{};
+    // The type of the cells, which fits a row (fitColumnsAndRows).
+    QFont m_rowFont;
 };

@@ -15,6 +15,8 @@ QWidget *NameEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
                                         const QModelIndex &index) const
 {
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    // The name is typed in the type the cell shows it in.
+    if (const QVariant font = index.data(Qt::FontRole); font.isValid()) editor->setFont(font.value<QFont>());
     ui::describe(editor, tr("Name"), tr("Corrects the name in this row; it is saved as you type"));
     if (auto *line = qobject_cast<QLineEdit *>(editor)) {
         connect(line, &QLineEdit::textEdited, this,

@@ -6,7 +6,7 @@
     <message>
         <source>About...</source>
         <extracomment>Title of the About box, as the Help menu names it</extracomment>
-        <translation>Über...</translation>
+        <translation>Über…</translation>
     </message>
     <message>
         <source>Email Author</source>
@@ -362,7 +362,7 @@ Unsere Spieler</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>Über...</translation>
+        <translation>Über…</translation>
     </message>
     <message>
         <source>Show Statistics</source>
@@ -901,7 +901,7 @@ Unsere Spieler</translation>
     </message>
     <message>
         <source>Checking for update...</source>
-        <translation>Suche nach Updates...</translation>
+        <translation>Suche nach Updates…</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -6,7 +6,7 @@
     <message>
         <source>About...</source>
         <extracomment>Title of the About box, as the Help menu names it</extracomment>
-        <translation>Acerca de...</translation>
+        <translation>Acerca de…</translation>
     </message>
     <message>
         <source>Email Author</source>
@@ -24,11 +24,11 @@ Tarvolen team
 Sr. Beta Tester
 Our players</source>
         <extracomment>The credits: five lines, each as narrow as the box (104 pixels); &quot;Sr. Beta Tester&quot; is the senior beta tester</extracomment>
-        <translation>Desarrollado por
-Equipo Tarvolen
+        <translation>Creado por el
+equipo Tarvolen
 
 Probador jefe
-Los jugadores</translation>
+Nuestro público</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -362,7 +362,7 @@ Los jugadores</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>Acerca de...</translation>
+        <translation>Acerca de…</translation>
     </message>
     <message>
         <source>Show Statistics</source>
@@ -457,7 +457,7 @@ Los jugadores</translation>
     </message>
     <message>
         <source>Average of the last 10 rounds</source>
-        <translation>Media de las últimas 10 partidas</translation>
+        <translation>Promedio de las últimas 10 partidas</translation>
     </message>
     <message>
         <source>Best accuracy</source>
@@ -465,7 +465,7 @@ Los jugadores</translation>
     </message>
     <message>
         <source>Average accuracy</source>
-        <translation>Precisión media</translation>
+        <translation>Precisión promedio</translation>
     </message>
     <message>
         <source>Tarvolen Statistics</source>
@@ -514,7 +514,7 @@ Los jugadores</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation>Media</translation>
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>&amp;Export CSV…</source>
@@ -618,7 +618,7 @@ Los jugadores</translation>
     </message>
     <message>
         <source>%1: best %2, average %3</source>
-        <translation>%1: mejor %2, media %3</translation>
+        <translation>%1: mejor %2, promedio %3</translation>
     </message>
     <message>
         <source>, %1</source>
@@ -811,7 +811,7 @@ Los jugadores</translation>
     </message>
     <message>
         <source>Running average</source>
-        <translation>Media móvil</translation>
+        <translation>Promedio móvil</translation>
     </message>
     <message>
         <source>Round %1: score %2</source>
@@ -823,7 +823,7 @@ Los jugadores</translation>
     </message>
     <message>
         <source>%1, average %2</source>
-        <translation>%1, media %2</translation>
+        <translation>%1, promedio %2</translation>
     </message>
     <message>
         <source>%1, personal best</source>
@@ -901,7 +901,7 @@ Los jugadores</translation>
     </message>
     <message>
         <source>Checking for update...</source>
-        <translation>Buscando actualizaciones...</translation>
+        <translation>Buscando actualizaciones…</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -6,7 +6,7 @@
     <message>
         <source>About...</source>
         <extracomment>Title of the About box, as the Help menu names it</extracomment>
-        <translation>À propos...</translation>
+        <translation>À propos…</translation>
     </message>
     <message>
         <source>Email Author</source>
@@ -362,7 +362,7 @@ Nos joueurs</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>À propos...</translation>
+        <translation>À propos…</translation>
     </message>
     <message>
         <source>Show Statistics</source>
@@ -863,7 +863,7 @@ Nos joueurs</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Vérifier maintenant</translation>
+        <translation>Voir les mises à jour</translation>
     </message>
     <message>
         <source>Shows the running version and checks for a newer one</source>
@@ -901,7 +901,7 @@ Nos joueurs</translation>
     </message>
     <message>
         <source>Checking for update...</source>
-        <translation>Recherche de mise à jour...</translation>
+        <translation>Recherche de mise à jour…</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -6,7 +6,7 @@
     <message>
         <source>About...</source>
         <extracomment>Title of the About box, as the Help menu names it</extracomment>
-        <translation>Informazioni...</translation>
+        <translation>Informazioni…</translation>
     </message>
     <message>
         <source>Email Author</source>
@@ -33,7 +33,7 @@ I nostri giocatori</translation>
     <message>
         <source>Version:</source>
         <extracomment>Caption before the version number</extracomment>
-        <translation>Versione</translation>
+        <translation>Versione:</translation>
     </message>
     <message>
         <source>About Tarvolen</source>
@@ -72,7 +72,7 @@ I nostri giocatori</translation>
     <name>Congratulations</name>
     <message>
         <source>Congratulations!</source>
-        <translation>Congratulazioni!</translation>
+        <translation>Complimenti!</translation>
     </message>
     <message>
         <source>Congratulations!  Your score is in the top ten.</source>
@@ -90,7 +90,7 @@ I nostri giocatori</translation>
     </message>
     <message>
         <source>Congratulations</source>
-        <translation>Congratulazioni</translation>
+        <translation>Complimenti</translation>
     </message>
     <message>
         <source>Records your name with a score that made the top ten</source>
@@ -200,7 +200,7 @@ I nostri giocatori</translation>
     </message>
     <message>
         <source>There are three speed options:  Slow, Medium and Fast.  The faster the speed and the smaller the target, the more difficult it is to eliminate a target and the higher the awarded points.</source>
-        <translation>Ci sono tre velocità:  Lenta, Media e Veloce.  Più alta è la velocità e più piccolo il bersaglio, più è difficile eliminarlo e più punti si ottengono.</translation>
+        <translation>Ci sono tre velocità:  Lenta, Normale e Veloce.  Più alta è la velocità e più piccolo il bersaglio, più è difficile eliminarlo e più punti si ottengono.</translation>
     </message>
     <message>
         <source>Points</source>
@@ -362,7 +362,7 @@ I nostri giocatori</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>Informazioni...</translation>
+        <translation>Informazioni…</translation>
     </message>
     <message>
         <source>Show Statistics</source>
@@ -429,7 +429,7 @@ I nostri giocatori</translation>
     <message>
         <source>Medium</source>
         <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
-        <translation>Media</translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -859,7 +859,7 @@ I nostri giocatori</translation>
     <message>
         <source>Version:</source>
         <extracomment>Caption before the version number</extracomment>
-        <translation>Versione</translation>
+        <translation>Release:</translation>
     </message>
     <message>
         <source>Check for Updates</source>
@@ -901,7 +901,7 @@ I nostri giocatori</translation>
     </message>
     <message>
         <source>Checking for update...</source>
-        <translation>Ricerca aggiornamenti...</translation>
+        <translation>Ricerca aggiornamenti…</translation>
     </message>
     <message>
         <source>Cancel</source>

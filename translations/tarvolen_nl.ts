@@ -6,7 +6,7 @@
     <message>
         <source>About...</source>
         <extracomment>Title of the About box, as the Help menu names it</extracomment>
-        <translation>Over...</translation>
+        <translation>Over…</translation>
     </message>
     <message>
         <source>Email Author</source>
@@ -362,7 +362,7 @@ Onze spelers</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>Over...</translation>
+        <translation>Over…</translation>
     </message>
     <message>
         <source>Show Statistics</source>
@@ -901,7 +901,7 @@ Onze spelers</translation>
     </message>
     <message>
         <source>Checking for update...</source>
-        <translation>Zoeken naar updates...</translation>
+        <translation>Zoeken naar updates…</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -6,7 +6,7 @@
     <message>
         <source>About...</source>
         <extracomment>Title of the About box, as the Help menu names it</extracomment>
-        <translation>O programie...</translation>
+        <translation>O programie…</translation>
     </message>
     <message>
         <source>Email Author</source>
@@ -362,7 +362,7 @@ Nasi gracze</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>O programie...</translation>
+        <translation>O programie…</translation>
     </message>
     <message>
         <source>Show Statistics</source>
@@ -614,7 +614,7 @@ Nasi gracze</translation>
     </message>
     <message>
         <source>%1, last %2 rounds</source>
-        <translation>%1, ostatnie rundy: %2</translation>
+        <translation>%1, z ostatnich %2 rund</translation>
     </message>
     <message>
         <source>%1: best %2, average %3</source>
@@ -901,7 +901,7 @@ Nasi gracze</translation>
     </message>
     <message>
         <source>Checking for update...</source>
-        <translation>Sprawdzanie aktualizacji...</translation>
+        <translation>Sprawdzanie aktualizacji…</translation>
     </message>
     <message>
         <source>Cancel</source>

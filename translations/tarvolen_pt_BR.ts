@@ -6,7 +6,7 @@
     <message>
         <source>About...</source>
         <extracomment>Title of the About box, as the Help menu names it</extracomment>
-        <translation>Sobre...</translation>
+        <translation>Sobre…</translation>
     </message>
     <message>
         <source>Email Author</source>
@@ -200,7 +200,7 @@ Os jogadores</translation>
     </message>
     <message>
         <source>There are three speed options:  Slow, Medium and Fast.  The faster the speed and the smaller the target, the more difficult it is to eliminate a target and the higher the awarded points.</source>
-        <translation>Há três velocidades:  Lenta, Média e Rápida.  Quanto maior a velocidade e menor o alvo, mais difícil é eliminá-lo e mais pontos você ganha.</translation>
+        <translation>Há três velocidades:  Lenta, Normal e Rápida.  Quanto maior a velocidade e menor o alvo, mais difícil é eliminá-lo e mais pontos você ganha.</translation>
     </message>
     <message>
         <source>Points</source>
@@ -362,7 +362,7 @@ Os jogadores</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>Sobre...</translation>
+        <translation>Sobre…</translation>
     </message>
     <message>
         <source>Show Statistics</source>
@@ -429,7 +429,7 @@ Os jogadores</translation>
     <message>
         <source>Medium</source>
         <extracomment>A speed of the game: the targets move twice as often as at Slow. A radio button caption, a word in the high scores table&apos;s Speed column and in the statistics</extracomment>
-        <translation>Média</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -566,7 +566,7 @@ Os jogadores</translation>
     </message>
     <message>
         <source>Clear the history of every round at every speed? This cannot be undone.</source>
-        <translation>Apagar o histórico de todas as partidas em todas as velocidades? Isso não pode ser desfeito.</translation>
+        <translation>Limpar o histórico de todas as partidas em todas as velocidades? Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Clear History</source>
@@ -901,7 +901,7 @@ Os jogadores</translation>
     </message>
     <message>
         <source>Checking for update...</source>
-        <translation>Procurando atualizações...</translation>
+        <translation>Procurando atualizações…</translation>
     </message>
     <message>
         <source>Cancel</source>

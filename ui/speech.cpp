@@ -18,13 +18,16 @@ void Speaker::say(const QString &translated, const QString &english)
 {
     Q_EMIT spoken(translated);
     if (!m_engineEnabled) return;
-    auto *backend = feature<media::Backend>(media::PluginName);
+    media::Backend *backend = m_backend ? m_backend : feature<media::Backend>(media::PluginName);
     if (!backend) return;
-    const std::optional<media::Voices> voices = backend->voices();
-    if (!voices) return;
-    const i18n::Utterance utterance
-        = i18n::chooseUtterance(voices->available, voices->current, i18n::language(), translated, english);
-    backend->say(utterance.text, utterance.voice);
+    const auto voicesOf = [backend](const QString &engine) -> std::optional<i18n::EngineVoices> {
+        const std::optional<media::Voices> voices = backend->voices(engine);
+        if (!voices) return std::nullopt;
+        return i18n::EngineVoices{voices->available, voices->current};
+    };
+    const std::optional<i18n::EngineUtterance> said
+        = i18n::chooseEngine(backend->speechEngines(), voicesOf, i18n::language(), translated, english);
+    if (said) backend->say(said->engine, said->utterance.text, said->utterance.voice);
 }
 
 void Speak(const QString &translated, const QString &english)

@@ -17,6 +17,7 @@
 #include "scores/scoretable.h"
 #include "shell/module1.h"
 #include "stats/statistics.h"
+#include "stats/wording.h"
 #include "progress/historywriter.h"
 #include "tests/i18n/catalogue.h"
 #include "tests/progress/records.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -76,8 +78,12 @@ QList<QWidget *> openEveryWindow()
     QList<QWidget *> windows{Window1::instance()};
     GameScores *scores = GameScores::instance();
     const char *speeds[] = {"Slow", "Medium", "Fast"};
-    for (int row = 0; row < 3; ++row)
-        scores->setCell(row, scores::SpeedColumn, QLatin1String(speeds[row]));
+    // Names with marks on capitals, and descenders.
+    const QString names[] = {u"Ścibor"_s, u"Élodie"_s, u"Özlem"_s, u"Jagoda"_s};
+    for (int row = 0; row < 4; ++row) {
+        if (row < 3) scores->setCell(row, scores::SpeedColumn, QLatin1String(speeds[row]));
+        scores->setCell(row, scores::NameColumn, names[row]);
+    }
     windows << scores << Congratulations::instance() << Help::instance() << AboutBox::instance()
             << selfTest::instance();
     // The update window as it opens, without the check it would start.
@@ -197,8 +203,51 @@ private:
                 const QString text = cell ? cell->data(Qt::DisplayRole).toString() : QString();
                 if (column == scores::SpeedColumn && !text.trimmed().isEmpty()) shown(table, text);
                 fits(table, text, widthOf(table, text) + 2 * cellMargin, table->columnWidth(column));
+                if (!text.isEmpty()) fitsRow(table, cell, text);
             }
         }
+    }
+
+    // A cell shows every row of its text's ink, marks over capitals and
+    // descenders included: as many as the text drawn in the cell's font
+    // where nothing clips it.
+    void fitsRow(const QTableWidget *table, const QTableWidgetItem *cell, const QString &text)
+    {
+        const QVariant cellFont = cell->data(Qt::FontRole);
+        const QFont font = cellFont.isValid() ? cellFont.value<QFont>() : table->font();
+        const QFontMetrics metrics(font);
+        QImage free(metrics.horizontalAdvance(text) + 8, 3 * metrics.height(), QImage::Format_RGB32);
+        free.fill(Qt::white);
+        QPainter painter(&free);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(4, 2 * metrics.height(), text);
+        painter.end();
+
+        const QRect rect = table->visualItemRect(cell);
+        const QImage shown = table->viewport()->grab(rect.adjusted(0, 0, 0, table->showGrid() ? -1 : 0)).toImage();
+        const int needed = inkRows(free, free.pixel(0, 0));
+        const int drawn = inkRows(shown, shown.pixel(0, shown.height() / 2));
+        if (drawn < needed)
+            faults << QStringLiteral("%1: \"%2\" shows %3 of its %4 rows of pixels")
+                          .arg(nameOf(table), text)
+                          .arg(drawn)
+                          .arg(needed);
+    }
+
+    // The rows of `image` that hold ink: a pixel far from the background.
+    static int inkRows(const QImage &image, QRgb background)
+    {
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (std::abs(qGray(image.pixel(x, y)) - qGray(background)) > 128) {
+                    ++rows;
+                    break;
+                }
+            }
+        }
+        return rows;
     }
 
     void menuBar(const QMenuBar *bar)
@@ -291,6 +340,8 @@ private Q_SLOTS:
     void cleanup();
     void everyWindow_data();
     void everyWindow();
+    void chartSentences_data() { everyWindow_data(); }
+    void chartSentences();
 };
 
 // Rounds at Slow, for the Statistics window to show its charts and figures.
@@ -344,6 +395,22 @@ void TestFit::everyWindow()
         if (look.font != it->font) check.faults << it.key() + u" changed its type"_s;
     }
     QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join(u'\n')));
+}
+
+// The charts' sentences for a screen reader put one colon after the speed
+// and the rounds, however the pieces combine.
+void TestFit::chartSentences()
+{
+    QFETCH(QString, language);
+    const i18n::Translation translation({language});
+    QList<progress::RoundRecord> rounds;
+    for (int i = 0; i < 12; ++i) {
+        rounds << records::round(1000 * (i + 1), i);
+        const progress::SpeedSummary summary = progress::summarize(rounds, Speed::Slow);
+        for (const QString &sentence :
+             {stats::Wording::scoreChartSummary(summary), stats::Wording::hitsChartSummary(summary)})
+            QVERIFY2(sentence.count(u':') == 1, qPrintable(sentence));
+    }
 }
 
 QTEST_MAIN(TestFit)

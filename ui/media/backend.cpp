@@ -9,6 +9,9 @@
 #include <QTextToSpeech>
 #include <QUrl>
 
+#include <map>
+#include <memory>
+
 namespace {
 
 class EffectPlayer final : public media::SoundPlayer {
@@ -33,11 +36,11 @@ class MediaPlugin final : public QObject, public media::Backend {
 public:
     MediaPlugin()
     {
-        // The speech engine goes with the application, before the audio
+        // The speech engines go with the application, before the audio
         // system does; the plugin itself stays until the program ends.
         s_plugin = this;
         qAddPostRoutine([] {
-            if (s_plugin) s_plugin->m_speech.reset();
+            if (s_plugin) s_plugin->m_speech.clear();
         });
     }
     ~MediaPlugin() override { s_plugin = nullptr; }
@@ -48,33 +51,41 @@ public:
         return std::make_unique<EffectPlayer>(path);
     }
 
-    std::optional<media::Voices> voices() override
+    QStringList speechEngines() override { return QTextToSpeech::availableEngines(); }
+
+    std::optional<media::Voices> voices(const QString &engine) override
     {
-        if (!speech()) return std::nullopt;
-        return media::Voices{m_speech->availableLocales(), m_speech->locale()};
+        QTextToSpeech *speech = this->speech(engine);
+        if (!speech) return std::nullopt;
+        return media::Voices{speech->availableLocales(), speech->locale()};
     }
 
-    void say(const QString &text, const std::optional<QLocale> &voice) override
+    void say(const QString &engine, const QString &text, const std::optional<QLocale> &voice) override
     {
-        if (!speech() || m_speech->state() == QTextToSpeech::Error) return;
-        if (voice && *voice != m_speech->locale()) m_speech->setLocale(*voice);
-        m_speech->say(text);
+        QTextToSpeech *speech = this->speech(engine);
+        if (!speech) return;
+        if (voice && *voice != speech->locale()) speech->setLocale(*voice);
+        speech->say(text);
     }
 
 private:
-    // The engine, made on first use; null when the system has none.
-    QTextToSpeech *speech()
+    // The engine `name`, made on its first use and kept; null when the
+    // system has no such engine or it cannot speak.
+    QTextToSpeech *speech(const QString &name)
     {
-        if (!m_speechTried) {
-            m_speechTried = true;
-            if (!QTextToSpeech::availableEngines().isEmpty()) m_speech = std::make_unique<QTextToSpeech>();
+        auto it = m_speech.find(name);
+        if (it == m_speech.end()) {
+            std::unique_ptr<QTextToSpeech> made;
+            if (QTextToSpeech::availableEngines().contains(name)) made = std::make_unique<QTextToSpeech>(name);
+            it = m_speech.emplace(name, std::move(made)).first;
         }
-        return m_speech.get();
+        QTextToSpeech *speech = it->second.get();
+        return speech && speech->state() != QTextToSpeech::Error ? speech : nullptr;
     }
 
     static inline MediaPlugin *s_plugin = nullptr;
-    std::unique_ptr<QTextToSpeech> m_speech;
-    bool m_speechTried = false;
+    // Each engine tried, by name; null for one that could not be made.
+    std::map<QString, std::unique_ptr<QTextToSpeech>> m_speech;
 };
 
 } // namespace
