@@ -3,10 +3,11 @@
 #include "shell/module1.h"
 #include "game/myball.h"
 #include "game/window1.h"
-#include "tests/game/freshgame.h"
+#include "tests/support/freshgame.h"
 #include "progress/historyreader.h"
 #include "progress/historywriter.h"
 #include "tests/support/files.h"
+#include "tests/support/unwritablefolder.h"
 #include "tests/support/windows.h"
 #include "ui/speech.h"
 
@@ -16,8 +17,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -181,25 +180,21 @@ void TestRoundRecording::stopRecordsNothing()
 
 void TestRoundRecording::unwritableHistoryCostsTheRecordOnly()
 {
-    QTemporaryDir dir;
-    QVERIFY(support::writeFile(dir.filePath(u"file"_s), "not a folder\n"));
-    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(u"file/data"_s)));
-    auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
+    support::UnwritableFolder data("XDG_DATA_HOME");
+    QVERIFY(data.isValid());
 
     Window1 *w = startRound(&Window1::RadioButton1, 100);
     QVERIFY(hit(w, 0));
     for (int i = 0; i < 60; ++i)
         w->Timer2_Action();
-    QVERIFY2(w->lastHistoryError().contains(dir.filePath(u"file"_s)), qPrintable(w->lastHistoryError()));
+    QVERIFY2(w->lastHistoryError().contains(data.blocker()), qPrintable(w->lastHistoryError()));
     const QWidgetList windows = QApplication::topLevelWidgets();
     QVERIFY(std::none_of(windows.begin(), windows.end(),
                          [](QWidget *window) { return qobject_cast<QMessageBox *>(window) && window->isVisible(); }));
-    QCOMPARE(support::readFile(dir.filePath(u"file"_s)), QByteArray("not a folder\n"));
+    QCOMPARE(support::readFile(data.blocker()), data.blockerBytes());
 
     // The game goes on, and once the folder can be made the next round is kept.
-    restore.dismiss();
-    qputenv("XDG_DATA_HOME", dataHome);
+    data.restore();
     QVERIFY(w->MyStart->isEnabled());
     w->MyStart_Action();
     for (int i = 0; i < 60; ++i)

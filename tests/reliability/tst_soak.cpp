@@ -10,6 +10,7 @@
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
+#include "tests/support/freshgame.h"
 #include "tests/support/messagebox.h"
 #include "tests/support/windows.h"
 #include "ui/speech.h"
@@ -126,11 +127,7 @@ private:
 void TestSoak::initTestCase()
 {
     ui::Speaker::instance().setEngineEnabled(false);
-    Module1::reset();
-    prefModule::reset();
-    prefModule::loadPrefs();
-    Module1::RHorizontal = std::make_unique<ui::Random>(11);
-    Module1::RVertical = std::make_unique<ui::Random>(12);
+    freshgame::reset(11, 12);
     QFile::remove(scores::scoreFilePath());
 }
 

@@ -10,11 +10,12 @@
 #include "progress/historywriter.h"
 #include "shell/menubars.h"
 #include "stats/statistics.h"
-#include "tests/game/freshgame.h"
+#include "tests/support/freshgame.h"
 #include "tests/progress/records.h"
 #include "tests/support/accessibility.h"
 #include "tests/support/files.h"
 #include "tests/support/messagebox.h"
+#include "tests/support/unwritablefolder.h"
 #include "tests/support/windows.h"
 #include "ui/speech.h"
 
@@ -28,7 +29,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -273,11 +273,8 @@ void TestStatistics::roundEndingWhileOpen()
 
 void TestStatistics::historyThatCannotBeSaved()
 {
-    QTemporaryDir dir;
-    QVERIFY(support::writeFile(dir.filePath(u"file"_s), "not a folder\n"));
-    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(u"file/data"_s)));
-    auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
+    const support::UnwritableFolder data("XDG_DATA_HOME");
+    QVERIFY(data.isValid());
 
     Statistics *window = open();
     QVERIFY(window);
