@@ -93,7 +93,10 @@ bool App::_HighScoresShowHighScores_Action()
 
 bool App::_HighScoresShowStatistics_Action()
 {
-    Window1::instance();
-    Statistics::showBesideMainWindow();
+    Window1 *main = Window1::instance();
+    Statistics *window = Statistics::showBesideMainWindow();
+    // The window follows the rounds the main window records.
+    window->setSaveError(main->lastHistoryError());
+    connect(main, &Window1::roundRecorded, window, &Statistics::roundRecorded, Qt::UniqueConnection);
     return true;
 }

@@ -1,10 +1,11 @@
-// The design of the twenty targets.
+// The twenty targets on the play field.
 #include "game/targets.h"
+
+#include <array>
 
 QColor targetColor(int index)
 {
-    static constexpr std::array<QRgb, 5> colors{0x000000, 0x21A1FF, 0x26C44D, 0xF7E654, 0xFF0000};
-    return QColor::fromRgb(colors[targetGroup(index)]);
+    return QColor::fromRgb(TargetGroups[targetGroup(index)].rgb);
 }
 
 QPoint parkedPosition(int index)

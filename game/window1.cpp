@@ -385,7 +385,7 @@ void Window1::recordRound()
     // A history that cannot be written costs this record only; the game goes
     // on and the reason waits for whoever asks.
     m_historyError = progress::appendRound(progress::historyFilePath(), record).error;
-    Q_EMIT roundRecorded();
+    Q_EMIT roundRecorded(m_historyError);
 }
 
 void Window1::CheckScore()

@@ -94,8 +94,8 @@ public:
 
 Q_SIGNALS:
     // A round that ended by the clock or a cleared field was offered to the
-    // history; lastHistoryError() tells whether it went in.
-    void roundRecorded();
+    // history; `historyError`, as lastHistoryError(), tells whether it went in.
+    void roundRecorded(const QString &historyError);
 
 protected:
     void Event_Open() override;

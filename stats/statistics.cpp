@@ -3,14 +3,14 @@
 
 #include "charts/barchart.h"
 #include "charts/linechart.h"
-#include "game/targets.h"
-#include "game/window1.h"
+#include "discs/discs.h"
 #include "prefs/prefmodule.h"
 #include "progress/historywriter.h"
 #include "progress/summary.h"
 #include "stats/placement.h"
 #include "stats/wording.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -90,13 +90,6 @@ Statistics::Statistics()
     setObjectName(u"Statistics"_s);
     setWindowTitle(tr("Tarvolen Statistics"));
     layOut();
-    if (Window1 *main = Window1::existing()) {
-        connect(main, &Window1::roundRecorded, this, [this, main] {
-            setSaveError(main->lastHistoryError());
-            reload();
-        });
-        m_saveError = main->lastHistoryError();
-    }
     const QSignalBlocker quiet(SpeedChoice);
     SpeedChoice->setCurrentIndex(
         int(std::find(Speeds.begin(), Speeds.end(), speedFromWord(prefModule::MySpeed)) - Speeds.begin()));
@@ -295,9 +288,10 @@ void Statistics::showCharts(const progress::SpeedSummary &summary)
     ScoreChart->setDescription(Wording::scoreChartSummary(summary));
 
     QList<charts::BarChart::Bar> bars;
+    static_assert(TargetGroups.size() == progress::ColourCount);
     for (int colour = 0; colour < progress::ColourCount; ++colour)
         bars << charts::BarChart::Bar{Wording::colourName(colour), double(summary.hits[colour]),
-                                      targetColor(colour * progress::TargetsPerColour)};
+                                      QColor::fromRgb(TargetGroups[colour].rgb)};
     HitsChart->setBars(bars);
     HitsChart->setCaption(tr("Accuracy %1").arg(Wording::accuracy(summary.accuracy)));
     HitsChart->setDescription(Wording::hitsChartSummary(summary));
@@ -337,6 +331,12 @@ void Statistics::setSaveError(const QString &error)
 {
     m_saveError = error;
     showStatus();
+}
+
+void Statistics::roundRecorded(const QString &saveError)
+{
+    m_saveError = saveError;
+    reload();
 }
 
 void Statistics::showStatus()

@@ -53,6 +53,9 @@ public:
     Speed shownSpeed() const;
     // Why the last round could not be added to the history; empty when it was.
     void setSaveError(const QString &error);
+    // A round was offered to the history: shows it, and why it could not be
+    // added (`saveError`, empty when it was).
+    void roundRecorded(const QString &saveError);
 
     // The window beside the main window, not covering it.
     static Statistics *showBesideMainWindow();

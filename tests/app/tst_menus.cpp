@@ -7,6 +7,7 @@
 #include "info/help.h"
 #include "info/helpprinter.h"
 #include "prefs/prefmodule.h"
+#include "tests/support/freshgame.h"
 #include "tests/support/windows.h"
 #include "ui/menuhandlers.h"
 
@@ -65,8 +66,7 @@ private:
 
 void TestMenus::init()
 {
-    Module1::reset();
-    prefModule::reset();
+    freshgame::clear();
     m_app = std::make_unique<App>();
 }
 

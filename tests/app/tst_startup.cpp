@@ -6,6 +6,7 @@
 #include "app/platform.h"
 #include "game/window1.h"
 #include "prefs/prefmodule.h"
+#include "tests/support/freshgame.h"
 #include "tests/support/windows.h"
 #include "ui/files.h"
 #include "ui/menuhandlers.h"
@@ -129,8 +130,7 @@ void TestStartup::initTestCase()
 
 void TestStartup::init()
 {
-    Module1::reset();
-    prefModule::reset();
+    freshgame::clear();
     resetLaser();
 }
 

@@ -12,6 +12,7 @@
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
+#include "tests/support/freshgame.h"
 #include "tests/support/windows.h"
 #include "ui/menuhandlers.h"
 
@@ -138,12 +139,9 @@ private:
 
 void TestWindows::init()
 {
-    Module1::reset();
-    Module1::RHorizontal = std::make_unique<ui::Random>(1);
-    Module1::RVertical = std::make_unique<ui::Random>(2);
-    prefModule::reset();
     QFile::remove(prefModule::prefsPath());
     QFile::remove(scores::scoreFilePath());
+    freshgame::reset();
     m_app = std::make_unique<App>();
 }
 

@@ -3,7 +3,7 @@
 #include "shell/module1.h"
 #include "game/myball.h"
 #include "game/window1.h"
-#include "tests/game/freshgame.h"
+#include "tests/support/freshgame.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "game/movement.h"
 #include "game/myball.h"
 #include "game/window1.h"
-#include "tests/game/freshgame.h"
+#include "tests/support/freshgame.h"
 #include "prefs/prefmodule.h"
 #include "tests/support/windows.h"
 #include "ui/controls.h"

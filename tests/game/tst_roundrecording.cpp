@@ -3,10 +3,11 @@
 #include "shell/module1.h"
 #include "game/myball.h"
 #include "game/window1.h"
-#include "tests/game/freshgame.h"
+#include "tests/support/freshgame.h"
 #include "progress/historyreader.h"
 #include "progress/historywriter.h"
 #include "tests/support/files.h"
+#include "tests/support/unwritablefolder.h"
 #include "tests/support/windows.h"
 #include "ui/speech.h"
 
@@ -16,8 +17,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -31,12 +30,13 @@ void click(Window1 *w, QWidget *inside, QPoint pos)
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, inside->mapTo(w, pos));
 }
 
-void hit(Window1 *w, int index)
+// A click on disc `index`; whether it went. The test function checks it.
+[[nodiscard]] bool hit(Window1 *w, int index)
 {
     MyBall *ball = w->MyBall1[index];
     ball->raise();
     click(w, ball, {ball->width() / 2, ball->height() / 2});
-    QVERIFY(ball->isHidden());
+    return ball->isHidden();
 }
 
 // A click on the field away from every disc.
@@ -47,11 +47,9 @@ void miss(Window1 *w)
     click(w, w->Rectangle1, {10, 10});
 }
 
-QList<RoundRecord> history()
+progress::History history()
 {
-    const progress::History read = progress::readHistory(progress::historyFilePath());
-    [&] { QCOMPARE(read.badLines, 0); }();
-    return read.records;
+    return progress::readHistory(progress::historyFilePath());
 }
 
 } // namespace
@@ -105,14 +103,16 @@ void TestRoundRecording::roundToTheClock()
 {
     const QDateTime before = QDateTime::currentDateTime().addMSecs(-999);
     Window1 *w = startRound(&Window1::RadioButton1, 250);
-    hit(w, 0); // black
-    hit(w, 5); // blue
-    hit(w, 19); // red
+    QVERIFY(hit(w, 0)); // black
+    QVERIFY(hit(w, 5)); // blue
+    QVERIFY(hit(w, 19)); // red
     miss(w);
     for (int i = 0; i < 60; ++i)
         w->Timer2_Action();
 
-    const QList<RoundRecord> records = history();
+    const progress::History read = history();
+    QCOMPARE(read.badLines, 0);
+    const QList<RoundRecord> &records = read.records;
     QCOMPARE(records.size(), 1);
     RoundRecord expected;
     expected.ended = records[0].ended;
@@ -135,12 +135,14 @@ void TestRoundRecording::clearedField()
     for (int i = 0; i < 23; ++i)
         w->Timer2_Action(); // 37 seconds left
     for (int i = 0; i < TargetCount; ++i)
-        hit(w, i);
+        QVERIFY(hit(w, i));
     QCOMPARE(Module1::Bonus, 9250);
     // Stop after the field is cleared only stops the discs moving.
     w->MyStop->click();
 
-    const QList<RoundRecord> records = history();
+    const progress::History read = history();
+    QCOMPARE(read.badLines, 0);
+    const QList<RoundRecord> &records = read.records;
     QCOMPARE(records.size(), 1);
     QCOMPARE(records[0].speed, Speed::Medium);
     QCOMPARE(records[0].end, RoundEnd::Cleared);
@@ -155,7 +157,7 @@ void TestRoundRecording::clearedField()
 void TestRoundRecording::stopRecordsNothing()
 {
     Window1 *w = startRound(&Window1::RadioButton3, 100);
-    hit(w, 3);
+    QVERIFY(hit(w, 3));
     miss(w);
     w->Timer2_Action();
     w->MyStop->click();
@@ -165,10 +167,12 @@ void TestRoundRecording::stopRecordsNothing()
     // The next round counts from nothing: the stopped round's hit and miss
     // are not in it.
     w->MyStart_Action();
-    hit(w, 7);
+    QVERIFY(hit(w, 7));
     for (int i = 0; i < 60; ++i)
         w->Timer2_Action();
-    const QList<RoundRecord> records = history();
+    const progress::History read = history();
+    QCOMPARE(read.badLines, 0);
+    const QList<RoundRecord> &records = read.records;
     QCOMPARE(records.size(), 1);
     QCOMPARE(records[0].hits, (std::array{0, 1, 0, 0, 0}));
     QCOMPARE(records[0].misses, 0);
@@ -176,31 +180,27 @@ void TestRoundRecording::stopRecordsNothing()
 
 void TestRoundRecording::unwritableHistoryCostsTheRecordOnly()
 {
-    QTemporaryDir dir;
-    QVERIFY(support::writeFile(dir.filePath(u"file"_s), "not a folder\n"));
-    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(u"file/data"_s)));
-    auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
+    support::UnwritableFolder data("XDG_DATA_HOME");
+    QVERIFY(data.isValid());
 
     Window1 *w = startRound(&Window1::RadioButton1, 100);
-    hit(w, 0);
+    QVERIFY(hit(w, 0));
     for (int i = 0; i < 60; ++i)
         w->Timer2_Action();
-    QVERIFY2(w->lastHistoryError().contains(dir.filePath(u"file"_s)), qPrintable(w->lastHistoryError()));
+    QVERIFY2(w->lastHistoryError().contains(data.blocker()), qPrintable(w->lastHistoryError()));
     const QWidgetList windows = QApplication::topLevelWidgets();
     QVERIFY(std::none_of(windows.begin(), windows.end(),
                          [](QWidget *window) { return qobject_cast<QMessageBox *>(window) && window->isVisible(); }));
-    QCOMPARE(support::readFile(dir.filePath(u"file"_s)), QByteArray("not a folder\n"));
+    QCOMPARE(support::readFile(data.blocker()), data.blockerBytes());
 
     // The game goes on, and once the folder can be made the next round is kept.
-    restore.dismiss();
-    qputenv("XDG_DATA_HOME", dataHome);
+    data.restore();
     QVERIFY(w->MyStart->isEnabled());
     w->MyStart_Action();
     for (int i = 0; i < 60; ++i)
         w->Timer2_Action();
     QVERIFY(w->lastHistoryError().isEmpty());
-    QCOMPARE(history().size(), 1);
+    QCOMPARE(history().records.size(), 1);
 }
 
 QTEST_MAIN(TestRoundRecording)

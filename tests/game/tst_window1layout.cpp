@@ -6,6 +6,7 @@
 #include "game/window1.h"
 #include "prefs/prefmodule.h"
 #include "tests/support/accessibility.h"
+#include "tests/support/freshgame.h"
 #include "tests/support/windows.h"
 #include "ui/controls.h"
 
@@ -40,9 +41,7 @@ private Q_SLOTS:
 
 void TestWindow1Layout::init()
 {
-    Module1::reset();
-    prefModule::reset();
-    prefModule::loadPrefs(); // no file: the first-run defaults
+    freshgame::reset(); // no preferences file: the first-run defaults
 }
 
 void TestWindow1Layout::cleanup()

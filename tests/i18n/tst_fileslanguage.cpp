@@ -9,6 +9,7 @@
 #include "scores/scoretable.h"
 #include "shell/module1.h"
 #include "tests/support/files.h"
+#include "tests/support/freshgame.h"
 #include "tests/support/windows.h"
 
 #include <QLineEdit>
@@ -31,11 +32,7 @@ private Q_SLOTS:
 
 void TestFilesLanguage::init()
 {
-    Module1::reset();
-    Module1::RHorizontal = std::make_unique<ui::Random>(1);
-    Module1::RVertical = std::make_unique<ui::Random>(2);
-    prefModule::reset();
-    prefModule::loadPrefs();
+    freshgame::reset();
     QFile::remove(scores::scoreFilePath());
 }
 

@@ -21,6 +21,7 @@
 #include "progress/historywriter.h"
 #include "tests/i18n/catalogue.h"
 #include "tests/progress/records.h"
+#include "tests/support/freshgame.h"
 #include "tests/support/windows.h"
 #include "update/updatewindow.h"
 
@@ -72,9 +73,7 @@ using Looks = QMap<QString, Look>;
 // in force.
 QList<QWidget *> openEveryWindow()
 {
-    Module1::reset();
-    prefModule::reset();
-    prefModule::loadPrefs();
+    freshgame::reset();
     QList<QWidget *> windows{Window1::instance()};
     GameScores *scores = GameScores::instance();
     const char *speeds[] = {"Slow", "Medium", "Fast"};

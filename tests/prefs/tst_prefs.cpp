@@ -4,6 +4,7 @@
 #include "prefs/prefmodule.h"
 #include "tests/support/files.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/freshgame.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,8 +28,7 @@ private Q_SLOTS:
 
 void TestPrefs::init()
 {
-    prefModule::reset();
-    Module1::reset();
+    freshgame::clear();
     QFile::remove(prefModule::prefsPath());
 }
 
@@ -129,8 +129,7 @@ void TestPrefs::roundTrip()
     prefModule::MySpeed = u"Fast"_s;
     Module1::SoundFlag = false;
     QVERIFY(prefModule::savePrefs(123, 456));
-    prefModule::reset();
-    Module1::reset();
+    freshgame::clear();
     prefModule::loadPrefs();
     QCOMPARE(prefModule::Window1Top, 123);
     QCOMPARE(prefModule::Window1Left, 456);

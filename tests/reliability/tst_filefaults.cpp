@@ -10,6 +10,7 @@
 #include "scores/scoretable.h"
 #include "tests/reliability/savedfiles.h"
 #include "tests/scores/scorefiles.h"
+#include "tests/support/freshgame.h"
 #include "tests/support/windows.h"
 #include "ui/text.h"
 
@@ -127,10 +128,8 @@ private Q_SLOTS:
 
 void TestFileFaults::init()
 {
-    Module1::reset();
-    Module1::RHorizontal = std::make_unique<ui::Random>(1);
-    Module1::RVertical = std::make_unique<ui::Random>(2);
-    prefModule::reset();
+    freshgame::clear();
+    freshgame::seed();
     QFile::remove(prefModule::prefsPath());
     QFile::remove(scores::scoreFilePath());
 }

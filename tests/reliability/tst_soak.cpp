@@ -1,7 +1,7 @@
 // Hundreds of rounds at Fast, played through the main window's own window
 // with real mouse presses: rounds that end by the clock and rounds that clear
 // the field, high-score entries typed in, the table cleared and its windows
-// closed and made anew now and then. The game's resident memory must stay
+// closed and made anew now and then. The memory the game holds must stay
 // flat. The number of rounds can be given: tst_soak -rounds 2000.
 #include "shell/module1.h"
 #include "game/myball.h"
@@ -10,6 +10,7 @@
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
+#include "tests/support/freshgame.h"
 #include "tests/support/messagebox.h"
 #include "tests/support/windows.h"
 #include "ui/speech.h"
@@ -26,6 +27,18 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifdef UNDER_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -34,20 +47,14 @@ constexpr int DefaultRounds = 300;
 // Growth allowed between the end of the warm-up and the end, in KiB.
 constexpr long MarginKiB = 1024;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool AddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool AddressSanitizer = true;
-#else
-constexpr bool AddressSanitizer = false;
-#endif
-#else
-constexpr bool AddressSanitizer = false;
-#endif
-
-long residentKiB()
+// The memory the game holds, in KiB. Under AddressSanitizer freed blocks wait
+// in its quarantine and still count as resident, so there it is what the
+// allocator has handed out and not had back.
+long heldKiB()
 {
+#ifdef UNDER_ADDRESS_SANITIZER
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
     // Memory that was freed is handed back first, so that only what is
     // still held counts.
     malloc_trim(0);
@@ -55,6 +62,7 @@ long residentKiB()
     if (!statm.open(QIODevice::ReadOnly)) return -1;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+#endif
 }
 
 // A press where the pointer is: the window decides what lies under it.
@@ -119,11 +127,7 @@ private:
 void TestSoak::initTestCase()
 {
     ui::Speaker::instance().setEngineEnabled(false);
-    Module1::reset();
-    prefModule::reset();
-    prefModule::loadPrefs();
-    Module1::RHorizontal = std::make_unique<ui::Random>(11);
-    Module1::RVertical = std::make_unique<ui::Random>(12);
+    freshgame::reset(11, 12);
     QFile::remove(scores::scoreFilePath());
 }
 
@@ -209,23 +213,25 @@ void TestSoak::soak()
     const int warmUp = std::max(20, m_rounds / 10);
     long warm = 0;
     for (int round = 0; round < m_rounds; ++round) {
-        if (round == warmUp) warm = residentKiB();
+        if (round == warmUp) warm = heldKiB();
         playRound(w, round);
         if (QTest::currentTestFailed()) return;
         enterName(round);
+        if (QTest::currentTestFailed()) return;
         tidyUp(round);
+        if (QTest::currentTestFailed()) return;
         QCoreApplication::processEvents();
     }
-    const long end = residentKiB();
+    const long end = heldKiB();
 
-    qInfo("%d rounds at Fast, %d high-score entries; resident memory after %d rounds %ld KiB, at the end %ld KiB "
+    qInfo("%d rounds at Fast, %d high-score entries; memory held after %d rounds %ld KiB, at the end %ld KiB "
           "(%+ld KiB)",
           m_rounds, m_entries, warmUp, warm, end, end - warm);
     QVERIFY(m_entries >= m_rounds / 10);
     QCOMPARE(QFile::exists(scores::scoreFilePath()), true);
-    if (AddressSanitizer) return; // freed memory stays in quarantine there; the leak check at the end stands in
+    QVERIFY(warm > 0 && end > 0);
     if (m_rounds > warmUp)
-        QVERIFY2(end - warm <= MarginKiB, qPrintable(u"resident memory grew by %1 KiB"_s.arg(end - warm)));
+        QVERIFY2(end - warm <= MarginKiB, qPrintable(u"memory held grew by %1 KiB"_s.arg(end - warm)));
 }
 
 int main(int argc, char *argv[])

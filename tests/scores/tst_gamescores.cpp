@@ -3,8 +3,10 @@
 #include "shell/module1.h"
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
+#include "tests/support/freshgame.h"
 #include "tests/support/messagebox.h"
 #include "tests/scores/scorefiles.h"
+#include "tests/support/unwritablefolder.h"
 #include "tests/support/windows.h"
 
 #include <QApplication>
@@ -14,9 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -42,7 +42,7 @@ private Q_SLOTS:
 
 void TestGameScores::init()
 {
-    Module1::reset();
+    freshgame::clear();
     QFile::remove(scores::scoreFilePath());
 }
 
@@ -240,14 +240,9 @@ void TestGameScores::failedSaveKeepsFileAndTable()
     GameScores *w = GameScores::instance();
 
     // The preferences folder moves under a regular file: nothing can be written.
-    QTemporaryDir dir;
-    QFile blocker(dir.filePath(u"file"_s));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const QByteArray home = qgetenv("XDG_CONFIG_HOME");
     const QString goodPath = scores::scoreFilePath();
-    qputenv("XDG_CONFIG_HOME", blocker.fileName().toUtf8() + "/config");
-    auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", home); });
+    const support::UnwritableFolder config("XDG_CONFIG_HOME");
+    QVERIFY(config.isValid());
     QVERIFY(scores::scoreFilePath() != goodPath);
 
     const MessageBoxRecorder seen(QMessageBox::Ok);

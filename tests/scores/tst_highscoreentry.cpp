@@ -7,6 +7,7 @@
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
 #include "tests/scores/scorefiles.h"
+#include "tests/support/freshgame.h"
 #include "tests/support/windows.h"
 
 #include <QFile>
@@ -75,11 +76,7 @@ private:
 
 void TestHighScoreEntry::init()
 {
-    Module1::reset();
-    Module1::RHorizontal = std::make_unique<ui::Random>(1);
-    Module1::RVertical = std::make_unique<ui::Random>(2);
-    prefModule::reset();
-    prefModule::loadPrefs(); // no file: the main window at left 20, top 50
+    freshgame::reset(); // no preferences file: the main window at left 20, top 50
     QFile::remove(scores::scoreFilePath());
     main = Window1::instance();
 }

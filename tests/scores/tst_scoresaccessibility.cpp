@@ -4,6 +4,7 @@
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "tests/support/accessibility.h"
+#include "tests/support/freshgame.h"
 #include "tests/support/messagebox.h"
 #include "tests/support/windows.h"
 
@@ -27,7 +28,7 @@ private Q_SLOTS:
 
 void TestScoresAccessibility::init()
 {
-    Module1::reset();
+    freshgame::clear();
 }
 
 void TestScoresAccessibility::cleanup()

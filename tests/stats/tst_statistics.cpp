@@ -10,11 +10,12 @@
 #include "progress/historywriter.h"
 #include "shell/menubars.h"
 #include "stats/statistics.h"
-#include "tests/game/freshgame.h"
+#include "tests/support/freshgame.h"
 #include "tests/progress/records.h"
 #include "tests/support/accessibility.h"
 #include "tests/support/files.h"
 #include "tests/support/messagebox.h"
+#include "tests/support/unwritablefolder.h"
 #include "tests/support/windows.h"
 #include "ui/speech.h"
 
@@ -28,7 +29,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -55,10 +55,15 @@ QList<RoundRecord> fixture()
             round(Speed::Slow, 3000, 2, progress::RoundEnd::Cleared), round(Speed::Slow, 2000, 3)};
 }
 
-void writeHistory(const QList<RoundRecord> &rounds)
+// Adds the rounds to the history and returns the first error, or nothing.
+// The test function checks it, so that a failure ends the test there.
+[[nodiscard]] QString writeHistory(const QList<RoundRecord> &rounds)
 {
     for (const RoundRecord &record : rounds)
-        QVERIFY(progress::appendRound(progress::historyFilePath(), record).ok());
+        if (const progress::WriteResult written = progress::appendRound(progress::historyFilePath(), record);
+            !written.ok())
+            return written.error;
+    return {};
 }
 
 QString figureText(Statistics *window, const QString &name)
@@ -112,6 +117,7 @@ private Q_SLOTS:
     void screenReaderAndKeyboard();
 
 private:
+    // The Statistics window opened from its menu item; null when none shows.
     Statistics *open();
     std::unique_ptr<App> m_app;
 };
@@ -136,10 +142,12 @@ void TestStatistics::cleanup()
 
 Statistics *TestStatistics::open()
 {
-    Window1::instance()->findChild<MenuBar1 *>()->Child(u"HighScoresShowStatistics"_s)->trigger();
+    const auto *bar = Window1::instance()->findChild<MenuBar1 *>();
+    QAction *item = bar ? bar->Child(u"HighScoresShowStatistics"_s) : nullptr;
+    if (!item) return nullptr;
+    item->trigger();
     Statistics *window = Statistics::existing();
-    [&] { QVERIFY(window && window->isVisible()); }();
-    return window;
+    return window && window->isVisible() ? window : nullptr;
 }
 
 void TestStatistics::menuItemOpensOneWindowBesideTheMain()
@@ -155,6 +163,7 @@ void TestStatistics::menuItemOpensOneWindowBesideTheMain()
     QCOMPARE(items[1]->text(), u"Show Statistics"_s);
 
     Statistics *window = open();
+    QVERIFY(window);
     QCOMPARE(window->objectName(), u"Statistics"_s);
     QCOMPARE(window->windowTitle(), u"Tarvolen Statistics"_s);
     QVERIFY(!window->isModal());
@@ -165,7 +174,7 @@ void TestStatistics::menuItemOpensOneWindowBesideTheMain()
     QVERIFY(window->left() > main->left() + main->width());
     QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
 
-    open();
+    QCOMPARE(open(), window);
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
                            [](QWidget *w) { return qobject_cast<Statistics *>(w) && w->isVisible(); }),
@@ -175,6 +184,7 @@ void TestStatistics::menuItemOpensOneWindowBesideTheMain()
 void TestStatistics::noRoundsYet()
 {
     Statistics *window = open();
+    QVERIFY(window);
     QCOMPARE(window->Pages->currentWidget(), window->NoRounds);
     QVERIFY(!window->ScoreChart->isVisible());
     QVERIFY(!window->HitsChart->isVisible());
@@ -186,8 +196,9 @@ void TestStatistics::noRoundsYet()
 
 void TestStatistics::figuresOfTheChosenSpeed()
 {
-    writeHistory(fixture());
+    QCOMPARE(writeHistory(fixture()), QString());
     Statistics *window = open();
+    QVERIFY(window);
     QCOMPARE(window->shownSpeed(), Speed::Slow);
     QCOMPARE(window->Pages->currentIndex(), 0);
     QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"3"_s);
@@ -231,12 +242,13 @@ void TestStatistics::figuresOfTheChosenSpeed()
 
 void TestStatistics::badLinesCountedAndLeftAlone()
 {
-    writeHistory({round(Speed::Slow, 500, 0)});
+    QCOMPARE(writeHistory({round(Speed::Slow, 500, 0)}), QString());
     QByteArray file = support::readFile(progress::historyFilePath());
     file += "garbage\n" + QByteArray("\0\0\0\n", 4) + records::line(700);
     QVERIFY(support::writeFile(progress::historyFilePath(), file));
 
     Statistics *window = open();
+    QVERIFY(window);
     QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"2"_s);
     QVERIFY(window->HistoryStatus->isVisible());
     QCOMPARE(window->HistoryStatus->text(), u"2 lines could not be read"_s);
@@ -245,8 +257,9 @@ void TestStatistics::badLinesCountedAndLeftAlone()
 
 void TestStatistics::roundEndingWhileOpen()
 {
-    writeHistory({round(Speed::Slow, 500, 0)});
+    QCOMPARE(writeHistory({round(Speed::Slow, 500, 0)}), QString());
     Statistics *window = open();
+    QVERIFY(window);
     QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"1"_s);
 
     Window1 *main = Window1::instance();
@@ -260,13 +273,11 @@ void TestStatistics::roundEndingWhileOpen()
 
 void TestStatistics::historyThatCannotBeSaved()
 {
-    QTemporaryDir dir;
-    QVERIFY(support::writeFile(dir.filePath(u"file"_s), "not a folder\n"));
-    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(u"file/data"_s)));
-    auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
+    const support::UnwritableFolder data("XDG_DATA_HOME");
+    QVERIFY(data.isValid());
 
     Statistics *window = open();
+    QVERIFY(window);
     Window1 *main = Window1::instance();
     main->MyStart_Action();
     for (int i = 0; i < 60; ++i)
@@ -279,8 +290,9 @@ void TestStatistics::historyThatCannotBeSaved()
 
 void TestStatistics::exportWritesEveryRound()
 {
-    writeHistory(fixture());
+    QCOMPARE(writeHistory(fixture()), QString());
     Statistics *window = open();
+    QVERIFY(window);
     QTemporaryDir dir;
     const QString target = dir.filePath(u"export.csv"_s);
     NextFileDialog answer(target);
@@ -302,9 +314,10 @@ void TestStatistics::clearAsksFirst()
 {
     QFETCH(QString, press);
     QFETCH(bool, cleared);
-    writeHistory(fixture());
+    QCOMPARE(writeHistory(fixture()), QString());
     const QByteArray before = support::readFile(progress::historyFilePath());
     Statistics *window = open();
+    QVERIFY(window);
     MessageBoxRecorder box(press);
     window->ClearHistory->click();
     QVERIFY(box.seen);
@@ -323,8 +336,9 @@ void TestStatistics::clearAsksFirst()
 
 void TestStatistics::screenReaderAndKeyboard()
 {
-    writeHistory(fixture());
+    QCOMPARE(writeHistory(fixture()), QString());
     Statistics *window = open();
+    QVERIFY(window);
     const QList<QWidget *> controls = accessibility::designedControls(window);
     QStringList unnamed;
     for (QWidget *control : controls)

@@ -16,7 +16,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -304,23 +307,45 @@ void TestFramework::missingSoundFileGivesNoSound()
 void TestFramework::unusablePluginCountsAsMissing_data()
 {
     QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("file"); // written as the plugin's file when not empty
     QTest::addColumn<bool>("usable");
-    QTest::newRow("plugin") << QByteArray("tarvolen_greeter") << true;
-    QTest::newRow("missing") << QByteArray("tarvolen_nosuchplugin") << false;
-    QTest::newRow("file that is no library") << QByteArray("tarvolen_garbage") << false;
-    QTest::newRow("library that is no plugin") << QByteArray("tarvolen_notaplugin") << false;
+    QTest::addColumn<bool>("found"); // a file was found that is not a plugin of the interface
+    QTest::newRow("plugin") << QByteArray("tarvolen_greeter") << QByteArray() << true << false;
+    QTest::newRow("missing") << QByteArray("tarvolen_nosuchplugin") << QByteArray() << false << false;
+    QTest::newRow("file that is no library")
+        << QByteArray("tarvolen_garbage") << QByteArray("not a library\n") << false << true;
+    QTest::newRow("library that is no plugin") << QByteArray("tarvolen_notaplugin") << QByteArray() << false << true;
     // It implements the interface but was made for another: it must not run.
-    QTest::newRow("plugin of another interface") << QByteArray("tarvolen_othergreeter") << false;
+    QTest::newRow("plugin of another interface")
+        << QByteArray("tarvolen_othergreeter") << QByteArray() << false << true;
 }
 
+// The test and its plugins lie in a folder of their own, where the loader
+// looks first.
 void TestFramework::unusablePluginCountsAsMissing()
 {
     QFETCH(QByteArray, name);
+    QFETCH(QByteArray, file);
     QFETCH(bool, usable);
+    QFETCH(bool, found);
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(u"lib%1.so"_s.arg(QLatin1String(name)));
+    if (!file.isEmpty()) QVERIFY(support::writeFile(path, file));
+    const auto remove = qScopeGuard([&] {
+        if (!file.isEmpty()) QFile::remove(path);
+    });
+    QCOMPARE(QFileInfo::exists(path), usable || found);
+
+    QTest::failOnWarning(QRegularExpression(u"."_s));
+    if (found)
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(u"Tarvolen: %1 is not a plugin for %2"_s.arg(path, QLatin1String(GREETER_IID))));
+    if (!usable)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(u"Tarvolen: the %1 plugin could not be loaded"_s.arg(QLatin1String(name))));
     Greeter *greeter = ui::feature<Greeter>(name.constData());
     QCOMPARE(greeter != nullptr, usable);
     if (greeter) QCOMPARE(greeter->greeting(), u"hello"_s);
-    QCOMPARE(ui::feature<Greeter>(name.constData()), greeter); // looked up once
+    QCOMPARE(ui::feature<Greeter>(name.constData()), greeter); // looked up once, warned once
 }
 
 QTEST_MAIN(TestFramework)
