@@ -3,8 +3,10 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringConverter>
@@ -65,6 +67,9 @@ QString resourceFile(const QString &name)
 }
 
 namespace {
+
+// A temporary file of a save younger than this may still be written.
+constexpr int StaleAfterSeconds = 60;
 
 int openFlags(QIODevice::OpenMode mode)
 {
@@ -141,6 +146,23 @@ bool replaceableByFile(const QString &path)
 {
     const QFileInfo info(path);
     return !info.exists() || info.isFile();
+}
+
+void removeStaleTemporaryFiles(const QStringList &paths)
+{
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-StaleAfterSeconds);
+    for (const QString &path : paths) {
+        const QFileInfo target(path);
+        // The names QSaveFile gives the file it writes before the rename.
+        const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(target.fileName()) + u"\\.[A-Za-z0-9]{6}"_s));
+        const QFileInfoList found = target.absoluteDir().entryInfoList({target.fileName() + u".??????"_s},
+                                                                       QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        for (const QFileInfo &file : found) {
+            if (temporary.match(file.fileName()).hasMatch() && file.lastModified().toUTC() < stale)
+                QFile::remove(file.filePath());
+        }
+    }
 }
 
 std::unique_ptr<TextInputStream> TextInputStream::open(const QString &path, qint64 maxBytes)

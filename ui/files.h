@@ -45,6 +45,12 @@ QString notARegularFile();
 // FIFO or device.
 bool replaceableByFile(const QString &path);
 
+// Removes what saves of the files at `paths` left behind when they were cut
+// off: a temporary file "<name>.XXXXXX" beside each, six letters or digits,
+// last written over a minute ago (a save of another copy of the game may be
+// writing a newer one). Only regular files of exactly those names go.
+void removeStaleTemporaryFiles(const QStringList &paths);
+
 // Reads a UTF-8 text file a line at a time. Lines end with "\n" or "\r\n";
 // the last line needs no terminator, and a "\r" anywhere else is dropped too.
 // A byte-order mark at the start is skipped; a UTF-16 or UTF-32 one makes the

@@ -11,9 +11,11 @@
 #include "tests/reliability/savedfiles.h"
 #include "tests/scores/scorefiles.h"
 #include "tests/support/windows.h"
+#include "ui/files.h"
 #include "ui/text.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -333,6 +335,17 @@ void TestFileFaults::killedWhileSaving()
     QVERIFY(savedfiles::save(kind, 1));
     QCOMPARE(savedfiles::read(savedfiles::path(kind)), versions[1]);
     QCOMPARE(strayFiles(dir.path()), stray);
+
+    // What the kills left is removed at the next start, once a minute old.
+    qInfo("%lld temporary files left behind", qlonglong(stray.size()));
+    for (const QString &name : stray) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    }
+    ui::removeStaleTemporaryFiles({savedfiles::path(kind)});
+    QCOMPARE(strayFiles(dir.path()), QStringList());
+    QCOMPARE(savedfiles::read(savedfiles::path(kind)), versions[1]);
 }
 
 void TestFileFaults::oddScoreFile_data()
