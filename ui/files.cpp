@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QStringConverter>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
