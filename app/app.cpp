@@ -9,8 +9,11 @@
 #include "info/helpprinter.h"
 #include "info/selftest.h"
 #include "prefs/prefmodule.h"
+#include "progress/historywriter.h"
 #include "scores/gamescores.h"
+#include "scores/scoretable.h"
 #include "stats/statistics.h"
+#include "ui/files.h"
 #include "ui/menubar.h"
 #include "ui/menuhandlers.h"
 
@@ -51,6 +54,7 @@ App::~App()
 
 void App::Event_Open()
 {
+    ui::removeStaleTemporaryFiles({prefModule::prefsPath(), scores::scoreFilePath(), progress::historyFilePath()});
     prefModule::loadPrefs();
     Module1::RHorizontal = std::make_unique<ui::Random>();
     Module1::RVertical = std::make_unique<ui::Random>();

@@ -187,7 +187,7 @@ QJsonObject longLine(int runs)
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer clock;
         clock.start();
-        const auto in = ui::TextInputStream::open(path);
+        const auto in = ui::TextInputStream::open(path, Bytes + 1);
         const bool whole = in && in->readLine().size() == Bytes;
         ms.push_back(double(clock.nsecsElapsed()) / 1e6);
         if (!whole) return {};
@@ -229,7 +229,7 @@ QJsonObject roundHistory(int appends, int reads)
     for (int i = 0; i < 10000; ++i)
         rounds << sampleRound(i);
     const QString longPath = dir.filePath(QStringLiteral("long.csv"));
-    if (!progress::exportHistory(rounds, longPath).ok()) return {};
+    if (!progress::writeHistory(rounds, longPath).ok()) return {};
     std::vector<double> readMs;
     for (int i = 0; i < reads; ++i) {
         QElapsedTimer clock;

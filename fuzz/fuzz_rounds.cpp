@@ -1,7 +1,8 @@
 // The round history under arbitrary contents: every record read is one the
 // game could have written and reads back the same, no more are kept than
-// asked, an export reads back whole, and a round appended reads back last,
-// after every record that was there.
+// asked, the records written read back whole, an export is the file byte
+// for byte, and a round appended reads back last, after every record that
+// was there.
 #include "fuzz/fuzzcheck.h"
 #include "progress/historyreader.h"
 #include "progress/historywriter.h"
@@ -120,14 +121,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     FUZZ_CHECK(last.records == all.records.last(std::min(keep, all.records.size())));
     FUZZ_CHECK(last.badLines == all.badLines);
 
-    FUZZ_CHECK(exportHistory(all.records, exportedFile).ok());
-    const History exported = readHistory(exportedFile);
-    FUZZ_CHECK(exported.records == all.records && exported.badLines == 0);
+    FUZZ_CHECK(writeHistory(all.records, exportedFile).ok());
+    const History written = readHistory(exportedFile);
+    FUZZ_CHECK(written.records == all.records && written.badLines == 0);
+
+    // An export is the file's bytes, whatever they are.
+    writeAll(historyFile, file);
+    FUZZ_CHECK(exportHistory(historyFile, exportedFile).ok());
+    QFile exported(exportedFile);
+    FUZZ_CHECK(exported.open(QIODevice::ReadOnly) && exported.readAll() == file);
 
     // A cut-off last line, completed by the append's line end, may read as a
     // record of its own; nothing before it changes, and the file reads as
     // its bytes did.
-    writeAll(historyFile, file);
     FUZZ_CHECK(appendRound(historyFile, appended).ok());
     const History after = readHistory(historyFile);
     const qsizetype added = after.records.size() - all.records.size();

@@ -51,7 +51,7 @@ void applyDirectives()
 bool extractDirectives(const QString &path)
 {
     if (path.isEmpty()) return false;
-    const auto in = TextInputStream::open(path);
+    const auto in = TextInputStream::open(path, MaxFileBytes);
     if (!in) return false;
     extractDirectives(*in);
     return true;

@@ -23,6 +23,9 @@ inline std::int32_t Window1Left = 0;
 inline std::vector<std::optional<directiveClass>> gDirectives(1);
 
 inline constexpr std::int32_t DefaultTop = 50;
+// The game writes three short lines; reading stops after this many bytes
+// of a file that holds more, so a file of any size costs bounded memory.
+inline constexpr qint64 MaxFileBytes = 16 << 20;
 inline constexpr std::int32_t DefaultLeft = 20;
 
 QString prefsPath();
@@ -31,8 +34,9 @@ QString prefsPath();
 // to their defaults when there is no file that can be opened.
 void loadPrefs();
 
-// Appends the directives of the file to gDirectives. False when the file is
-// missing or cannot be opened; true otherwise, whatever it held.
+// Appends the directives of the file's first MaxFileBytes bytes to
+// gDirectives. False when the file is missing, cannot be opened or is no
+// regular file (a FIFO or a device); true otherwise, whatever it held.
 bool extractDirectives(const QString &path);
 // The same for a file already open: appends its directives up to the end or
 // to the first line that is neither a directive nor a comment.

@@ -4,8 +4,11 @@
 #include "progress/messages.h"
 #include "progress/recordparser.h"
 
+#include "ui/files.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -16,9 +19,9 @@ namespace {
 // Sorts the complete lines of a file into the header, records and bad lines.
 class HistoryLines final {
 public:
-    HistoryLines(History &history, qsizetype keep)
+    HistoryLines(History &history, const RecordSink &take)
         : m_history(history)
-        , m_keep(keep)
+        , m_take(take)
     {
     }
 
@@ -36,7 +39,7 @@ public:
         if (fields && fields->size() == 1 && fields->first().isEmpty()) return; // an empty line
         const auto record = fields ? parseRecord(*fields, *m_layout) : std::nullopt;
         if (record)
-            keep(*record);
+            m_take(*record);
         else
             ++m_history.badLines;
     }
@@ -49,15 +52,8 @@ public:
     }
 
 private:
-    void keep(const RoundRecord &record)
-    {
-        if (m_keep <= 0) return;
-        if (m_history.records.size() >= m_keep) m_history.records.removeFirst();
-        m_history.records.append(record);
-    }
-
     History &m_history;
-    qsizetype m_keep;
+    const RecordSink &m_take;
     std::optional<ColumnLayout> m_layout;
 };
 
@@ -78,27 +74,38 @@ bool failed(const QIODevice &device)
     return file && file->error() != QFileDevice::NoError;
 }
 
-QString cannotRead(const QString &path, const QIODevice &device)
+// A sink that keeps the last `keep` records in `kept`.
+RecordSink keeper(QList<RoundRecord> &kept, qsizetype keep)
 {
-    return Messages::tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), device.errorString());
+    return [&kept, keep](const RoundRecord &record) {
+        if (keep <= 0) return;
+        if (kept.size() >= keep) kept.removeFirst();
+        kept.append(record);
+    };
 }
 
 } // namespace
 
-History readHistory(const QString &path, qsizetype keep)
+QString cannotReadHistory(const QString &path, const QString &reason)
 {
-    QFile file(path);
-    if (!file.exists()) return {};
-    if (!file.open(QIODevice::ReadOnly)) return History{{}, 0, cannotRead(path, file)};
-    History history = readHistory(file, keep);
-    if (!history.error.isEmpty()) history.error = cannotRead(path, file);
+    return Messages::tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+History scanHistory(const QString &path, const RecordSink &take)
+{
+    if (!QFileInfo::exists(path)) return {};
+    QString reason;
+    const auto file = ui::openRegularFile(path, QIODevice::ReadOnly, &reason);
+    if (!file) return History{{}, 0, cannotReadHistory(path, reason)};
+    History history = scanHistory(*file, take);
+    if (!history.error.isEmpty()) history.error = cannotReadHistory(path, history.error);
     return history;
 }
 
-History readHistory(QIODevice &device, qsizetype keep)
+History scanHistory(QIODevice &device, const RecordSink &take)
 {
     History history;
-    HistoryLines lines(history, keep);
+    HistoryLines lines(history, take);
     // readLine() stops one byte short of the buffer's size for its '\0'.
     QByteArray buffer(MaxLineBytes + 1, Qt::Uninitialized);
     for (;;) {
@@ -112,6 +119,22 @@ History readHistory(QIODevice &device, qsizetype keep)
         }
     }
     if (failed(device)) history.error = device.errorString();
+    return history;
+}
+
+History readHistory(const QString &path, qsizetype keep)
+{
+    QList<RoundRecord> kept;
+    History history = scanHistory(path, keeper(kept, keep));
+    history.records = std::move(kept);
+    return history;
+}
+
+History readHistory(QIODevice &device, qsizetype keep)
+{
+    QList<RoundRecord> kept;
+    History history = scanHistory(device, keeper(kept, keep));
+    history.records = std::move(kept);
     return history;
 }
 

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace progress {
 
 struct History {
@@ -19,9 +21,14 @@ inline constexpr qsizetype KeepRounds = 100000;
 // A longer line is passed over unread, however long it is.
 inline constexpr qint64 MaxLineBytes = 64 * 1024;
 
-// The records of the file at `path`, at most the last `keep` of them, in
-// memory that grows with those and no more. A missing file is an empty
-// history. The file is never written.
+// Takes the records of a history one at a time, in the file's order.
+using RecordSink = std::function<void(const RoundRecord &)>;
+
+// Hands every record of the file at `path` to `take`, in memory that holds
+// one line at a time however long the file is; the History returned holds
+// no records, only the bad lines and the error. A missing file is an empty
+// history; one that is no regular file (a FIFO, a device) cannot be read.
+// The file is never written.
 //
 // The first line names the columns; columns of other names are passed over.
 // A first line that does not name them all is taken for a record in the
@@ -31,9 +38,16 @@ inline constexpr qint64 MaxLineBytes = 64 * 1024;
 // MaxLineBytes, and a last line without its line end (cut off while it was
 // written). Lines may end with "\n" or "\r\n"; empty lines are passed over
 // uncounted, and a UTF-8 byte-order mark at the start is skipped.
-History readHistory(const QString &path, qsizetype keep = KeepRounds);
+History scanHistory(const QString &path, const RecordSink &take);
 // The same from a device open for reading, from where it stands to its end;
 // a file's read error is its own errorString().
+History scanHistory(QIODevice &device, const RecordSink &take);
+
+// As scanHistory(), keeping the last `keep` records in the History.
+History readHistory(const QString &path, qsizetype keep = KeepRounds);
 History readHistory(QIODevice &device, qsizetype keep = KeepRounds);
+
+// Why the history file at `path` cannot be read, for the player.
+QString cannotReadHistory(const QString &path, const QString &reason);
 
 } // namespace progress

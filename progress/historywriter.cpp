@@ -4,6 +4,7 @@
 #include "progress/columnlayout.h"
 #include "progress/historyreader.h"
 #include "progress/messages.h"
+#include "ui/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -32,9 +34,9 @@ WriteResult makeFolderFor(const QString &path)
     return {Messages::tr("The folder %1 cannot be created.").arg(shown(folder))};
 }
 
-WriteResult cannotOpen(const QString &path, const QFileDevice &file)
+WriteResult cannotOpen(const QString &path, const QString &reason)
 {
-    return {Messages::tr("%1 cannot be opened for writing: %2").arg(shown(path), file.errorString())};
+    return {Messages::tr("%1 cannot be opened for writing: %2").arg(shown(path), reason)};
 }
 
 WriteResult cannotWrite(const QString &path, const QFileDevice &file)
@@ -69,16 +71,35 @@ bool endsWithLineEnd(QFile &file, qint64 size)
     return file.seek(size - 1) && file.getChar(&last) && last == '\n';
 }
 
-// The whole file from `bytes`, in place of the old one only once complete.
-WriteResult replaceFile(const QString &path, const QByteArray &bytes)
+// Writes the next part of a new file: nothing while more is to come, then
+// {} once the file is complete, or the error that stops it.
+using Part = std::function<std::optional<WriteResult>(QSaveFile &)>;
+
+// The whole file from what `write` writes, part after part, in place of the
+// old one only once complete; an error leaves the old file as it was.
+WriteResult replaceFile(const QString &path, const Part &write)
 {
     if (WriteResult folder = makeFolderFor(path); !folder.ok()) return folder;
+    // QSaveFile would put its file in place of a FIFO or a device.
+    if (!ui::replaceableByFile(path)) return cannotOpen(path, ui::notARegularFile());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return cannotOpen(path, file);
+    if (!file.open(QIODevice::WriteOnly)) return cannotOpen(path, file.errorString());
+    std::optional<WriteResult> done;
+    while (!done)
+        done = write(file);
+    if (!done->ok()) return *done;
     // A full disk shows up as a failed flush, which commit() (Qt 6.4) would
     // not notice; the destructor then discards the new file unwritten.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) return cannotWrite(path, file);
+    if (!file.flush() || !file.commit()) return cannotWrite(path, file);
     return {};
+}
+
+WriteResult replaceFile(const QString &path, const QByteArray &bytes)
+{
+    return replaceFile(path, [&](QSaveFile &file) -> std::optional<WriteResult> {
+        if (file.write(bytes) != bytes.size()) return cannotWrite(path, file);
+        return WriteResult{};
+    });
 }
 
 } // namespace
@@ -92,8 +113,11 @@ WriteResult appendRound(const QString &path, const RoundRecord &record)
 {
     if (WriteResult folder = makeFolderFor(path); !folder.ok()) return folder;
     // Unbuffered, the line goes to the file in one write() of its own.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) return cannotOpen(path, file);
+    QString reason;
+    const auto opened
+        = ui::openRegularFile(path, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered, &reason);
+    if (!opened) return cannotOpen(path, reason);
+    QFile &file = *opened;
     const qint64 size = file.size();
     QByteArray bytes;
     if (size == 0)
@@ -106,7 +130,26 @@ WriteResult appendRound(const QString &path, const RoundRecord &record)
     return failed;
 }
 
-WriteResult exportHistory(const QList<RoundRecord> &records, const QString &path)
+WriteResult exportHistory(const QString &historyPath, const QString &path)
+{
+    QString reason;
+    const auto history = ui::openRegularFile(historyPath, QIODevice::ReadOnly, &reason);
+    if (!history) return {cannotReadHistory(historyPath, reason)};
+    // In parts, so that a history of any size costs one part of memory.
+    constexpr qint64 PartBytes = 1 << 20;
+    return replaceFile(path, [&](QSaveFile &file) -> std::optional<WriteResult> {
+        const QByteArray part = history->read(PartBytes);
+        if (part.isEmpty()) {
+            if (history->error() != QFileDevice::NoError)
+                return WriteResult{cannotReadHistory(historyPath, history->errorString())};
+            return WriteResult{};
+        }
+        if (file.write(part) != part.size()) return cannotWrite(path, file);
+        return std::nullopt;
+    });
+}
+
+WriteResult writeHistory(const QList<RoundRecord> &records, const QString &path)
 {
     QByteArray bytes = headerLine();
     for (const RoundRecord &record : records)

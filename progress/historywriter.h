@@ -27,12 +27,20 @@ QString historyFilePath();
 // columns where the file's header puts them, so that readHistory() finds
 // them there, also in a file whose columns were reordered. The folder is made when
 // missing. A failed write is cut off again where it can be, so it leaves no
-// half line behind.
+// half line behind. A path that holds anything but a regular file (a FIFO,
+// a device) is not written to.
 WriteResult appendRound(const QString &path, const RoundRecord &record);
+
+// Replaces the file at `path` with a copy of the history file at
+// `historyPath`, byte for byte, whatever it holds; the old file stays whole
+// until the copy is complete. When the history cannot be read (missing, no
+// regular file, a read error) or the copy cannot be written, nothing is
+// replaced and the error says why.
+WriteResult exportHistory(const QString &historyPath, const QString &path);
 
 // Replaces the file with the header and `records`, in the columns of
 // appendRound; the old file stays whole until the new one is complete.
-WriteResult exportHistory(const QList<RoundRecord> &records, const QString &path);
+WriteResult writeHistory(const QList<RoundRecord> &records, const QString &path);
 // Replaces the file with the header alone, in the same way.
 WriteResult clearHistory(const QString &path);
 

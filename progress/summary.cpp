@@ -2,13 +2,19 @@
 #include "progress/summary.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace progress {
 
 namespace {
 
-using Rounds = std::vector<const RoundRecord *>;
+constexpr std::array Speeds{Speed::Slow, Speed::Medium, Speed::Fast};
+
+// The place of a speed in Speeds; -1 for none of them.
+int speedIndex(Speed speed)
+{
+    const auto found = std::find(Speeds.begin(), Speeds.end(), speed);
+    return found == Speeds.end() ? -1 : int(found - Speeds.begin());
+}
 
 double mean(std::int64_t sum, std::int64_t count)
 {
@@ -20,93 +26,90 @@ double percent(std::int64_t part, std::int64_t whole)
     return 100.0 * double(part) / double(whole);
 }
 
-void addTotals(SpeedSummary &summary, const Rounds &rounds)
+bool beats(const RoundRecord &round, const BestRound &best)
 {
-    std::int64_t scoreSum = 0;
-    for (const RoundRecord *round : rounds) {
-        summary.cleared += round->end == RoundEnd::Cleared ? 1 : 0;
-        summary.secondsPlayed += round->seconds;
-        scoreSum += round->score;
-        for (int colour = 0; colour < ColourCount; ++colour)
-            summary.hits[colour] += round->hits[colour];
-        summary.misses += round->misses;
-    }
-    summary.rounds = qsizetype(rounds.size());
-    if (rounds.empty()) return;
-    summary.averageScore = mean(scoreSum, summary.rounds);
-    const auto lastTen = std::min<qsizetype>(summary.rounds, RunningAverageRounds);
-    std::int64_t lastTenSum = 0;
-    for (auto it = rounds.end() - lastTen; it != rounds.end(); ++it)
-        lastTenSum += (*it)->score;
-    summary.lastTenAverage = mean(lastTenSum, lastTen);
-}
-
-void addBest(SpeedSummary &summary, const Rounds &rounds)
-{
-    const RoundRecord *best = nullptr;
-    for (const RoundRecord *round : rounds) {
-        if (!best || round->score > best->score || (round->score == best->score && round->ended < best->ended))
-            best = round;
-    }
-    if (best) summary.best = BestRound{best->score, best->ended};
-}
-
-void addAccuracy(SpeedSummary &summary, const Rounds &rounds)
-{
-    std::int64_t hits = 0;
-    std::int64_t clicks = 0;
-    for (const RoundRecord *round : rounds) {
-        if (round->clicks() == 0) continue;
-        const double accuracy = percent(round->totalHits(), round->clicks());
-        summary.bestAccuracy = std::max(summary.bestAccuracy.value_or(accuracy), accuracy);
-        hits += round->totalHits();
-        clicks += round->clicks();
-    }
-    if (clicks > 0) summary.accuracy = percent(hits, clicks);
-}
-
-void addSeries(SpeedSummary &summary, const Rounds &rounds)
-{
-    const auto count = qsizetype(rounds.size());
-    const qsizetype first = std::max<qsizetype>(0, count - SeriesRounds);
-    std::int64_t windowSum = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        windowSum += rounds[i]->score;
-        if (i >= RunningAverageRounds) windowSum -= rounds[i - RunningAverageRounds]->score;
-        if (i < first) continue;
-        const qsizetype inWindow = std::min<qsizetype>(i + 1, RunningAverageRounds);
-        summary.series << ScorePoint{i + 1, rounds[i]->ended, rounds[i]->score, mean(windowSum, inWindow)};
-    }
+    return round.score > best.score || (round.score == best.score && round.ended < best.ended);
 }
 
 } // namespace
 
+Summaries summariesOf(const QList<RoundRecord> &records)
+{
+    Summaries summaries;
+    for (const RoundRecord &record : records)
+        summaries.add(record);
+    return summaries;
+}
+
+void Summaries::add(const RoundRecord &record)
+{
+    const int index = speedIndex(record.speed);
+    if (index >= 0) add(m_speeds[index], record);
+}
+
+void Summaries::add(Running &running, const RoundRecord &record)
+{
+    SpeedSummary &summary = running.summary;
+    ++summary.rounds;
+    summary.cleared += record.end == RoundEnd::Cleared ? 1 : 0;
+    summary.secondsPlayed += record.seconds;
+    running.scoreSum += record.score;
+    for (int colour = 0; colour < ColourCount; ++colour)
+        summary.hits[colour] += record.hits[colour];
+    summary.misses += record.misses;
+    if (!summary.best || beats(record, *summary.best)) summary.best = BestRound{record.score, record.ended};
+
+    if (record.clicks() > 0) {
+        const double accuracy = percent(record.totalHits(), record.clicks());
+        summary.bestAccuracy = std::max(summary.bestAccuracy.value_or(accuracy), accuracy);
+        running.hitsOfClicks += record.totalHits();
+        running.clicks += record.clicks();
+    }
+
+    // The last scores: this one takes the place of the oldest.
+    running.lastSum += record.score - running.last[running.lastAt];
+    running.last[running.lastAt] = record.score;
+    running.lastAt = (running.lastAt + 1) % RunningAverageRounds;
+    const qsizetype inWindow = std::min<qsizetype>(summary.rounds, RunningAverageRounds);
+    summary.series << ScorePoint{summary.rounds, record.ended, record.score, mean(running.lastSum, inWindow)};
+    if (summary.series.size() > SeriesRounds) summary.series.removeFirst();
+}
+
+SpeedSummary Summaries::summary(Speed speed) const
+{
+    const int index = speedIndex(speed);
+    SpeedSummary summary;
+    if (index >= 0) summary = m_speeds[index].summary;
+    summary.speed = speed;
+    if (index < 0) return summary;
+    const Running &running = m_speeds[index];
+    if (summary.rounds == 0) return summary;
+    summary.averageScore = mean(running.scoreSum, summary.rounds);
+    summary.lastTenAverage = mean(running.lastSum, std::min<qsizetype>(summary.rounds, RunningAverageRounds));
+    if (running.clicks > 0) summary.accuracy = percent(running.hitsOfClicks, running.clicks);
+    return summary;
+}
+
+std::array<SpeedRow, 3> Summaries::speedRows() const
+{
+    std::array<SpeedRow, 3> rows;
+    for (std::size_t i = 0; i < Speeds.size(); ++i) {
+        const SpeedSummary figures = summary(Speeds[i]);
+        std::optional<std::int32_t> best;
+        if (figures.best) best = figures.best->score;
+        rows[i] = SpeedRow{Speeds[i], figures.rounds, best, figures.averageScore};
+    }
+    return rows;
+}
+
 SpeedSummary summarize(const QList<RoundRecord> &records, Speed speed)
 {
-    Rounds rounds;
-    for (const RoundRecord &record : records) {
-        if (record.speed == speed) rounds.push_back(&record);
-    }
-    SpeedSummary summary;
-    summary.speed = speed;
-    addTotals(summary, rounds);
-    addBest(summary, rounds);
-    addAccuracy(summary, rounds);
-    addSeries(summary, rounds);
-    return summary;
+    return summariesOf(records).summary(speed);
 }
 
 std::array<SpeedRow, 3> speedRows(const QList<RoundRecord> &records)
 {
-    std::array<SpeedRow, 3> rows;
-    const Speed speeds[] = {Speed::Slow, Speed::Medium, Speed::Fast};
-    for (int i = 0; i < 3; ++i) {
-        const SpeedSummary summary = summarize(records, speeds[i]);
-        std::optional<std::int32_t> best;
-        if (summary.best) best = summary.best->score;
-        rows[i] = SpeedRow{speeds[i], summary.rounds, best, summary.averageScore};
-    }
-    return rows;
+    return summariesOf(records).speedRows();
 }
 
 } // namespace progress

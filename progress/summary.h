@@ -68,4 +68,35 @@ struct SpeedRow {
 // played.
 std::array<SpeedRow, 3> speedRows(const QList<RoundRecord> &records);
 
+// The figures of every speed, built a round at a time as the history is
+// read, in memory that does not grow with it: every figure counts every
+// round added, only the series keeps a window of them.
+class Summaries final {
+public:
+    // The next round played, in the history's order.
+    void add(const RoundRecord &record);
+
+    SpeedSummary summary(Speed speed) const;
+    std::array<SpeedRow, 3> speedRows() const;
+
+private:
+    // The sums of one speed so far, from which its summary is finished.
+    struct Running {
+        SpeedSummary summary;
+        std::int64_t scoreSum = 0;
+        std::int64_t hitsOfClicks = 0; // hits in the rounds that had a click
+        std::int64_t clicks = 0;
+        // The last RunningAverageRounds scores; the next goes at lastAt.
+        std::array<std::int32_t, RunningAverageRounds> last{};
+        qsizetype lastAt = 0;
+        std::int64_t lastSum = 0;
+    };
+    static void add(Running &running, const RoundRecord &record);
+
+    std::array<Running, 3> m_speeds;
+};
+
+// The summaries of `records`, in their order.
+Summaries summariesOf(const QList<RoundRecord> &records);
+
 } // namespace progress

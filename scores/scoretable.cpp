@@ -62,7 +62,7 @@ QString cleanName(QString name)
 ScoreRows loadScoreFile(const QString &path)
 {
     if (!QFileInfo::exists(path)) ui::writeTextLines(path, placeholderLines());
-    const auto in = ui::TextInputStream::open(path);
+    const auto in = ui::TextInputStream::open(path, MaxFileBytes);
     if (!in) return ScoreRows(TableRows, placeholderRow());
     ScoreRows rows;
     for (int i = 0; i < TableRows; ++i)

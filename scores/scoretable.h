@@ -11,6 +11,9 @@
 namespace scores {
 
 inline constexpr int TableRows = 10;
+// The game writes ten short lines; reading stops after this many bytes of a
+// file that holds more, so a file of any size costs bounded memory.
+inline constexpr qint64 MaxFileBytes = 16 << 20;
 inline constexpr int TableColumns = 4;
 enum Column { NameColumn = 0, ScoreColumn = 1, BonusColumn = 2, SpeedColumn = 3 };
 
@@ -37,8 +40,9 @@ QString cleanName(QString name);
 
 // The ten rows of the file at `path`. A missing file is first created with
 // the placeholder rows; lines missing at the end give empty rows and lines
-// after the tenth are never read. A file that cannot be read (nor created)
-// gives the placeholder rows and is left as it is.
+// after the tenth, or past the first MaxFileBytes bytes, are never read. A
+// file that cannot be read (nor created), or that is no regular file (a
+// FIFO or a device), gives the placeholder rows and is left as it is.
 ScoreRows loadScoreFile(const QString &path);
 
 // Replaces the file with the first ten rows, one line each. The old file

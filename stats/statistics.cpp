@@ -229,7 +229,11 @@ QLabel *Statistics::figure(const QString &name) const
 
 void Statistics::reload()
 {
-    m_history = progress::readHistory(progress::historyFilePath());
+    // Every round counts in the figures; only the charts' series keeps a
+    // window of them, so no more than that stays in memory.
+    m_summaries = {};
+    m_history = progress::scanHistory(progress::historyFilePath(),
+                                      [this](const progress::RoundRecord &record) { m_summaries.add(record); });
     showSpeed(shownSpeed());
     showSpeedTable();
     showStatus();
@@ -248,7 +252,7 @@ void Statistics::showSpeed(Speed speed)
         const QSignalBlocker quiet(SpeedChoice);
         SpeedChoice->setCurrentIndex(index);
     }
-    const progress::SpeedSummary summary = progress::summarize(m_history.records, speed);
+    const progress::SpeedSummary summary = m_summaries.summary(speed);
     if (summary.rounds == 0) {
         NoRounds->setText(Wording::noRounds(speed));
         NoRounds->setAccessibleName(NoRounds->text());
@@ -299,7 +303,7 @@ void Statistics::showCharts(const progress::SpeedSummary &summary)
 
 void Statistics::showSpeedTable()
 {
-    const auto rows = progress::speedRows(m_history.records);
+    const auto rows = m_summaries.speedRows();
     for (int row = 0; row < int(rows.size()); ++row) {
         const progress::SpeedRow &figures = rows[row];
         const QStringList cells{Wording::number(figures.rounds),
@@ -357,8 +361,7 @@ void Statistics::ExportHistory_Action()
     const QString path = QFileDialog::getSaveFileName(this, tr("Export History"), folder + u"/rounds.csv"_s,
                                                       tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
-    reload();
-    const progress::WriteResult result = progress::exportHistory(m_history.records, path);
+    const progress::WriteResult result = progress::exportHistory(progress::historyFilePath(), path);
     if (!result.ok())
         QMessageBox::warning(this, windowTitle(), tr("The history could not be exported: %1").arg(result.error));
 }

@@ -75,7 +75,9 @@ private:
     void fitSpeedTable();
     void showStatus();
 
+    // What reading the history found besides its records: bad lines, error.
     progress::History m_history;
+    progress::Summaries m_summaries;
     QString m_saveError;
     QHash<QString, QLabel *> m_figures;
 };

@@ -118,6 +118,13 @@ Nuestro público</translation>
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo regular</translation>
+    </message>
+</context>
+<context>
     <name>GameScores</name>
     <message>
         <source>Tarvolen High Scores</source>

@@ -118,6 +118,13 @@ Nos joueurs</translation>
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>GameScores</name>
     <message>
         <source>Tarvolen High Scores</source>

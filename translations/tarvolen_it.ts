@@ -118,6 +118,13 @@ I nostri giocatori</translation>
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+</context>
+<context>
     <name>GameScores</name>
     <message>
         <source>Tarvolen High Scores</source>

@@ -118,6 +118,13 @@ Nasi gracze</translation>
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>nie jest to zwykły plik</translation>
+    </message>
+</context>
+<context>
     <name>GameScores</name>
     <message>
         <source>Tarvolen High Scores</source>

@@ -118,6 +118,13 @@ Os jogadores</translation>
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
     <name>GameScores</name>
     <message>
         <source>Tarvolen High Scores</source>

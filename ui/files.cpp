@@ -3,11 +3,21 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringConverter>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace ui {
 
@@ -57,9 +67,110 @@ QString resourceFile(const QString &name)
     return QDir(resourcesFolder()).filePath(name);
 }
 
-std::unique_ptr<TextInputStream> TextInputStream::open(const QString &path)
+namespace {
+
+// A temporary file of a save younger than this may still be written.
+constexpr int StaleAfterSeconds = 60;
+
+int openFlags(QIODevice::OpenMode mode)
 {
-    return openDevice(std::make_unique<QFile>(path));
+    // Without O_NONBLOCK opening a FIFO waits for the other end.
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    if (mode & QIODevice::WriteOnly)
+        flags |= ((mode & QIODevice::ReadOnly) ? O_RDWR : O_WRONLY) | O_CREAT;
+    else
+        flags |= O_RDONLY;
+    if (mode & QIODevice::Append) flags |= O_APPEND;
+    if (mode & QIODevice::Truncate) flags |= O_TRUNC;
+    return flags;
+}
+
+// The file at `path`, opened with `flags`, when it is a regular file; -1
+// and the reason otherwise.
+int openRegularDescriptor(const QString &path, int flags, QString &error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), flags, 0666);
+    if (fd < 0) {
+        error = qt_error_string(errno);
+        return -1;
+    }
+    struct stat status { };
+    if (::fstat(fd, &status) != 0)
+        error = qt_error_string(errno);
+    else if (!S_ISREG(status.st_mode))
+        error = notARegularFile();
+    if (!error.isEmpty()) {
+        ::close(fd);
+        return -1;
+    }
+    // Reads and writes of a regular file wait as they always do.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Up to `maxBytes` bytes from where the file stands.
+QByteArray readAtMost(QIODevice &device, qint64 maxBytes)
+{
+    QByteArray bytes;
+    constexpr qint64 Chunk = 64 * 1024;
+    while (bytes.size() < maxBytes) {
+        const QByteArray more = device.read(std::min(Chunk, maxBytes - bytes.size()));
+        if (more.isEmpty()) break;
+        bytes += more;
+    }
+    return bytes;
+}
+
+} // namespace
+
+QString notARegularFile()
+{
+    return QCoreApplication::translate("Files", "it is not a regular file");
+}
+
+std::unique_ptr<QFile> openRegularFile(const QString &path, QIODevice::OpenMode mode, QString *error)
+{
+    QString why;
+    const int fd = openRegularDescriptor(path, openFlags(mode), why);
+    auto file = std::make_unique<QFile>(path);
+    if (fd >= 0 && file->open(fd, mode, QFileDevice::AutoCloseHandle)) return file;
+    if (fd >= 0) {
+        why = file->errorString();
+        ::close(fd);
+    }
+    if (error) *error = why;
+    return nullptr;
+}
+
+bool replaceableByFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
+
+void removeStaleTemporaryFiles(const QStringList &paths)
+{
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-StaleAfterSeconds);
+    for (const QString &path : paths) {
+        const QFileInfo target(path);
+        // The names QSaveFile gives the file it writes before the rename.
+        const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(target.fileName()) + u"\\.[A-Za-z0-9]{6}"_s));
+        const QFileInfoList found = target.absoluteDir().entryInfoList({target.fileName() + u".??????"_s},
+                                                                       QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        for (const QFileInfo &file : found) {
+            if (temporary.match(file.fileName()).hasMatch() && file.lastModified().toUTC() < stale)
+                QFile::remove(file.filePath());
+        }
+    }
+}
+
+std::unique_ptr<TextInputStream> TextInputStream::open(const QString &path, qint64 maxBytes)
+{
+    const auto file = openRegularFile(path, QIODevice::ReadOnly);
+    if (!file) return nullptr;
+    return fromBytes(readAtMost(*file, maxBytes));
 }
 
 std::unique_ptr<TextInputStream> TextInputStream::fromBytes(const QByteArray &bytes)
@@ -98,6 +209,8 @@ QString TextInputStream::readLine()
 bool writeTextLines(const QString &path, const QStringList &lines)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // QSaveFile would put its file in place of a FIFO or device.
+    if (!replaceableByFile(path)) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     QByteArray bytes;

@@ -6,6 +6,7 @@
 #include "app/platform.h"
 #include "game/window1.h"
 #include "prefs/prefmodule.h"
+#include "progress/historywriter.h"
 #include "tests/support/freshgame.h"
 #include "tests/support/windows.h"
 #include "ui/files.h"
@@ -14,7 +15,10 @@
 #include "ui/window.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -33,6 +37,7 @@ private Q_SLOTS:
     void startingValues();
     void applicationRegistersItsMenuHandlers();
     void openLoadsPrefsThenMakesGeneratorsThenShowsMainWindow();
+    void staleTemporaryFilesRemoved();
     void laserLoadedOnceAndFailureRemembered();
     void platformRequest_data();
     void platformRequest();
@@ -194,6 +199,48 @@ void TestStartup::openLoadsPrefsThenMakesGeneratorsThenShowsMainWindow()
     QVERIFY(w->RadioButton1->isChecked());
     QVERIFY(Module1::SoundFlag);
     QCOMPARE(laserLoadCount(), 0); // nothing is loaded before it is played
+}
+
+// A save cut off between writing its temporary file and the rename leaves
+// the file behind; the next start removes it, and nothing of another name,
+// nor one a save may be writing now.
+void TestStartup::staleTemporaryFilesRemoved()
+{
+    const QString config = ui::preferencesFolder();
+    const QString data = QFileInfo(progress::historyFilePath()).absolutePath();
+    QVERIFY(QDir().mkpath(data));
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    const auto make = [](const QString &path, const QDateTime &written) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    };
+    const QStringList stale{config + u"/.Y34RPVV2H6.txt.AbC123"_s, config + u"/tarvolen.txt.x1Y2z3"_s,
+                            data + u"/rounds.csv.QweRty"_s};
+    const QStringList kept{config + u"/.Y34RPVV2H6.txt.AbC12"_s,  config + u"/.Y34RPVV2H6.txt.AbC1234"_s,
+                           config + u"/.Y34RPVV2H6.txt.Ab-123"_s, config + u"/.Y34RPVV2H6.txtxAbC123"_s,
+                           config + u"/notes.txt.AbC123"_s,       data + u"/tarvolen.txt.x1Y2z3"_s,
+                           config + u"/.Y34RPVV2H6.txt.Folder"_s, config + u"/tarvolen.txt.Linked"_s};
+    auto removeAll = qScopeGuard([&] {
+        for (const QString &path : stale + kept)
+            if (!QFile::remove(path)) QDir(path).removeRecursively();
+    });
+    for (const QString &path : stale)
+        make(path, old);
+    for (const QString &path : kept.first(6))
+        make(path, old);
+    QVERIFY(QDir().mkpath(kept[6]));
+    QVERIFY(QFile::link(kept[0], kept[7]));
+    const QString fresh = config + u"/.Y34RPVV2H6.txt.NowNow"_s;
+    make(fresh, QDateTime::currentDateTime());
+
+    App app;
+    app.Event_Open();
+    for (const QString &path : stale)
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString &path : kept + QStringList{fresh})
+        QVERIFY2(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), qPrintable(path));
+    QFile::remove(fresh);
 }
 
 void TestStartup::laserLoadedOnceAndFailureRemembered()

@@ -95,6 +95,11 @@ private Q_SLOTS:
     void badInput();
     void keepsTheLast_data();
     void keepsTheLast();
+    void exportCopiesEveryByte_data();
+    void exportCopiesEveryByte();
+    void exportOfNoHistoryWritesNothing();
+    void notARegularFile_data();
+    void notARegularFile();
 
 private:
     QTemporaryDir m_dir;
@@ -186,7 +191,7 @@ void TestRoundHistory::appendsReadBackAndExport()
     QCOMPARE(readHistory(bytes).records, rounds);
 
     const QString exported = m_dir.filePath(u"exported.csv"_s);
-    QVERIFY(exportHistory(history.records, exported).ok());
+    QVERIFY(exportHistory(path, exported).ok());
     QCOMPARE(support::readFile(exported), file);
 
     QVERIFY(clearHistory(path).ok());
@@ -263,7 +268,7 @@ void TestRoundHistory::unwritable()
     const QString path = parentIsFile ? dir.filePath(u"file/tarvolen/rounds.csv"_s) : dir.path();
 
     for (const WriteResult &result :
-         {appendRound(path, records::round()), exportHistory({records::round()}, path), clearHistory(path)}) {
+         {appendRound(path, records::round()), writeHistory({records::round()}, path), clearHistory(path)}) {
         QVERIFY(!result.ok());
         QVERIFY2(result.error.contains(QDir::toNativeSeparators(parentIsFile ? dir.filePath(u"file"_s) : path)),
                  qPrintable(result.error));
@@ -407,10 +412,107 @@ void TestRoundHistory::keepsTheLast()
     QList<RoundRecord> rounds;
     for (int score = 1; score <= 25; ++score)
         rounds << records::round(score, score);
-    QVERIFY(exportHistory(rounds, path).ok());
+    QVERIFY(writeHistory(rounds, path).ok());
     const History history = readHistory(path, keep);
     QCOMPARE(history.records, rounds.mid(first - 1));
     QCOMPARE(history.badLines, 0);
+}
+
+void TestRoundHistory::exportCopiesEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("file");
+
+    QTest::newRow("bad lines, a later version's columns, a line cut off")
+        << withExtraColumns({Header, line(1), line(2)}, "n") + "hello, world\n" + QByteArray("\0\xff\n", 3)
+            + line(3).left(30);
+    QTest::newRow("CRLF line ends and a byte-order mark")
+        << "\xEF\xBB\xBF" + QByteArray(Header + line(1) + line(2)).replace("\n", "\r\n");
+    QTest::newRow("a 10 MB line") << Header + line(1) + QByteArray(10 << 20, 'x') + '\n' + line(2);
+    QTest::newRow("only a header") << Header;
+    // Regression: the export wrote the rounds read, the last KeepRounds.
+    QByteArray many = Header;
+    for (qsizetype i = 0; i <= KeepRounds; ++i)
+        many += line(1);
+    QTest::newRow("more rounds than are kept in memory") << many;
+}
+
+// The export is the history file, byte for byte, over an earlier backup.
+void TestRoundHistory::exportCopiesEveryByte()
+{
+    QFETCH(QByteArray, file);
+
+    const QString history = m_dir.filePath(u"history.csv"_s);
+    const QString backup = m_dir.filePath(u"backup.csv"_s);
+    QVERIFY(support::writeFile(history, file));
+    QVERIFY(support::writeFile(backup, Header + line(7)));
+    const WriteResult result = exportHistory(history, backup);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(support::readFile(backup), file);
+    QCOMPARE(support::readFile(history), file);
+}
+
+// A history that cannot be read exports nothing: the earlier backup stays,
+// and the error says which file could not be read.
+void TestRoundHistory::exportOfNoHistoryWritesNothing()
+{
+    QTemporaryDir dir;
+    const QString backup = dir.filePath(u"backup.csv"_s);
+    QVERIFY(support::writeFile(backup, Header + line(7)));
+    const QString folder = dir.filePath(u"folder"_s);
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString &history : {dir.filePath(u"missing.csv"_s), folder}) {
+        const WriteResult result = exportHistory(history, backup);
+        QVERIFY(!result.ok());
+        QVERIFY2(result.error.contains(QDir::toNativeSeparators(history)), qPrintable(result.error));
+        QCOMPARE(support::readFile(backup), Header + line(7));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"backup.csv"_s});
+}
+
+void TestRoundHistory::notARegularFile_data()
+{
+    QTest::addColumn<QString>("linkTo");
+    QTest::newRow("a FIFO") << QString();
+    QTest::newRow("a link to a FIFO") << u"fifo"_s;
+    QTest::newRow("a link to /dev/zero") << u"/dev/zero"_s;
+}
+
+// A history that is no regular file reads as one that cannot be read, at
+// once, and nothing is written to it or put in its place.
+void TestRoundHistory::notARegularFile()
+{
+    QFETCH(QString, linkTo);
+
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(u"fifo"_s);
+    const support::Fifo pipe(fifo);
+    QVERIFY(pipe.ok());
+    const QString path = linkTo.isEmpty() ? fifo : dir.filePath(u"rounds.csv"_s);
+    if (!linkTo.isEmpty()) QVERIFY(QFile::link(linkTo == u"fifo"_s ? fifo : linkTo, path));
+
+    const History history = readHistory(path);
+    QCOMPARE(history.records.size(), 0);
+    QVERIFY2(history.error.contains(QDir::toNativeSeparators(path)) && history.error.contains(u"not a regular file"_s),
+             qPrintable(history.error));
+
+    const QString backup = dir.filePath(u"backup.csv"_s);
+    const QString good = dir.filePath(u"good.csv"_s);
+    QVERIFY(support::writeFile(backup, Header + line(7)));
+    QVERIFY(support::writeFile(good, Header + line(1)));
+    QList<WriteResult> results{appendRound(path, records::round()), exportHistory(path, backup)};
+    // Never a save over a device in a test: a broken one run as root would
+    // put a file in the device's place.
+    if (linkTo != u"/dev/zero"_s) results << exportHistory(good, path) << clearHistory(path);
+    for (const WriteResult &result : results) {
+        QVERIFY(!result.ok());
+        QVERIFY2(result.error.contains(QDir::toNativeSeparators(path))
+                     && result.error.contains(u"not a regular file"_s),
+                 qPrintable(result.error));
+    }
+    QCOMPARE(support::readFile(backup), Header + line(7));
+    QVERIFY(!pipe.written());
+    QVERIFY(pipe.intact());
+    QCOMPARE(QFileInfo(path).isSymLink(), !linkTo.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRoundHistory)

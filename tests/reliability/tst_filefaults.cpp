@@ -12,9 +12,11 @@
 #include "tests/scores/scorefiles.h"
 #include "tests/support/freshgame.h"
 #include "tests/support/windows.h"
+#include "ui/files.h"
 #include "ui/text.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -124,6 +126,8 @@ private Q_SLOTS:
     void oddScoreFile();
     void oddPrefsFile_data();
     void oddPrefsFile();
+    void notARegularFile_data();
+    void notARegularFile();
 };
 
 void TestFileFaults::init()
@@ -330,6 +334,17 @@ void TestFileFaults::killedWhileSaving()
     QVERIFY(savedfiles::save(kind, 1));
     QCOMPARE(savedfiles::read(savedfiles::path(kind)), versions[1]);
     QCOMPARE(strayFiles(dir.path()), stray);
+
+    // What the kills left is removed at the next start, once a minute old.
+    qInfo("%lld temporary files left behind", qlonglong(stray.size()));
+    for (const QString &name : stray) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    }
+    ui::removeStaleTemporaryFiles({savedfiles::path(kind)});
+    QCOMPARE(strayFiles(dir.path()), QStringList());
+    QCOMPARE(savedfiles::read(savedfiles::path(kind)), versions[1]);
 }
 
 void TestFileFaults::oddScoreFile_data()
@@ -415,6 +430,11 @@ void TestFileFaults::oddPrefsFile_data()
         << QByteArray("\xff\xfe\0\x01#MySpeed Fast\n#Sound True\n", 30) << QString() << false << u"Slow"_s;
     QTest::newRow("NUL bytes in a value")
         << QByteArray("#Sound True\n#MySpeed Fa\0st\n", 26) << u"Fa\0st"_s << true << u"Slow"_s;
+    // Regression: the whole line was read, however long, into memory several
+    // times its size.
+    QTest::newRow("a first line past the bound: read up to it")
+        << "#MySpeed " + QByteArray(prefModule::MaxFileBytes + (1 << 20), 'f') + "\n#Sound True\n"
+        << QString(prefModule::MaxFileBytes - 9, u'f') << false << u"Slow"_s;
 }
 
 // The game starting on a preferences file it did not write, and closing: it
@@ -442,6 +462,63 @@ void TestFileFaults::oddPrefsFile()
     QCOMPARE(savedfiles::read(prefModule::prefsPath()),
              "#Window1Position " + position + "\n#MySpeed " + selected.toLatin1() + "\n#Sound "
                  + (sound ? "True" : "False") + "\n");
+}
+
+void TestFileFaults::notARegularFile_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("linkTo");
+
+    for (const Kind kind : {Kind::Prefs, Kind::Scores}) {
+        const char *name = kind == Kind::Prefs ? "preferences" : "scores";
+        QTest::addRow("%s: a FIFO", name) << kind << QString();
+        QTest::addRow("%s: a link to a FIFO", name) << kind << u"fifo"_s;
+        QTest::addRow("%s: a link to /dev/zero", name) << kind << u"/dev/zero"_s;
+    }
+}
+
+// A FIFO or a device in place of a file reads as a file that cannot be
+// opened, at once: the defaults, or the placeholder rows. A save leaves it
+// as it is and writes nothing into it.
+void TestFileFaults::notARegularFile()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, linkTo);
+
+    QTemporaryDir dir;
+    auto restore = preferencesIn(dir.path());
+    const QString path = savedfiles::path(kind);
+    const QString fifo = linkTo.isEmpty() ? path : dir.filePath(u"fifo"_s);
+    const support::Fifo pipe(fifo);
+    QVERIFY(pipe.ok());
+    if (!linkTo.isEmpty()) QVERIFY(QFile::link(linkTo == u"fifo"_s ? fifo : linkTo, path));
+
+    // Never a save over a device in a test: a broken one run as root would
+    // put a file in the device's place.
+    const bool save = linkTo != u"/dev/zero"_s;
+    if (kind == Kind::Prefs) {
+        prefModule::loadPrefs();
+        QCOMPARE(prefModule::Window1Top, prefModule::DefaultTop);
+        QCOMPARE(prefModule::Window1Left, prefModule::DefaultLeft);
+        QCOMPARE(prefModule::MySpeed, u"Slow"_s);
+        QVERIFY(Module1::SoundFlag);
+        if (save) {
+            Window1 *w = Window1::instance(); // the window shows, and saves when it closes
+            QVERIFY(w->isVisible());
+            w->Close();
+        }
+    } else {
+        GameScores *table = GameScores::instance();
+        QCOMPARE(table->rows(), scores::ScoreRows(scores::TableRows, scores::placeholderRow()));
+        if (save) {
+            enterHighScore(300, u"Zed"_s);
+            QCOMPARE(table->cellText(0, scores::NameColumn), u"Zed"_s);
+        }
+    }
+    QVERIFY(!pipe.written());
+    QVERIFY(pipe.intact());
+    QCOMPARE(QFileInfo(path).isSymLink(), !linkTo.isEmpty());
+    QCOMPARE(strayFiles(dir.path()), QStringList());
 }
 
 QTEST_MAIN(TestFileFaults)

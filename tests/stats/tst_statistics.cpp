@@ -72,7 +72,8 @@ QString figureText(Statistics *window, const QString &name)
     return figure ? figure->text() : u"(no figure %1)"_s.arg(name);
 }
 
-// Answers the next file dialog with `path`, as a player choosing that file.
+// Answers the next file dialog with `path`, as a player choosing that file,
+// and Yes when the dialog asks whether to replace a file of that name.
 class NextFileDialog final : public QObject {
 public:
     explicit NextFileDialog(QString path)
@@ -83,16 +84,27 @@ public:
             if (!dialog || !dialog->isVisible()) return;
             m_poll.stop();
             seen = true;
+            m_confirm.start(10);
             dialog->selectFile(m_path);
             static_cast<QDialog *>(dialog)->accept(); // as its Save button does
+            m_confirm.stop();
+            if (chosen) chosen();
+        });
+        connect(&m_confirm, &QTimer::timeout, this, [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box && box->isVisible() && qobject_cast<QFileDialog *>(box->parent()))
+                box->button(QMessageBox::Yes)->click();
         });
         m_poll.start(10);
     }
     bool seen = false;
+    // Runs once the dialog is gone, before what the choice leads to.
+    std::function<void()> chosen;
 
 private:
     QString m_path;
     QTimer m_poll;
+    QTimer m_confirm;
 };
 
 } // namespace
@@ -111,7 +123,10 @@ private Q_SLOTS:
     void badLinesCountedAndLeftAlone();
     void roundEndingWhileOpen();
     void historyThatCannotBeSaved();
-    void exportWritesEveryRound();
+    void figuresCountEveryRound();
+    void exportCopiesTheHistoryExactly();
+    void unreadableHistory_data();
+    void unreadableHistory();
     void clearAsksFirst_data();
     void clearAsksFirst();
     void screenReaderAndKeyboard();
@@ -288,18 +303,91 @@ void TestStatistics::historyThatCannotBeSaved()
     QVERIFY(window->HistoryStatus->text().contains(main->lastHistoryError()));
 }
 
-void TestStatistics::exportWritesEveryRound()
+// Regression: the figures counted the last 100,000 rounds read, so the
+// first rounds of a long history, its best among them, went missing.
+void TestStatistics::figuresCountEveryRound()
+{
+    QByteArray file = progress::headerLine() + progress::recordLine(round(Speed::Slow, 9000, 0));
+    const QByteArray later = progress::recordLine(round(Speed::Slow, 10, 1));
+    for (qsizetype i = 0; i < progress::KeepRounds; ++i)
+        file += later;
+    QVERIFY(QDir().mkpath(QFileInfo(progress::historyFilePath()).absolutePath()));
+    QVERIFY(support::writeFile(progress::historyFilePath(), file));
+
+    Statistics *window = open();
+    QVERIFY(window);
+    const QString rounds = QString::number(progress::KeepRounds + 1);
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), rounds);
+    QVERIFY2(figureText(window, u"PersonalBest"_s).startsWith(u"9000 on "_s),
+             qPrintable(figureText(window, u"PersonalBest"_s)));
+    QCOMPARE(figureText(window, u"LastTenAverage"_s), u"10"_s);
+    QCOMPARE(window->SpeedTable->item(0, 0)->text(), rounds);
+    QCOMPARE(window->SpeedTable->item(0, 1)->text(), u"9000"_s);
+    // The chart shows the last rounds only, numbered as played.
+    QCOMPARE(window->ScoreChart->values().size(), progress::SeriesRounds);
+    QCOMPARE(window->ScoreChart->firstNumber(), int(progress::KeepRounds + 2 - progress::SeriesRounds));
+}
+
+// The export is the history file as it is, lines the game cannot read
+// included, over an earlier file of that name.
+void TestStatistics::exportCopiesTheHistoryExactly()
 {
     QCOMPARE(writeHistory(fixture()), QString());
+    const QByteArray file = support::readFile(progress::historyFilePath()) + "garbage\n" + records::line(5).left(20);
+    QVERIFY(support::writeFile(progress::historyFilePath(), file));
     Statistics *window = open();
     QVERIFY(window);
     QTemporaryDir dir;
     const QString target = dir.filePath(u"export.csv"_s);
+    QVERIFY(support::writeFile(target, "an earlier backup\n"));
     NextFileDialog answer(target);
     window->ExportHistory->click();
     QVERIFY(answer.seen);
-    QCOMPARE(progress::readHistory(target).records, progress::readHistory(progress::historyFilePath()).records);
-    QCOMPARE(progress::readHistory(target).records.size(), 4);
+    QCOMPARE(support::readFile(target), file);
+}
+
+void TestStatistics::unreadableHistory_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("no history yet") << false;
+    QTest::newRow("a link to a FIFO") << true;
+}
+
+// A history that cannot be read exports nothing, and says why; a FIFO in
+// its place is read as such at once, never waited on.
+void TestStatistics::unreadableHistory()
+{
+    QFETCH(bool, fifo);
+    QTemporaryDir dir;
+    const QString history = progress::historyFilePath();
+    const support::Fifo pipe(dir.filePath(u"fifo"_s));
+    QVERIFY(pipe.ok());
+    if (fifo) {
+        QVERIFY(QDir().mkpath(QFileInfo(history).absolutePath()));
+        QVERIFY(QFile::link(dir.filePath(u"fifo"_s), history));
+    }
+    Statistics *window = open();
+    QVERIFY(window);
+    QCOMPARE(window->HistoryStatus->isVisible(), fifo);
+    if (fifo) {
+        QVERIFY2(window->HistoryStatus->text().contains(u"not a regular file"_s),
+                 qPrintable(window->HistoryStatus->text()));
+    }
+
+    const QString target = dir.filePath(u"export.csv"_s);
+    QVERIFY(support::writeFile(target, "an earlier backup\n"));
+    NextFileDialog answer(target);
+    // Only the box that comes after the file dialog's own question.
+    std::unique_ptr<MessageBoxRecorder> box;
+    answer.chosen = [&box] { box = std::make_unique<MessageBoxRecorder>(); };
+    window->ExportHistory->click();
+    QVERIFY(answer.seen);
+    QVERIFY(box && box->seen);
+    QVERIFY2(box->text.startsWith(u"The history could not be exported: "_s)
+                 && box->text.contains(QDir::toNativeSeparators(history)),
+             qPrintable(box->text));
+    QCOMPARE(support::readFile(target), QByteArray("an earlier backup\n"));
+    QVERIFY(!pipe.written());
 }
 
 void TestStatistics::clearAsksFirst_data()

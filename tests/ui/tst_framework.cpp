@@ -217,7 +217,7 @@ void TestFramework::linesReadWithEitherTerminator()
     file.write("one\r\ntwo\nthr\xc3\xa9\ntail");
     file.close();
 
-    auto in = ui::TextInputStream::open(path);
+    auto in = ui::TextInputStream::open(path, 1 << 20);
     QVERIFY(in);
     QStringList lines;
     while (!in->atEnd())
@@ -231,7 +231,7 @@ void TestFramework::linesReadWithEitherTerminator()
                                                                  "A\0n\0n\0\n\0B\0",
                                                                  12))),
              (QStringList{u"Ann"_s, u"B"_s}));
-    QVERIFY(!ui::TextInputStream::open(dir.filePath(QStringLiteral("missing.txt"))));
+    QVERIFY(!ui::TextInputStream::open(dir.filePath(QStringLiteral("missing.txt")), 1 << 20));
 }
 
 void TestFramework::writeReplacesWholeFile()
@@ -263,7 +263,7 @@ void TestFramework::linesReadBackAsWritten()
     const QString path = dir.filePath(QStringLiteral("lines.txt"));
     QVERIFY(ui::writeTextLines(path, lines));
 
-    QCOMPARE(readLines(ui::TextInputStream::open(path)), lines);
+    QCOMPARE(readLines(ui::TextInputStream::open(path, 1 << 20)), lines);
     QCOMPARE(readLines(ui::TextInputStream::fromBytes(support::readFile(path))), lines);
 }
 
