@@ -2,6 +2,7 @@
 #include "instance/singleinstance.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -72,31 +73,31 @@ SingleInstance::Start SingleInstance::start()
         if (m_lock.error() != QLockFile::LockFailedError) return Start::Unguarded;
         qint64 pid = 0;
         QString application;
-        if (m_lock.getLockInfo(&pid, &m_holderHost, &application))
-            return reachHolder(deadline, m_holderHost == QSysInfo::machineHostName()) ? Start::Raised
-                                                                                      : Start::Unreachable;
-        // Unreadable: being written this moment, or the remains of a copy
-        // cut off while writing it.
-        const QDateTime made = QFileInfo(m_lock.fileName()).lastModified();
-        if (made.isValid() && made.secsTo(QDateTime::currentDateTime()) >= UnreadableLockSeconds) {
-            if (!m_lock.removeStaleLockFile()) return Start::Unreachable;
-            continue;
+        if (m_lock.getLockInfo(&pid, &m_holderHost, &application)) {
+            QLocalSocket socket;
+            socket.connectToServer(m_serverName);
+            if (socket.waitForConnected(int(deadline.remainingTime())))
+                return askToComeForward(socket, deadline) ? Start::Raised : Start::Unreachable;
+            // A copy on another computer has no socket here. One of this
+            // computer is between taking the lock and listening, or has
+            // just quit: the lock is tried again.
+            if (m_holderHost != QSysInfo::machineHostName()) return Start::Unreachable;
+        } else {
+            // Unreadable: being written this moment, or the remains of a copy
+            // cut off while writing it.
+            const QDateTime made = QFileInfo(m_lock.fileName()).lastModified();
+            if (made.isValid() && made.secsTo(QDateTime::currentDateTime()) >= UnreadableLockSeconds) {
+                if (!m_lock.removeStaleLockFile()) return Start::Unreachable;
+                continue;
+            }
         }
         if (deadline.hasExpired()) return Start::Unreachable;
         QThread::msleep(PollMs);
     }
 }
 
-bool SingleInstance::reachHolder(const QDeadlineTimer &deadline, bool holderHere)
+bool SingleInstance::askToComeForward(QLocalSocket &socket, const QDeadlineTimer &deadline)
 {
-    QLocalSocket socket;
-    for (;;) {
-        socket.connectToServer(m_serverName);
-        if (socket.waitForConnected(int(deadline.remainingTime()))) break;
-        // A copy on another computer has no socket here.
-        if (!holderHere || deadline.hasExpired()) return false;
-        QThread::msleep(PollMs);
-    }
     socket.write(Request);
     bool tooLong = false;
     QByteArray line;

@@ -49,7 +49,8 @@ Q_SIGNALS:
     void activationRequested();
 
 private:
-    bool reachHolder(const QDeadlineTimer &deadline, bool holderHere);
+    // Asks the copy at the other end to come to the front; true once it has.
+    static bool askToComeForward(QLocalSocket &socket, const QDeadlineTimer &deadline);
     void listen();
     void answer(QLocalSocket *socket);
 

@@ -60,6 +60,19 @@ QMap<QString, QByteArray> gameFiles()
     return files;
 }
 
+// Whether a game listens on `server` and comes forward when asked.
+bool answers(const QString &server)
+{
+    QLocalSocket asking;
+    asking.connectToServer(server);
+    if (!asking.waitForConnected(GameTimeout)) return false;
+    asking.write("raise\n");
+    QByteArray answer;
+    while (!answer.endsWith('\n') && asking.waitForReadyRead(GameTimeout))
+        answer += asking.readAll();
+    return answer == "raised\n";
+}
+
 // Writes the lock file as another program would leave it, `age` old.
 bool writeLock(const QByteArray &content, std::chrono::hours age)
 {
@@ -131,15 +144,10 @@ QProcess *TestOneInstance::startGame()
     game->setProcessChannelMode(QProcess::ForwardedChannels);
     game->start(QStringLiteral(TARVOLEN_GAME), {});
     [&] { QVERIFY(game->waitForStarted(GameTimeout)); }();
-    const QString socket = instance::SingleInstance::serverName(lockPath());
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(lockHolder() == game->processId() && QFile::exists(socket), GameTimeout); }();
-    // It answers from its event loop, which opens the main window first.
-    QLocalSocket asking;
-    asking.connectToServer(socket);
-    [&] { QVERIFY(asking.waitForConnected(GameTimeout)); }();
-    asking.write("raise\n");
-    QByteArray answer;
-    [&] { QTRY_VERIFY_WITH_TIMEOUT((answer += asking.readAll()) == "raised\n", GameTimeout); }();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(lockHolder() == game->processId(), GameTimeout); }();
+    // It listens just after taking the lock, and answers from its event
+    // loop, which opens the main window first.
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(answers(instance::SingleInstance::serverName(lockPath())), GameTimeout); }();
     return game;
 }
 
