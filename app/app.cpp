@@ -19,6 +19,8 @@
 
 #include <QAction>
 
+#include <utility>
+
 namespace {
 
 // Brings a window up at an offset from the main window's current position,
@@ -31,23 +33,33 @@ bool showBesideMainWindow(int topOffset, int leftOffset)
     return true;
 }
 
+// The application's menu handlers by item name, in the order they are added.
+constexpr std::pair<const char *, bool (App::*)()> MenuItemHandlers[] = {
+    {"CheckforUpdateCheckNow", &App::_CheckforUpdateCheckNow_Action},
+    {"HelpAboutBox", &App::_HelpAboutBox_Action},
+    {"HelpShowHelp", &App::_HelpShowHelp_Action},
+    {"FilePrintHelp", &App::_FilePrintHelp_Action},
+    {"HighScoresShowHighScores", &App::_HighScoresShowHighScores_Action},
+    {"HighScoresShowStatistics", &App::_HighScoresShowStatistics_Action},
+};
+
 } // namespace
 
 App::App()
 {
     s_instance = this;
     auto &handlers = ui::applicationMenuHandlers();
-    handlers.add(QStringLiteral("CheckforUpdateCheckNow"), [this] { return _CheckforUpdateCheckNow_Action(); });
-    handlers.add(QStringLiteral("HelpAboutBox"), [this] { return _HelpAboutBox_Action(); });
-    handlers.add(QStringLiteral("HelpShowHelp"), [this] { return _HelpShowHelp_Action(); });
-    handlers.add(QStringLiteral("FilePrintHelp"), [this] { return _FilePrintHelp_Action(); });
-    handlers.add(QStringLiteral("HighScoresShowHighScores"), [this] { return _HighScoresShowHighScores_Action(); });
-    handlers.add(QStringLiteral("HighScoresShowStatistics"), [this] { return _HighScoresShowStatistics_Action(); });
+    for (const auto &[item, handler] : MenuItemHandlers)
+        handlers.add(QLatin1String(item), [this, handler = handler] { return (this->*handler)(); });
     ui::setEnableMenuItemsHandler([this] { Event_EnableMenuItems(); });
 }
 
 App::~App()
 {
+    // The handlers call this object: none may outlive it.
+    auto &handlers = ui::applicationMenuHandlers();
+    for (const auto &entry : MenuItemHandlers)
+        handlers.remove(QLatin1String(entry.first));
     ui::setEnableMenuItemsHandler({});
     if (s_instance == this) s_instance = nullptr;
 }

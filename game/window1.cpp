@@ -484,7 +484,10 @@ bool Window1::Event_MouseDown(int, int)
 
 bool Window1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == content() && event->type() == QEvent::MouseButtonPress) {
+    // A quick second press reaches the window as a double-click: it is a
+    // shot all the same. (A disc gets it as a press from QWidget.)
+    const bool pressed = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched == content() && pressed) {
         const auto *press = static_cast<QMouseEvent *>(event);
         // Only the primary button shoots: any other press is nothing, wherever it lands.
         if (press->button() != Qt::LeftButton) return true;

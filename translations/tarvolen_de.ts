@@ -858,6 +858,14 @@ Unsere Spieler</translation>
     </message>
 </context>
 <context>
+    <name>instance::SingleInstance</name>
+    <message>
+        <source>Tarvolen is already running on %1, and this copy cannot reach it. Quit the game there, then start it again.</source>
+        <extracomment>%1 is the name of the computer on which the game is running</extracomment>
+        <translation>Tarvolen läuft bereits auf %1, und diese Kopie erreicht es nicht. Beende das Spiel dort und starte es dann neu.</translation>
+    </message>
+</context>
+<context>
     <name>selfTest</name>
     <message>
         <source>Self Test</source>

@@ -858,6 +858,14 @@ Nos joueurs</translation>
     </message>
 </context>
 <context>
+    <name>instance::SingleInstance</name>
+    <message>
+        <source>Tarvolen is already running on %1, and this copy cannot reach it. Quit the game there, then start it again.</source>
+        <extracomment>%1 is the name of the computer on which the game is running</extracomment>
+        <translation>Tarvolen est déjà lancé sur %1, et cette copie ne peut pas le joindre. Quittez le jeu là-bas, puis relancez-le.</translation>
+    </message>
+</context>
+<context>
     <name>selfTest</name>
     <message>
         <source>Self Test</source>

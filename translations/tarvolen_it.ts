@@ -858,6 +858,14 @@ I nostri giocatori</translation>
     </message>
 </context>
 <context>
+    <name>instance::SingleInstance</name>
+    <message>
+        <source>Tarvolen is already running on %1, and this copy cannot reach it. Quit the game there, then start it again.</source>
+        <extracomment>%1 is the name of the computer on which the game is running</extracomment>
+        <translation>Tarvolen è già in esecuzione su %1 e questa copia non riesce a raggiungerlo. Chiudi il gioco lì, poi avvialo di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>selfTest</name>
     <message>
         <source>Self Test</source>

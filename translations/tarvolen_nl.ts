@@ -858,6 +858,14 @@ Onze spelers</translation>
     </message>
 </context>
 <context>
+    <name>instance::SingleInstance</name>
+    <message>
+        <source>Tarvolen is already running on %1, and this copy cannot reach it. Quit the game there, then start it again.</source>
+        <extracomment>%1 is the name of the computer on which the game is running</extracomment>
+        <translation>Tarvolen draait al op %1 en deze kopie kan het niet bereiken. Sluit het spel daar af en start het daarna opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>selfTest</name>
     <message>
         <source>Self Test</source>

@@ -858,6 +858,14 @@ Nasi gracze</translation>
     </message>
 </context>
 <context>
+    <name>instance::SingleInstance</name>
+    <message>
+        <source>Tarvolen is already running on %1, and this copy cannot reach it. Quit the game there, then start it again.</source>
+        <extracomment>%1 is the name of the computer on which the game is running</extracomment>
+        <translation>Tarvolen jest już uruchomiony na komputerze %1 i ta kopia nie może się z nim połączyć. Zamknij tam grę, a potem uruchom ją ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>selfTest</name>
     <message>
         <source>Self Test</source>

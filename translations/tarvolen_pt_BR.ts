@@ -858,6 +858,14 @@ Os jogadores</translation>
     </message>
 </context>
 <context>
+    <name>instance::SingleInstance</name>
+    <message>
+        <source>Tarvolen is already running on %1, and this copy cannot reach it. Quit the game there, then start it again.</source>
+        <extracomment>%1 is the name of the computer on which the game is running</extracomment>
+        <translation>O Tarvolen já está em execução em %1 e esta cópia não consegue alcançá-lo. Feche o jogo lá e inicie-o novamente.</translation>
+    </message>
+</context>
+<context>
     <name>selfTest</name>
     <message>
         <source>Self Test</source>

@@ -17,6 +17,8 @@ using MenuHandler = std::function<bool()>;
 class MenuHandlers final {
 public:
     void add(const QString &itemName, MenuHandler handler);
+    // Forgets the item's handler, as its owner goes.
+    void remove(const QString &itemName) { m_handlers.remove(itemName); }
     bool contains(const QString &itemName) const { return m_handlers.contains(itemName); }
     // Runs the handler registered for the item; false when there is none.
     bool run(const QString &itemName) const;

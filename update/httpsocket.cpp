@@ -26,7 +26,10 @@ void HTTPSocket::Get(const QUrl &url, Received received)
     auto *network = ui::feature<http::Network>(http::PluginName);
     if (!network) {
         // Without the network plugin there is no way to the server.
-        QTimer::singleShot(0, this, [received] {
+        // The error comes from the event loop, as a reply would, unless the
+        // request is closed first.
+        QTimer::singleShot(0, this, [this, request = m_requests, received] {
+            if (request != m_requests) return;
             feed::Reply reply;
             reply.networkError = UnknownNetworkError;
             received(reply);
@@ -42,5 +45,6 @@ void HTTPSocket::Get(const QUrl &url, Received received)
 
 void HTTPSocket::Close()
 {
+    ++m_requests;
     m_request.reset();
 }

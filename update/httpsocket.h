@@ -33,4 +33,6 @@ public:
 
 private:
     std::unique_ptr<http::Request> m_request;
+    // Requests ended so far: an answer queued for an earlier one is dropped.
+    quint64 m_requests = 0;
 };

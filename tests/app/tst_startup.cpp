@@ -174,13 +174,22 @@ void TestStartup::startingValues()
     }
 }
 
+// The handlers come and go with the application object: one left behind
+// would call an object that is gone.
 void TestStartup::applicationRegistersItsMenuHandlers()
 {
-    App app;
-    QCOMPARE(App::instance(), &app);
-    for (const char *name :
-         {"CheckforUpdateCheckNow", "HelpAboutBox", "HelpShowHelp", "FilePrintHelp", "HighScoresShowHighScores"})
-        QVERIFY2(ui::applicationMenuHandlers().contains(QLatin1String(name)), name);
+    const char *const names[]
+        = {"CheckforUpdateCheckNow",  "HelpAboutBox", "HelpShowHelp", "FilePrintHelp", "HighScoresShowHighScores",
+           "HighScoresShowStatistics"};
+    {
+        App app;
+        QCOMPARE(App::instance(), &app);
+        for (const char *name : names)
+            QVERIFY2(ui::applicationMenuHandlers().contains(QLatin1String(name)), name);
+    }
+    QVERIFY(!App::instance());
+    for (const char *name : names)
+        QVERIFY2(!ui::applicationMenuHandlers().contains(QLatin1String(name)), name);
 }
 
 void TestStartup::openLoadsPrefsThenMakesGeneratorsThenShowsMainWindow()

@@ -71,6 +71,8 @@ private Q_SLOTS:
     void onlyThePrimaryButtonShoots_data();
     void onlyThePrimaryButtonShoots();
     void clickInBoxCornerGoesToWhatLiesBeneath();
+    void everyQuickPressCounts_data();
+    void everyQuickPressCounts();
     void soundOffSaysAndPlaysNothing();
     void soundMenuHandlers();
     void closingSavesPosition_data();
@@ -478,6 +480,57 @@ void TestRound::clickInBoxCornerGoesToWhatLiesBeneath()
     QVERIFY(large->isHidden());
     QVERIFY(!small->isHidden());
     QCOMPARE(Module1::MyScore, -10 + 120);
+}
+
+void TestRound::everyQuickPressCounts_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<bool>("onDisc");
+    QTest::addColumn<bool>("discBeneath"); // a second disc under the first
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<int>("misses");
+
+    QTest::newRow("single on the field") << 1 << false << false << -10 << 0 << 1;
+    QTest::newRow("double on the field") << 2 << false << false << -20 << 0 << 2;
+    QTest::newRow("triple on the field") << 3 << false << false << -30 << 0 << 3;
+    QTest::newRow("single on a disc") << 1 << true << false << 120 << 1 << 0;
+    // The first press hides the disc: the next lands on what lay beneath.
+    QTest::newRow("double on a disc, field beneath") << 2 << true << false << 120 - 10 << 1 << 1;
+    QTest::newRow("triple on a disc, field beneath") << 3 << true << false << 120 - 20 << 1 << 2;
+    QTest::newRow("double on a disc, disc beneath") << 2 << true << true << 240 << 2 << 0;
+    QTest::newRow("triple on a disc, disc beneath") << 3 << true << true << 240 - 10 << 2 << 1;
+}
+
+// A player's quick second press arrives as a double-click, which the window
+// did not count: two misses in a row cost 10 points, not 20.
+void TestRound::everyQuickPressCounts()
+{
+    QFETCH(int, presses);
+    QFETCH(bool, onDisc);
+    QFETCH(bool, discBeneath);
+    QFETCH(int, score);
+    QFETCH(int, hits);
+    QFETCH(int, misses);
+
+    Window1 *w = startRound();
+    for (MyBall *ball : w->MyBall1)
+        ball->move(400, 400); // away from the presses below
+    const QPoint at(100, 100); // on the field, in the coordinates of the discs' parent
+    if (onDisc) w->MyBall1[0]->move(at - centre(w->MyBall1[0])); // 12 points, 120 at Slow
+    if (discBeneath) w->MyBall1[1]->move(at - centre(w->MyBall1[1]));
+    w->MyBall1[0]->raise();
+
+    // The sequences of a player's quick presses: a double-click is press,
+    // release, double-click, release; a third press is a press again.
+    const QPoint inWindow = w->MyBall1[0]->parentWidget()->mapTo(w, at);
+    if (presses >= 2) QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, inWindow);
+    if (presses != 2) QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, inWindow);
+
+    QCOMPARE(Module1::MyScore, score);
+    QCOMPARE(Module1::M, hits);
+    QCOMPARE(w->roundTally().record().totalHits(), hits);
+    QCOMPARE(w->roundTally().record().misses, misses);
 }
 
 void TestRound::soundOffSaysAndPlaysNothing()
