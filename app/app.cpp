@@ -9,6 +9,7 @@
 #include "info/helpprinter.h"
 #include "info/selftest.h"
 #include "prefs/prefmodule.h"
+#include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "stats/statistics.h"
 #include "ui/menubar.h"
@@ -93,7 +94,11 @@ bool App::_HighScoresShowHighScores_Action()
 
 bool App::_HighScoresShowStatistics_Action()
 {
-    Window1::instance();
-    Statistics::showBesideMainWindow();
+    // Statistics stays clear of where the high scores table and the name
+    // entry open at a round's end.
+    const Window1 *main = Window1::instance();
+    const QPoint beside(main->left() + main->width() + 20, main->top());
+    Statistics::showBesideMainWindow({ui::Window::frameAt(beside, GameScores::ContentSize),
+                                      ui::Window::frameAt(beside + QPoint(20, 20), Congratulations::ContentSize)});
     return true;
 }

@@ -2,6 +2,7 @@
 #include "ui/window.h"
 
 #include "ui/menubar.h"
+#include "ui/placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,6 +12,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <array>
 
 namespace ui {
 
@@ -18,12 +22,25 @@ namespace {
 
 std::optional<bool> forcedPlacesWindows;
 
+// The frames the window manager has given so far, to windows of fixed size
+// and to resizable ones, which some give a grip to resize them by.
+std::array<std::optional<QMargins>, 2> knownFrames;
+
 QMargins frameMargins(const QWidget &window)
 {
     const QRect client = window.geometry();
     const QRect frame = window.frameGeometry();
     return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
             frame.bottom() - client.bottom()};
+}
+
+QList<QRect> availableScreens()
+{
+    QList<QRect> screens;
+    const auto all = QGuiApplication::screens();
+    for (const QScreen *screen : all)
+        screens << screen->availableGeometry();
+    return screens;
 }
 
 } // namespace
@@ -76,6 +93,7 @@ Window::Window(int width, int height, TitleBar titleBar, QWidget *parent)
     m_layout->setSpacing(0);
     m_content->setObjectName(QStringLiteral("content"));
     if (titleBar == TitleBar::Resizable) {
+        m_resizable = true;
         m_content->setMinimumSize(width, height);
     } else {
         m_layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -102,15 +120,83 @@ void Window::setLeft(int left)
 
 void Window::placeAt(QPoint place)
 {
+    applyPlacing({QRect(place, size()), QSize(), {}, expectedFrame()});
+}
+
+void Window::placeIn(const QRect &wanted, QSize minimum, const QList<QRect> &keepFree)
+{
+    applyPlacing({wanted, minimum, keepFree, expectedFrame()});
+}
+
+QRect Window::frameAt(QPoint place, QSize size)
+{
     const Window *main = mainWindow();
-    const QWidget &reference = main && main != this ? *main : *this;
-    // A window not shown yet has no frame; the main window's is the one it
-    // will most likely get.
-    const QMargins frame = frameMargins(isVisible() ? *this : reference);
-    QRect client(place, size());
-    if (const QScreen *screen = reference.screen())
-        client.moveTopLeft(keptOnScreen(client, frame, screen->availableGeometry()));
+    const QMargins frame = knownFrames[0].value_or(main ? frameMargins(*main) : QMargins());
+    const QRect wanted = QRect(place, size).marginsAdded(frame);
+    if (!main) return wanted;
+    return placeWindow({wanted, QSize(), main->frameGeometry(), availableScreens(), {}, frame});
+}
+
+// A window not framed yet has the frame the window manager gave the last
+// window of its kind, or else the main window's.
+QMargins Window::expectedFrame() const
+{
+    if (isVisible() && windowHandle() && windowHandle()->isExposed()) return frameMargins(*this);
+    if (const auto known = knownFrames[m_resizable]) return *known;
+    const Window *main = mainWindow();
+    return frameMargins(main && main != this ? *main : *this);
+}
+
+void Window::applyPlacing(const Placing &placing)
+{
+    m_placing = placing;
+    QRect client = placing.wanted;
+    const Window *main = mainWindow();
+    if (main && main != this) {
+        QList<QRect> others = placing.keepFree;
+        const auto windows = QApplication::topLevelWidgets();
+        for (const QWidget *widget : windows) {
+            const auto *other = qobject_cast<const Window *>(widget);
+            if (other && other != this && other != main && other->isVisible() && !other->isMinimized()
+                && !other->isClosed() && !mayCover(*other))
+                others << other->frameGeometry();
+        }
+        const QSize minimum = placing.minimum.isValid() ? placing.minimum.grownBy(placing.frame) : QSize();
+        const PlaceRequest request{placing.wanted.marginsAdded(placing.frame),
+                                   minimum,
+                                   main->frameGeometry(),
+                                   availableScreens(),
+                                   others,
+                                   placing.frame};
+        client = placeWindow(request).marginsRemoved(placing.frame);
+    } else if (const QScreen *screen = this->screen()) {
+        client.moveTopLeft(keptOnScreen(client, placing.frame, screen->availableGeometry()));
+    }
     setGeometry(client);
+    m_placedGeometry = geometry();
+}
+
+void Window::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (QWindow *handle = windowHandle()) handle->installEventFilter(this);
+}
+
+// Once exposed the window has the frame the window manager gives it; a place
+// chosen for another frame might overhang the screen or cover a window.
+bool Window::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        const QMargins frame = frameMargins(*this);
+        knownFrames[m_resizable] = frame;
+        if (m_placing && m_placing->frame != frame) {
+            Placing again = *m_placing;
+            again.frame = frame;
+            applyPlacing(again);
+        }
+        m_placing.reset();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Window::bringToFront(Focus focus)
