@@ -68,6 +68,9 @@ QLabel *makeFigure(const QString &name, const QString &caption, QWidget *parent)
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::StrongFocus);
     label->setAccessibleName(caption);
+    // A long figure ("46500 on 13/12/2026") goes on two lines in a narrow
+    // window rather than being cut.
+    label->setWordWrap(true);
     return label;
 }
 

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -33,6 +34,31 @@ QMargins frameMargins(const QWidget &window)
     return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
             frame.bottom() - client.bottom()};
 }
+
+// The content area of a resizable window: never smaller than the size it
+// was designed for, nor than its controls need, whatever their texts. (An
+// explicit minimum size would win over what the controls need.)
+class ResizableContent final : public QWidget {
+public:
+    ResizableContent(QSize least, QWidget *parent)
+        : QWidget(parent)
+        , m_least(least)
+    {
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QWidget::minimumSizeHint().expandedTo(m_least);
+        // Texts that wrap at the narrowest width need their lines.
+        if (layout() && layout()->hasHeightForWidth())
+            least.setHeight(std::max(least.height(), layout()->totalMinimumHeightForWidth(least.width())));
+        return least;
+    }
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(minimumSizeHint()); }
+
+private:
+    QSize m_least;
+};
 
 QList<QRect> availableScreens()
 {
@@ -86,7 +112,7 @@ Qt::WindowFlags titleBarFlags(Window::TitleBar titleBar)
 Window::Window(int width, int height, TitleBar titleBar, QWidget *parent)
     : QWidget(parent, titleBarFlags(titleBar))
     , m_layout(new QVBoxLayout(this))
-    , m_content(new QWidget(this))
+    , m_content(titleBar == TitleBar::Resizable ? new ResizableContent(QSize(width, height), this) : new QWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -94,7 +120,6 @@ Window::Window(int width, int height, TitleBar titleBar, QWidget *parent)
     m_content->setObjectName(QStringLiteral("content"));
     if (titleBar == TitleBar::Resizable) {
         m_resizable = true;
-        m_content->setMinimumSize(width, height);
     } else {
         m_layout->setSizeConstraint(QLayout::SetFixedSize);
         m_content->setFixedSize(width, height);
@@ -125,7 +150,10 @@ void Window::placeAt(QPoint place)
 
 void Window::placeIn(const QRect &wanted, QSize minimum, const QList<QRect> &keepFree)
 {
-    applyPlacing({wanted, minimum, keepFree, expectedFrame()});
+    // The smallest size the controls allow with the texts they hold now.
+    m_layout->activate();
+    const QSize least = minimum.expandedTo(minimumSize());
+    applyPlacing({QRect(wanted.topLeft(), wanted.size().expandedTo(least)), least, keepFree, expectedFrame()});
 }
 
 QRect Window::frameAt(QPoint place, QSize size)
@@ -180,6 +208,17 @@ void Window::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (QWindow *handle = windowHandle()) handle->installEventFilter(this);
+}
+
+void Window::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QSize before = event->oldSize();
+    const bool grewToMinimum = (size().width() > before.width() && width() == minimumWidth())
+        || (size().height() > before.height() && height() == minimumHeight());
+    if (!before.isValid() || !grewToMinimum || m_placedGeometry.isNull() || !screen()) return;
+    const QPoint kept = keptOnScreen(geometry(), expectedFrame(), screen()->availableGeometry());
+    if (kept != geometry().topLeft()) setGeometry(QRect(kept, size()));
 }
 
 // Once exposed the window has the frame the window manager gives it; a place

@@ -124,6 +124,9 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // A window that grows because its controls need more room stays whole
+    // on its screen.
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Outside a dialog Qt gives Return and Escape to no button; the window
     // presses its default or its cancel button itself.
