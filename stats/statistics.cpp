@@ -412,6 +412,8 @@ void Statistics::Event_Close()
 
 void Statistics::rememberPlace()
 {
-    if (isVisible() && !placedGeometry().isNull() && geometry() != placedGeometry())
-        stats::rememberStatisticsGeometry(geometry());
+    // A maximised window keeps the size and place it returns to.
+    const QRect given = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+    if (isVisible() && !placedGeometry().isNull() && given != placedGeometry())
+        stats::rememberStatisticsGeometry(given);
 }

@@ -190,7 +190,7 @@ void TestStatistics::remembersWhereThePlayerLeftIt_data()
                                   << QSize() << QPoint();
     QTest::newRow("not a settings file") << QByteArray(4096, '\xff') << QRect() << QSize() << QPoint();
     QTest::newRow("off every screen: its size, on the screen")
-        << QByteArray("[Statistics]\nleft=5000\ntop=5000\nwidth=600\nheight=560\n") << QRect() << QSize(600, 560)
+        << QByteArray("[Statistics]\nleft=5000\ntop=5000\nwidth=600\nheight=660\n") << QRect() << QSize(600, 660)
         << QPoint();
 }
 
