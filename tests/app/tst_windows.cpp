@@ -128,6 +128,8 @@ private Q_SLOTS:
     void placedWindowsStayOnTheScreen();
     void windowsOpenClearOfEachOther_data();
     void windowsOpenClearOfEachOther();
+    void placesOnTwoScreens_data();
+    void placesOnTwoScreens();
     void nameEntryTakesTheKeyboard();
     void returnAfterTheClockPressesStart();
     void soundCommandsFromTheMainBarWithAnotherWindowInFront_data();
@@ -363,6 +365,58 @@ void TestWindows::windowsOpenClearOfEachOther()
     Congratulations::existing()->NameField->setText(u"Ann"_s);
     Congratulations::existing()->Enter->click();
     QTRY_COMPARE(faults(), QString());
+}
+
+void TestWindows::placesOnTwoScreens_data()
+{
+    QTest::addColumn<QString>("item"); // a menu item, or "round" for the name entry
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("mainRight"); // the right edge of the main window's frame
+    QTest::addColumn<bool>("ownPlace"); // at its own place; else clear of the main window
+
+    const int leftScreensEdge = 1279;
+    const int rightScreensEdge = 2559;
+    QTest::newRow("help beside, on the right screen") << u"HelpShowHelp"_s << u"Help"_s << leftScreensEdge << true;
+    QTest::newRow("high scores beside, on the right screen")
+        << u"HighScoresShowHighScores"_s << u"GameScores"_s << leftScreensEdge << true;
+    QTest::newRow("name entry beside, on the right screen")
+        << u"round"_s << u"Congratulations"_s << leftScreensEdge << true;
+    QTest::newRow("Statistics, main window at the left screen's edge")
+        << u"HighScoresShowStatistics"_s << u"Statistics"_s << leftScreensEdge << false;
+    QTest::newRow("high scores, main window at the right screen's edge: mirrored")
+        << u"HighScoresShowHighScores"_s << u"GameScores"_s << rightScreensEdge << false;
+}
+
+// A window whose own place lies on another screen than the main window's
+// opens there; where it lies on none, it opens clear of the main window.
+// Runs only on a desktop of two screens (tst_windows_two_screens).
+void TestWindows::placesOnTwoScreens()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    QFETCH(int, mainRight);
+    QFETCH(bool, ownPlace);
+    if (QGuiApplication::screens().size() < 2) QSKIP("the desktop has one screen");
+
+    Window1 *w = openMainWindow();
+    QVERIFY(w);
+    const QPoint client = w->geometry().topLeft() - w->frameGeometry().topLeft();
+    const int frameLeft = mainRight + 1 - w->frameGeometry().width();
+    w->setGeometry(QRect(QPoint(frameLeft, 100) + client, w->size()));
+    QTRY_COMPARE(w->frameGeometry().left(), frameLeft);
+
+    ui::Window *opened = bringUp(w, item, window);
+    QVERIFY(opened);
+    if (ownPlace) {
+        const QPoint place = item == u"round" ? expectedPlace(w, true, 40, 20) : expectedPlace(w, true, 20);
+        QTRY_COMPARE(QPoint(opened->left(), opened->top()), place);
+    } else {
+        QTRY_VERIFY(!opened->frameGeometry().intersects(w->frameGeometry()));
+    }
+    const auto screens = QGuiApplication::screens();
+    QVERIFY(std::any_of(screens.cbegin(), screens.cend(), [&](const QScreen *screen) {
+        return screen->availableGeometry().contains(opened->frameGeometry());
+    }));
 }
 
 // After a round that made the top ten, typing and Return go to the name
