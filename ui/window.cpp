@@ -3,6 +3,7 @@
 
 #include "ui/menubar.h"
 #include "ui/placement.h"
+#include "ui/x11position.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -129,6 +130,25 @@ Window::Window(int width, int height, TitleBar titleBar, QWidget *parent)
 
 Window::~Window() = default;
 
+QPoint Window::clientOrigin() const
+{
+    const QPoint cached = geometry().topLeft();
+    const std::optional<QPoint> server = x11ClientOrigin(*this);
+    if (!server || *server == cached || server == m_serverAtLastMove) return cached;
+    return *server;
+}
+
+QRect Window::frameArea() const
+{
+    return QRect(clientOrigin(), size()).marginsAdded(frameMargins(*this));
+}
+
+void Window::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    m_serverAtLastMove = x11ClientOrigin(*this);
+}
+
 void Window::setTop(int top)
 {
     QRect g = geometry();
@@ -162,7 +182,7 @@ QRect Window::frameAt(QPoint place, QSize size)
     const QMargins frame = knownFrames[0].value_or(main ? frameMargins(*main) : QMargins());
     const QRect wanted = QRect(place, size).marginsAdded(frame);
     if (!main) return wanted;
-    return placeWindow({wanted, QSize(), main->frameGeometry(), availableScreens(), {}, frame});
+    return placeWindow({wanted, QSize(), main->frameArea(), availableScreens(), {}, frame});
 }
 
 // A window not framed yet has the frame the window manager gave the last
@@ -192,7 +212,7 @@ void Window::applyPlacing(const Placing &placing)
         const QSize minimum = placing.minimum.isValid() ? placing.minimum.grownBy(placing.frame) : QSize();
         const PlaceRequest request{placing.wanted.marginsAdded(placing.frame),
                                    minimum,
-                                   main->frameGeometry(),
+                                   main->frameArea(),
                                    availableScreens(),
                                    others,
                                    placing.frame};
