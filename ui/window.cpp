@@ -3,7 +3,6 @@
 
 #include "ui/menubar.h"
 #include "ui/placement.h"
-#include "ui/x11position.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -130,25 +129,6 @@ Window::Window(int width, int height, TitleBar titleBar, QWidget *parent)
 
 Window::~Window() = default;
 
-QPoint Window::clientOrigin() const
-{
-    const QPoint cached = geometry().topLeft();
-    const std::optional<QPoint> server = x11ClientOrigin(*this);
-    if (!server || *server == cached || server == m_serverAtLastMove) return cached;
-    return *server;
-}
-
-QRect Window::frameArea() const
-{
-    return QRect(clientOrigin(), size()).marginsAdded(frameMargins(*this));
-}
-
-void Window::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    m_serverAtLastMove = x11ClientOrigin(*this);
-}
-
 void Window::setTop(int top)
 {
     QRect g = geometry();
@@ -182,7 +162,7 @@ QRect Window::frameAt(QPoint place, QSize size)
     const QMargins frame = knownFrames[0].value_or(main ? frameMargins(*main) : QMargins());
     const QRect wanted = QRect(place, size).marginsAdded(frame);
     if (!main) return wanted;
-    return placeWindow({wanted, QSize(), main->frameArea(), availableScreens(), {}, frame});
+    return placeWindow({wanted, QSize(), main->frameGeometry(), availableScreens(), {}, frame});
 }
 
 // A window not framed yet has the frame the window manager gave the last
@@ -212,7 +192,7 @@ void Window::applyPlacing(const Placing &placing)
         const QSize minimum = placing.minimum.isValid() ? placing.minimum.grownBy(placing.frame) : QSize();
         const PlaceRequest request{placing.wanted.marginsAdded(placing.frame),
                                    minimum,
-                                   main->frameArea(),
+                                   main->frameGeometry(),
                                    availableScreens(),
                                    others,
                                    placing.frame};

@@ -53,19 +53,9 @@ public:
 
     // Position of the client area in screen pixels. Reading and writing use
     // the same coordinates, so a window that is opened and closed unmoved
-    // reports the same position again. The main window's is read from the
-    // window system (clientOrigin): the others are placed beside it, and
-    // its position is stored.
-    int top() const { return this == mainWindow() ? clientOrigin().y() : geometry().top(); }
-    int left() const { return this == mainWindow() ? clientOrigin().x() : geometry().left(); }
-    // The client area's top-left corner where the window system has it. A
-    // window manager may move or frame a window without telling Qt (weston's
-    // X11 one reports neither): where the X server disagrees with Qt, and
-    // the difference is not a move of the game's own still on its way, the
-    // server is right.
-    QPoint clientOrigin() const;
-    // The window's frame where the window system has it.
-    QRect frameArea() const;
+    // reports the same position again.
+    int top() const { return geometry().top(); }
+    int left() const { return geometry().left(); }
     void setTop(int top);
     void setLeft(int left);
 
@@ -137,7 +127,6 @@ protected:
     // A window that grows because its controls need more room stays whole
     // on its screen.
     void resizeEvent(QResizeEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Outside a dialog Qt gives Return and Escape to no button; the window
     // presses its default or its cancel button itself.
@@ -167,9 +156,6 @@ private:
     // window.
     std::optional<Placing> m_placing;
     QRect m_placedGeometry;
-    // Where the X server had the window when Qt last moved it: while the
-    // server still has it there, a move the game asked for is on its way.
-    std::optional<QPoint> m_serverAtLastMove;
 };
 
 } // namespace ui

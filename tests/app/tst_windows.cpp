@@ -16,7 +16,6 @@
 #include "stats/windowsettings.h"
 #include "tests/support/windows.h"
 #include "ui/menuhandlers.h"
-#include "ui/x11position.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,12 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
-#include <QScopeGuard>
 #include <QTest>
-
-#ifdef TARVOLEN_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -136,7 +130,6 @@ private Q_SLOTS:
     void windowsOpenClearOfEachOther();
     void placesOnTwoScreens_data();
     void placesOnTwoScreens();
-    void windowManagerThatReportsNoMoves();
     void nameEntryTakesTheKeyboard();
     void returnAfterTheClockPressesStart();
     void soundCommandsFromTheMainBarWithAnotherWindowInFront_data();
@@ -424,50 +417,6 @@ void TestWindows::placesOnTwoScreens()
     QVERIFY(std::any_of(screens.cbegin(), screens.cend(), [&](const QScreen *screen) {
         return screen->availableGeometry().contains(opened->frameGeometry());
     }));
-}
-
-// A window manager may frame and move the main window without telling Qt
-// (weston's X11 one does): the windows then open beside where the main
-// window really stands, and Quit stores that position. The test frames the
-// main window itself, behind Qt's back, on an X server without a window
-// manager.
-void TestWindows::windowManagerThatReportsNoMoves()
-{
-#ifndef TARVOLEN_HAVE_XCB
-    QSKIP("built without xcb");
-#else
-    if (QGuiApplication::platformName() != u"xcb") QSKIP("needs X11");
-    Window1 *w = openMainWindow();
-    QVERIFY(w);
-    if (w->frameGeometry() != w->geometry()) QSKIP("a window manager frames the windows here");
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    QVERIFY(x11);
-    xcb_connection_t *connection = x11->connection();
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const xcb_window_t frame = xcb_generate_id(connection);
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, frame, screen->root, 300, 200, uint16_t(w->width() + 12),
-                      uint16_t(w->height() + 33), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-    xcb_map_window(connection, frame);
-    xcb_reparent_window(connection, xcb_window_t(w->winId()), frame, 6, 27);
-    xcb_flush(connection);
-    const auto removeFrame = qScopeGuard([&] {
-        xcb_destroy_window(connection, frame);
-        xcb_flush(connection);
-    });
-    const QPoint real(306, 227);
-    QTRY_COMPARE(ui::x11ClientOrigin(*w).value_or(QPoint()), real);
-    QVERIFY2(w->geometry().topLeft() != real, "Qt was told of the move: the fixture shows nothing");
-
-    QVERIFY(ui::dispatchMenuCommand(u"HighScoresShowHighScores"_s));
-    GameScores *scores = GameScores::existing();
-    QVERIFY(scores);
-    QCOMPARE(scores->geometry().topLeft(), real + QPoint(w->width() + 20, 0));
-
-    QVERIFY(w->close());
-    QFile file(prefModule::prefsPath());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readLine(), QByteArray("#Window1Position 227,306\n"));
-#endif
 }
 
 // After a round that made the top ten, typing and Return go to the name
