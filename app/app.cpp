@@ -10,6 +10,7 @@
 #include "info/selftest.h"
 #include "prefs/prefmodule.h"
 #include "progress/historywriter.h"
+#include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
 #include "stats/statistics.h"
@@ -109,8 +110,13 @@ bool App::_HighScoresShowHighScores_Action()
 
 bool App::_HighScoresShowStatistics_Action()
 {
+    // Statistics stays clear of where the high scores table and the name
+    // entry open at a round's end.
     Window1 *main = Window1::instance();
-    Statistics *window = Statistics::showBesideMainWindow();
+    const QPoint beside(main->left() + main->width() + 20, main->top());
+    Statistics *window =
+        Statistics::showBesideMainWindow({ui::Window::frameAt(beside, GameScores::ContentSize),
+                                          ui::Window::frameAt(beside + QPoint(20, 20), Congratulations::ContentSize)});
     // The window follows the rounds the main window records.
     window->setSaveError(main->lastHistoryError());
     connect(main, &Window1::roundRecorded, window, &Statistics::roundRecorded, Qt::UniqueConnection);

@@ -27,8 +27,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TARVOLEN_WEB_SITE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-speech-flite-plugin, libqt6svg6")
 # "Email Author" and the web links go through xdg-open; Qt's own texts (the
-# print dialog, the message box buttons) come in the player's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
+# print dialog, the message box buttons) come in the player's language. On a
+# Wayland session the game asks for X11 (XWayland) first, where windows can
+# place themselves; Qt's wayland platform lets it start where there is no
+# XWayland, without a working DISPLAY.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n, qt6-wayland")
 # flite speaks English only; speech-dispatcher with espeak-ng says the
 # spoken messages in every language of the game.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng")

@@ -4,15 +4,19 @@
 # player's files.
 #
 #   run-test.sh TEST [ARGS...]          offscreen, on a 1280 x 1024 desktop
+#   run-test.sh --two-screens TEST ...  offscreen, on two such screens side
+#                                       by side
 #   run-test.sh --x11 [--wm] TEST ...   on a real X server (Xvfb) of its own,
 #                                       with the openbox window manager when
 #                                       --wm is given
 set -eu
 x11=false
 wm=false
+screens=offscreen-screen.json
 while :; do
     case "${1:-}" in
     --x11) x11=true; shift ;;
+    --two-screens) screens=offscreen-two-screens.json; shift ;;
     --wm) wm=true; shift ;;
     *) break ;;
     esac
@@ -32,7 +36,7 @@ chmod 700 "$dir/runtime"
 export XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" XDG_RUNTIME_DIR="$dir/runtime"
 
 if ! $x11; then
-    export QT_QPA_PLATFORM="offscreen:configfile=$here/offscreen-screen.json"
+    export QT_QPA_PLATFORM="offscreen:configfile=$here/$screens"
     exec "$@"
 fi
 

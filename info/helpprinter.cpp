@@ -23,7 +23,7 @@ QList<FooterText> printHelp()
 {
     QList<FooterText> footers;
     if (auto *printing = ui::feature<Printing>(PluginName))
-        footers = printing->printWithDialog([] { return Help::instance()->TextArea1->document(); }, s_printDialog);
+        footers = printing->printWithDialog([] { return Help::unshown()->TextArea1->document(); }, s_printDialog);
     if (Help *help = Help::existing()) help->Close();
     return footers;
 }

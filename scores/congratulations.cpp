@@ -32,7 +32,7 @@ void shrinkToFit(QLabel *label)
 } // namespace
 
 Congratulations::Congratulations()
-    : ui::Window(317, 95)
+    : ui::Window(ContentSize.width(), ContentSize.height())
 {
     setObjectName(u"Congratulations"_s);
     setWindowTitle(tr("Congratulations!"));
@@ -103,6 +103,11 @@ void Congratulations::NameField_TextChange()
 Congratulations::Round Congratulations::roundToRecord() const
 {
     return m_round.value_or(Round{Module1::MyScore, Module1::Bonus, QString()});
+}
+
+bool Congratulations::mayCover(const ui::Window &other) const
+{
+    return qobject_cast<const GameScores *>(&other) != nullptr;
 }
 
 void Congratulations::Enter_Action()

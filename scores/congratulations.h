@@ -18,6 +18,9 @@ class Congratulations final : public ui::Window, public ui::Implicit<Congratulat
     Q_DISABLE_COPY_MOVE(Congratulations)
 
 public:
+    // The client area's size.
+    static constexpr QSize ContentSize{317, 95};
+
     Congratulations();
     ~Congratulations() override;
 
@@ -38,6 +41,8 @@ public:
 
 protected:
     void Event_Open() override;
+    // The entry opens over the high scores table, where the name will go.
+    bool mayCover(const ui::Window &other) const override;
     // Return presses Enter while it is the default button.
 
 private:

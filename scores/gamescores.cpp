@@ -69,7 +69,7 @@ private:
 } // namespace
 
 GameScores::GameScores()
-    : ui::Window(393, 233)
+    : ui::Window(ContentSize.width(), ContentSize.height())
 {
     setObjectName(u"GameScores"_s);
     setWindowTitle(tr("Tarvolen High Scores"));

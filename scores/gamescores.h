@@ -17,6 +17,9 @@ class GameScores final : public ui::Window, public ui::Implicit<GameScores> {
     Q_DISABLE_COPY_MOVE(GameScores)
 
 public:
+    // The client area's size.
+    static constexpr QSize ContentSize{393, 233};
+
     GameScores();
     ~GameScores() override;
 

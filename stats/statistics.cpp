@@ -7,20 +7,19 @@
 #include "prefs/prefmodule.h"
 #include "progress/historywriter.h"
 #include "progress/summary.h"
-#include "stats/placement.h"
+#include "stats/windowsettings.h"
 #include "stats/wording.h"
 
 #include <QColor>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -69,6 +68,9 @@ QLabel *makeFigure(const QString &name, const QString &caption, QWidget *parent)
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::StrongFocus);
     label->setAccessibleName(caption);
+    // A long figure ("46500 on 13/12/2026") goes on two lines in a narrow
+    // window rather than being cut.
+    label->setWordWrap(true);
     return label;
 }
 
@@ -90,6 +92,7 @@ Statistics::Statistics()
     setObjectName(u"Statistics"_s);
     setWindowTitle(tr("Tarvolen Statistics"));
     layOut();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Statistics::rememberPlace);
     const QSignalBlocker quiet(SpeedChoice);
     SpeedChoice->setCurrentIndex(
         int(std::find(Speeds.begin(), Speeds.end(), speedFromWord(prefModule::MySpeed)) - Speeds.begin()));
@@ -249,6 +252,7 @@ void Statistics::showSpeed(Speed speed)
 {
     const int index = int(std::find(Speeds.begin(), Speeds.end(), speed) - Speeds.begin());
     if (index != SpeedChoice->currentIndex()) {
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &Statistics::rememberPlace);
         const QSignalBlocker quiet(SpeedChoice);
         SpeedChoice->setCurrentIndex(index);
     }
@@ -386,23 +390,33 @@ void Statistics::ClearHistory_Action()
     reload();
 }
 
-Statistics *Statistics::showBesideMainWindow()
+Statistics *Statistics::showBesideMainWindow(const QList<QRect> &keepFree)
 {
     const bool opened = exists();
     Statistics *window = instance();
-    const ui::Window *main = mainWindow();
-    const QScreen *screen = main ? main->screen() : QGuiApplication::primaryScreen();
-    if (main && screen) {
-        // The main window's frame stands for this one's, which it has not yet.
-        const QMargins frame(main->geometry().left() - main->frameGeometry().left(),
-                             main->geometry().top() - main->frameGeometry().top(),
-                             main->frameGeometry().right() - main->geometry().right(),
-                             main->frameGeometry().bottom() - main->geometry().bottom());
-        const QSize preferred = opened ? window->size() : PreferredSize.expandedTo(window->minimumSizeHint());
-        const QRect place = stats::besideWindow(main->frameGeometry(), preferred, window->minimumSizeHint(), frame,
-                                                screen->availableGeometry(), GapToMainWindow);
-        window->setGeometry(place);
+    if (const ui::Window *main = mainWindow()) {
+        const QSize minimum = window->minimumSizeHint();
+        QRect wanted(QPoint(main->left() + main->width() + GapToMainWindow, main->top()),
+                     PreferredSize.expandedTo(minimum));
+        if (opened)
+            wanted = window->geometry();
+        else if (const auto remembered = stats::rememberedStatisticsGeometry())
+            wanted = QRect(remembered->topLeft(), remembered->size().expandedTo(minimum));
+        window->placeIn(wanted, minimum, keepFree);
     }
     window->bringToFront();
     return window;
+}
+
+void Statistics::Event_Close()
+{
+    rememberPlace();
+}
+
+void Statistics::rememberPlace()
+{
+    // A maximised window keeps the size and place it returns to.
+    const QRect given = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+    if (isVisible() && !placedGeometry().isNull() && given != placedGeometry())
+        stats::rememberStatisticsGeometry(given);
 }

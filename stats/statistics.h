@@ -57,13 +57,20 @@ public:
     // added (`saveError`, empty when it was).
     void roundRecorded(const QString &saveError);
 
-    // The window beside the main window, not covering it.
-    static Statistics *showBesideMainWindow();
+    // The window where the player left it, or else beside the main window;
+    // covering neither the main window nor the places in `keepFree`, kept
+    // for the windows that open at a round's end.
+    static Statistics *showBesideMainWindow(const QList<QRect> &keepFree = {});
 
     void ExportHistory_Action();
     void ClearHistory_Action();
 
+protected:
+    void Event_Close() override;
+
 private:
+    // Keeps the size and place the player gave the window for the next time.
+    void rememberPlace();
     void layOut();
     QWidget *makeFigures();
     QWidget *makeCharts();

@@ -24,16 +24,23 @@ public:
         return s_instance;
     }
 
-    // The window at `place`, brought to the front (Window::placeAt and
-    // bringToFront). A window that does not exist yet is created and opened
-    // first, and has its place before it is first shown.
-    static T *showAt(QPoint place, Window::Focus focus = Window::Focus::Take)
+    // The window, created and opened without being shown if it does not
+    // exist: for work that needs the window but not the player's eyes.
+    static T *unshown()
     {
         if (!exists()) {
             s_instance = new T;
             s_instance->open(false);
         }
-        T *window = s_instance;
+        return s_instance;
+    }
+
+    // The window at `place`, brought to the front (Window::placeAt and
+    // bringToFront). A window that does not exist yet is created and opened
+    // first, and has its place before it is first shown.
+    static T *showAt(QPoint place, Window::Focus focus = Window::Focus::Take)
+    {
+        T *window = unshown();
         window->placeAt(place);
         window->bringToFront(focus);
         return window;

@@ -5,8 +5,11 @@
 
 #include "ui/menuhandlers.h"
 
+#include <QList>
+#include <QMargins>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QWidget>
 
 #include <optional>
@@ -59,10 +62,24 @@ public:
     // Whether a window brought to the front also takes the keyboard.
     enum class Focus { Take, Leave };
 
-    // Puts the client area's top-left corner at `place`, shifted left or up
-    // just enough for the whole window, frame included, to lie on the main
-    // window's screen.
+    // Puts the client area's top-left corner at `place`, where the window
+    // belongs beside the main window. Where the whole window, frame
+    // included, would not lie on a screen there, or would cover the main
+    // window or another open window of the game, it goes where placeWindow
+    // (ui/placement.h) finds room. Once the window manager has given the
+    // window its frame, a place chosen for a frame of another size is chosen
+    // again.
     void placeAt(QPoint place);
+    // The same for a window that may shrink: its client area belongs at
+    // `wanted` and may shrink to `minimum`; the frames in `keepFree` are
+    // places kept for windows that open later.
+    void placeIn(const QRect &wanted, QSize minimum, const QList<QRect> &keepFree = {});
+    // The frame that a window of fixed size `size` would open in at `place`
+    // beside the main window, were no other window of the game open.
+    static QRect frameAt(QPoint place, QSize size);
+    // The client area the window was last placed in; where it stands
+    // anywhere else, the player has moved it or changed its size.
+    QRect placedGeometry() const { return m_placedGeometry; }
     // Shows the window in front of the others, restored first if it is
     // minimised; with Focus::Leave the keyboard stays where it is.
     void bringToFront(Focus focus = Focus::Take);
@@ -98,13 +115,35 @@ protected:
     virtual void Event_Close() { }
     virtual void Event_Minimize() { }
 
+    // Whether this window may open over `other`: the design stacks some.
+    virtual bool mayCover(const Window &other) const
+    {
+        Q_UNUSED(other)
+        return false;
+    }
+
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // A window that grows because its controls need more room stays whole
+    // on its screen.
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Outside a dialog Qt gives Return and Escape to no button; the window
     // presses its default or its cancel button itself.
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    // A place asked for, with the frame it was chosen for.
+    struct Placing {
+        QRect wanted;
+        QSize minimum;
+        QList<QRect> keepFree;
+        QMargins frame;
+    };
+    QMargins expectedFrame() const;
+    void applyPlacing(const Placing &placing);
+
     static inline QPointer<Window> s_mainWindow;
 
     QVBoxLayout *m_layout = nullptr;
@@ -112,6 +151,11 @@ private:
     MenuHandlers m_menuHandlers;
     QPointer<QPushButton> m_cancelButton;
     bool m_closed = false;
+    bool m_resizable = false;
+    // The place asked for last, until the window manager has framed the
+    // window.
+    std::optional<Placing> m_placing;
+    QRect m_placedGeometry;
 };
 
 } // namespace ui

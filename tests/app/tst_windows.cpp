@@ -12,6 +12,8 @@
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
+#include "stats/statistics.h"
+#include "stats/windowsettings.h"
 #include "tests/support/freshgame.h"
 #include "tests/support/windows.h"
 #include "ui/menuhandlers.h"
@@ -23,6 +25,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -124,6 +127,10 @@ private Q_SLOTS:
     void commandsBringTheirWindowBack();
     void placedWindowsStayOnTheScreen_data();
     void placedWindowsStayOnTheScreen();
+    void windowsOpenClearOfEachOther_data();
+    void windowsOpenClearOfEachOther();
+    void placesOnTwoScreens_data();
+    void placesOnTwoScreens();
     void nameEntryTakesTheKeyboard();
     void returnAfterTheClockPressesStart();
     void soundCommandsFromTheMainBarWithAnotherWindowInFront_data();
@@ -141,6 +148,7 @@ void TestWindows::init()
 {
     QFile::remove(prefModule::prefsPath());
     QFile::remove(scores::scoreFilePath());
+    QFile::remove(stats::windowSettingsPath());
     freshgame::reset();
     m_app = std::make_unique<App>();
 }
@@ -176,10 +184,11 @@ void TestWindows::windowsArePlacedBeforeTheyAreShown()
     Window1 *w = openMainWindow();
     QVERIFY(w);
     FirstShows shows;
-    for (const Placement &p : Placements)
+    for (const Placement &p : Placements) {
         QVERIFY(ui::dispatchMenuCommand(QLatin1String(p.item)));
-    for (const Placement &p : Placements)
         QCOMPARE(shows.places.value(QLatin1String(p.window)), expectedPlace(w, p.besideMainWindow, p.gap));
+        openWindow(QLatin1String(p.window))->close();
+    }
 
     playRoundByTheClock(w, 500);
     QCOMPARE(shows.places.value(u"Congratulations"_s), expectedPlace(w, true, 40, 20));
@@ -268,14 +277,144 @@ void TestWindows::placedWindowsStayOnTheScreen()
                                 .arg(opened->frameGeometry().y())
                                 .arg(opened->frameGeometry().width())
                                 .arg(opened->frameGeometry().height())));
-    // Shifted no more than needed: a window beside the main window meets the
-    // screen's right edge; one that fits where it belongs stays there.
+    // A window beside the main window goes to its other side rather than
+    // over it; one that fits where it belongs stays there.
     const auto it = std::find_if(std::begin(Placements), std::end(Placements),
                                  [&](const Placement &p) { return item == QLatin1String(p.item); });
-    if (it == std::end(Placements) || it->besideMainWindow)
-        QCOMPARE(opened->frameGeometry().right(), screen.right());
-    else
+    if (it == std::end(Placements) || it->besideMainWindow) {
+        QVERIFY(!opened->frameGeometry().intersects(w->frameGeometry()));
+        QCOMPARE(opened->frameGeometry().right() < w->frameGeometry().left(), true);
+    } else {
         QCOMPARE(QPoint(opened->left(), opened->top()), expectedPlace(w, false, it->gap));
+    }
+}
+
+void TestWindows::windowsOpenClearOfEachOther_data()
+{
+    QTest::addColumn<int>("mainLeft"); // the main window's frame from the screen's left edge; -1: at its right edge
+    QTest::addColumn<bool>("statisticsFirst"); // Statistics opened before the round rather than after it
+    QTest::addColumn<bool>("room"); // the screen has room for Statistics beside the main window
+
+    const std::tuple<const char *, int, bool> places[]
+        = {{"left edge", 0, true}, {"x = 200", 200, true}, {"middle", 390, false}, {"right edge", -1, true}};
+    for (const auto &[name, left, room] : places) {
+        QTest::addRow("%s, Statistics before the round", name) << left << true << room;
+        QTest::addRow("%s, Statistics after the round", name) << left << false << room;
+    }
+}
+
+// Statistics, the high scores table and the name entry open where they
+// hide neither the main window nor each other (the name entry alone goes
+// over the table, where its name will appear), whole on the screen with the
+// frame the window manager really gives them.
+void TestWindows::windowsOpenClearOfEachOther()
+{
+    QFETCH(int, mainLeft);
+    QFETCH(bool, statisticsFirst);
+    QFETCH(bool, room);
+
+    Window1 *w = openMainWindow();
+    QVERIFY(w);
+    const QRect screen = w->screen()->availableGeometry();
+    const QPoint client = w->geometry().topLeft() - w->frameGeometry().topLeft();
+    const int frameLeft = mainLeft < 0 ? screen.right() + 1 - w->frameGeometry().width() : screen.left() + mainLeft;
+    w->setGeometry(QRect(QPoint(frameLeft, screen.top() + 100) + client, w->size()));
+    QTRY_COMPARE(w->frameGeometry().left(), frameLeft);
+
+    const auto faults = [&] {
+        QStringList found;
+        QList<ui::Window *> windows;
+        for (ui::Window *window :
+             {static_cast<ui::Window *>(Statistics::existing()), static_cast<ui::Window *>(GameScores::existing()),
+              static_cast<ui::Window *>(Congratulations::existing())})
+            if (window && window->isVisible()) windows << window;
+        const auto where = [](const ui::Window *window) {
+            const QRect r = window->frameGeometry();
+            return QStringLiteral("%1 at %2,%3 %4x%5")
+                .arg(window->objectName())
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height());
+        };
+        for (const ui::Window *window : std::as_const(windows)) {
+            if (!screen.contains(window->frameGeometry())) found << where(window) + u" overhangs the screen"_s;
+            if (window->frameGeometry().intersects(w->frameGeometry()) && (room || window != Statistics::existing()))
+                found << where(window) + u" covers the main window"_s;
+            for (const ui::Window *other : std::as_const(windows)) {
+                const QSet<const ui::Window *> pair{window, other};
+                const bool designed
+                    = pair == QSet<const ui::Window *>{Congratulations::existing(), GameScores::existing()};
+                if (window < other && !designed && window->frameGeometry().intersects(other->frameGeometry()))
+                    found << where(window) + u" covers "_s + where(other);
+            }
+        }
+        return found.join(u"; "_s);
+    };
+
+    if (statisticsFirst) QVERIFY(bringUp(w, u"HighScoresShowStatistics"_s, u"Statistics"_s));
+    QVERIFY(bringUp(w, u"round"_s, u"Congratulations"_s));
+    QVERIFY(QTest::qWaitForWindowExposed(GameScores::existing()));
+    QTRY_COMPARE(faults(), QString());
+    if (!statisticsFirst) {
+        QVERIFY(bringUp(w, u"HighScoresShowStatistics"_s, u"Statistics"_s));
+        QTRY_COMPARE(faults(), QString());
+    }
+    Congratulations::existing()->NameField->setText(u"Ann"_s);
+    Congratulations::existing()->Enter->click();
+    QTRY_COMPARE(faults(), QString());
+}
+
+void TestWindows::placesOnTwoScreens_data()
+{
+    QTest::addColumn<QString>("item"); // a menu item, or "round" for the name entry
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("mainRight"); // the right edge of the main window's frame
+    QTest::addColumn<bool>("ownPlace"); // at its own place; else clear of the main window
+
+    const int leftScreensEdge = 1279;
+    const int rightScreensEdge = 2559;
+    QTest::newRow("help beside, on the right screen") << u"HelpShowHelp"_s << u"Help"_s << leftScreensEdge << true;
+    QTest::newRow("high scores beside, on the right screen")
+        << u"HighScoresShowHighScores"_s << u"GameScores"_s << leftScreensEdge << true;
+    QTest::newRow("name entry beside, on the right screen")
+        << u"round"_s << u"Congratulations"_s << leftScreensEdge << true;
+    QTest::newRow("Statistics, main window at the left screen's edge")
+        << u"HighScoresShowStatistics"_s << u"Statistics"_s << leftScreensEdge << false;
+    QTest::newRow("high scores, main window at the right screen's edge: mirrored")
+        << u"HighScoresShowHighScores"_s << u"GameScores"_s << rightScreensEdge << false;
+}
+
+// A window whose own place lies on another screen than the main window's
+// opens there; where it lies on none, it opens clear of the main window.
+// Runs only on a desktop of two screens (tst_windows_two_screens).
+void TestWindows::placesOnTwoScreens()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    QFETCH(int, mainRight);
+    QFETCH(bool, ownPlace);
+    if (QGuiApplication::screens().size() < 2) QSKIP("the desktop has one screen");
+
+    Window1 *w = openMainWindow();
+    QVERIFY(w);
+    const QPoint client = w->geometry().topLeft() - w->frameGeometry().topLeft();
+    const int frameLeft = mainRight + 1 - w->frameGeometry().width();
+    w->setGeometry(QRect(QPoint(frameLeft, 100) + client, w->size()));
+    QTRY_COMPARE(w->frameGeometry().left(), frameLeft);
+
+    ui::Window *opened = bringUp(w, item, window);
+    QVERIFY(opened);
+    if (ownPlace) {
+        const QPoint place = item == u"round" ? expectedPlace(w, true, 40, 20) : expectedPlace(w, true, 20);
+        QTRY_COMPARE(QPoint(opened->left(), opened->top()), place);
+    } else {
+        QTRY_VERIFY(!opened->frameGeometry().intersects(w->frameGeometry()));
+    }
+    const auto screens = QGuiApplication::screens();
+    QVERIFY(std::any_of(screens.cbegin(), screens.cend(), [&](const QScreen *screen) {
+        return screen->availableGeometry().contains(opened->frameGeometry());
+    }));
 }
 
 // After a round that made the top ten, typing and Return go to the name

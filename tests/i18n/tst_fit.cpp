@@ -1,7 +1,8 @@
 // Every window in every language: each text fits its control, at the
 // control's own size and type in the windows of fixed size, which no
-// language changes; menu mnemonics stay unique; and every text shown comes
-// from the language's catalogue.
+// language changes, and in the Statistics window at its smallest size; menu
+// mnemonics stay unique; and every text shown comes from the language's
+// catalogue.
 //
 // With TARVOLEN_FIT_SHOTS=<folder> the windows are also saved there as
 // <language>-<window>.png, to be looked at.
@@ -88,9 +89,14 @@ QList<QWidget *> openEveryWindow()
     // The update window as it opens, without the check it would start.
     auto *update = new updateWindow;
     update->show();
-    windows << update << Statistics::showBesideMainWindow();
+    // The Statistics window at its smallest, where its texts have least room.
+    Statistics *statistics = Statistics::showBesideMainWindow();
+    windows << update << statistics;
     for (QWidget *window : std::as_const(windows))
         if (!QTest::qWaitForWindowExposed(window)) qWarning("%s was not shown", qPrintable(window->objectName()));
+    statistics->resize(statistics->minimumSize());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (statistics->size() != statistics->minimumSize()) qWarning("Statistics did not shrink to its minimum size");
     return windows;
 }
 
@@ -156,8 +162,15 @@ public:
         const bool wraps = label->wordWrap() && label->parentWidget()->layout();
         // Measured as the label measures itself: a last letter's side
         // bearing may stand out of the box unseen.
-        for (const QString &line : lines)
+        for (const QString &line : lines) {
             if (!wraps) fits(label, line, label->fontMetrics().boundingRect(line).width(), room.width());
+            // A wrapping label breaks between words only.
+            const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+            for (const QString &word : words)
+                if (wraps) fits(label, word, label->fontMetrics().boundingRect(word).width(), room.width());
+        }
+        if (wraps && label->heightForWidth(label->width()) > label->height())
+            faults << nameOf(label) + u": \""_s + label->text() + u"\" is taller than the label"_s;
         if (!wraps
             && lines.size() * label->fontMetrics().lineSpacing() > room.height() + label->fontMetrics().leading())
             faults << nameOf(label) + u": "_s + QString::number(lines.size()) + u" lines are taller than the label"_s;
@@ -343,11 +356,12 @@ private Q_SLOTS:
     void chartSentences();
 };
 
-// Rounds at Slow, for the Statistics window to show its charts and figures.
+// Rounds at Slow, for the Statistics window to show its charts and figures;
+// the best as wide as a score gets.
 void TestFit::initTestCase()
 {
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(progress::appendRound(progress::historyFilePath(), records::round(1000 * (i + 1), i)).ok());
+    for (const int score : {1000, 2000, 46500})
+        QVERIFY(progress::appendRound(progress::historyFilePath(), records::round(score, score / 1000)).ok());
 }
 
 void TestFit::cleanup()

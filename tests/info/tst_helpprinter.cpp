@@ -123,6 +123,27 @@ QList<FooterText> expectedFooters(int pages, int H, const QString &stamp)
 
 enum class Paper { Default, A5, Landscape, Tiny };
 
+// Counts how often a window of the given name is shown.
+class ShowCount final : public QObject {
+public:
+    explicit ShowCount(QString name)
+        : m_name(std::move(name))
+    {
+        qApp->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && watched->objectName() == m_name) ++count;
+        return false;
+    }
+
+private:
+    QString m_name;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Paper)
@@ -309,11 +330,14 @@ void TestHelpPrinter::printedPages()
     answerDialog(file, paper);
     if (windowOpen) Help::instance()->TextArea1->setPlainText(text);
 
+    const ShowCount helpShown(QStringLiteral("Help"));
     const QDateTime before = QDateTime::currentDateTime();
     const QList<FooterText> footers = info::printHelp();
     const QDateTime after = QDateTime::currentDateTime();
 
     QVERIFY(!Help::existing());
+    // A help window made for the print alone never shows, not even briefly.
+    if (!windowOpen) QCOMPARE(helpShown.count, 0);
     QVERIFY(!footers.isEmpty());
     const QString stamp = footers.constLast().text;
     // The stamp of a minute the print took, however long a busy machine made it.

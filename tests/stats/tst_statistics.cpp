@@ -10,6 +10,7 @@
 #include "progress/historywriter.h"
 #include "shell/menubars.h"
 #include "stats/statistics.h"
+#include "stats/windowsettings.h"
 #include "tests/support/freshgame.h"
 #include "tests/progress/records.h"
 #include "tests/support/accessibility.h"
@@ -118,6 +119,8 @@ private Q_SLOTS:
     void cleanup();
 
     void menuItemOpensOneWindowBesideTheMain();
+    void remembersWhereThePlayerLeftIt_data();
+    void remembersWhereThePlayerLeftIt();
     void noRoundsYet();
     void figuresOfTheChosenSpeed();
     void badLinesCountedAndLeftAlone();
@@ -147,6 +150,7 @@ void TestStatistics::init()
 {
     freshgame::reset();
     QDir(QFileInfo(progress::historyFilePath()).absolutePath()).removeRecursively();
+    QFile::remove(stats::windowSettingsPath());
 }
 
 void TestStatistics::cleanup()
@@ -194,6 +198,58 @@ void TestStatistics::menuItemOpensOneWindowBesideTheMain()
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
                            [](QWidget *w) { return qobject_cast<Statistics *>(w) && w->isVisible(); }),
              1);
+}
+
+void TestStatistics::remembersWhereThePlayerLeftIt_data()
+{
+    QTest::addColumn<QByteArray>("file"); // the settings file before the window opens; empty: none
+    QTest::addColumn<QRect>("given"); // where the player then puts the window; null: nowhere
+    QTest::addColumn<QSize>("size"); // its size when it opens next; empty: as without a file
+    QTest::addColumn<QPoint>("place"); // its place then; null: anywhere clear of the main window
+
+    const QRect given(700, 320, 570, 600);
+    QTest::newRow("moved and resized") << QByteArray() << given << given.size() << given.topLeft();
+    QTest::newRow("left where it opened") << QByteArray() << QRect() << QSize() << QPoint();
+    QTest::newRow("damaged file") << QByteArray("[Statistics]\nleft=abc\ntop=1e9\nwidth=-5\nheight=\n\0\xff") << QRect()
+                                  << QSize() << QPoint();
+    QTest::newRow("not a settings file") << QByteArray(4096, '\xff') << QRect() << QSize() << QPoint();
+    QTest::newRow("off every screen: its size, on the screen")
+        << QByteArray("[Statistics]\nleft=5000\ntop=5000\nwidth=600\nheight=660\n") << QRect() << QSize(600, 660)
+        << QPoint();
+}
+
+// The size and place the player gives the window come back the next time
+// it opens, from a settings file of its own; a place no screen shows any
+// more, or a damaged file, leaves it beside the main window.
+void TestStatistics::remembersWhereThePlayerLeftIt()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QRect, given);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, place);
+
+    if (!file.isEmpty()) {
+        QDir().mkpath(QFileInfo(stats::windowSettingsPath()).path());
+        QFile settings(stats::windowSettingsPath());
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(file);
+    }
+    Statistics *window = open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QSize fresh = window->size();
+    if (!given.isNull()) {
+        window->setGeometry(given);
+        QTRY_COMPARE(window->geometry(), given);
+    }
+    window->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (file.isEmpty()) QCOMPARE(QFileInfo::exists(stats::windowSettingsPath()), !given.isNull());
+
+    window = open();
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    QVERIFY(!window->frameGeometry().intersects(Window1::instance()->frameGeometry()));
+    QCOMPARE(window->size(), size.isEmpty() ? fresh : size);
+    if (!place.isNull()) QCOMPARE(window->geometry().topLeft(), place);
 }
 
 void TestStatistics::noRoundsYet()
