@@ -32,8 +32,8 @@ void MyBall::mousePressEvent(QMouseEvent *event)
     ui::Oval::mousePressEvent(event);
 }
 
-bool MyBall::Event_MouseDown(int, int)
+bool MyBall::Event_MouseDown(int x, int y)
 {
-    Q_EMIT mouseDown(this);
+    Q_EMIT mouseDown(this, QPoint(x, y));
     return false;
 }

@@ -22,12 +22,12 @@ public:
     // One step of movement, bouncing off the field's edges.
     void Move();
 
-    // A press on the disc: tells the window, whose round decides what it
-    // is worth. Always false.
+    // A press on the disc at (x, y) in its own coordinates: tells the
+    // window, whose round decides what it is worth. Always false.
     bool Event_MouseDown(int x, int y) override;
 
 Q_SIGNALS:
-    void mouseDown(MyBall *target);
+    void mouseDown(MyBall *target, QPoint at);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -27,6 +27,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace Module1;
 using ui::Str;
 
@@ -385,6 +387,7 @@ void Window1::recordRound()
     // A history that cannot be written costs this record only; the game goes
     // on and the reason waits for whoever asks.
     m_historyError = progress::appendRound(progress::historyFilePath(), record).error;
+    m_lastRoundClicks = m_tally.clicks();
     Q_EMIT roundRecorded(m_historyError);
 }
 
@@ -458,7 +461,7 @@ void Window1::showScore()
     Score->setText(Str(MyScore));
 }
 
-void Window1::MyBall1_MouseDown(MyBall *T)
+void Window1::MyBall1_MouseDown(MyBall *T, QPoint at)
 {
     if (!roundRunning() || T->isHidden()) return;
     T->setVisible(false);
@@ -467,19 +470,35 @@ void Window1::MyBall1_MouseDown(MyBall *T)
     }
     MyScore += T->Points * speedFactors(selectedSpeed()).hit;
     showScore();
-    m_tally.hit(targetGroup(T->Index()));
+    m_tally.hit(targetGroup(T->Index()), progress::aimedPress(fieldPoint(T->pos() + at), discAt(T)));
     ++M;
     if (M == TargetCount) ClearField();
     if (GroupBox1->isEnabled()) finishRound();
 }
 
-bool Window1::Event_MouseDown(int, int)
+bool Window1::Event_MouseDown(int x, int y)
 {
     if (!roundRunning()) return true;
     MyScore -= MissCharge;
-    m_tally.miss();
+    // Aimed at the nearest disc still in play: the miss counts against its size.
+    std::array<progress::DiscAt, TargetCount> discs;
+    std::transform(MyBall1.cbegin(), MyBall1.cend(), discs.begin(),
+                   [this](const MyBall *ball) { return discAt(ball); });
+    const QPoint press = fieldPoint(QPoint(x, y));
+    m_tally.miss(progress::aimedPress(press, progress::nearestVisibleDisc(press, discs)));
     showScore();
     return false;
+}
+
+QPoint Window1::fieldPoint(QPoint inContent) const
+{
+    return inContent - Rectangle1->pos();
+}
+
+progress::DiscAt Window1::discAt(const MyBall *ball) const
+{
+    const QRectF box(ball->geometry().translated(-Rectangle1->pos()));
+    return {ball->Index(), box.center(), ball->width(), !ball->isHidden(), QPoint(ball->XSpeed, ball->YSpeed)};
 }
 
 bool Window1::eventFilter(QObject *watched, QEvent *event)

@@ -4,10 +4,12 @@
 
 #include "speed/speed.h"
 #include "game/targets.h"
+#include "progress/aim.h"
 #include "progress/roundtally.h"
 #include "ui/implicitinstance.h"
 #include "ui/window.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -58,11 +60,13 @@ public:
     bool _SoundSoundOff_Action();
     bool _SoundSoundOn_Action();
 
-    // A press on target T: while a round runs, a visible target is hit and
-    // scores; the twentieth hit clears the field and ends the round.
-    void MyBall1_MouseDown(MyBall *T);
-    // A click that reached the window itself: costs 10 points during a round.
-    // Returns true when no round is running.
+    // A press on target T at `at`, in T's own coordinates: while a round
+    // runs, a visible target is hit and scores; the twentieth hit clears the
+    // field and ends the round.
+    void MyBall1_MouseDown(MyBall *T, QPoint at);
+    // A click at (x, y) in the window's client area that reached the window
+    // itself: costs 10 points during a round. Returns true when no round is
+    // running.
     bool Event_MouseDown(int x, int y);
     // The twentieth hit: stops the clock and adds the bonus for the seconds left.
     void ClearField();
@@ -91,6 +95,9 @@ public:
     // Why the last round could not be added to the history; empty when it
     // was, or before the first round ends.
     const QString &lastHistoryError() const { return m_historyError; }
+    // Every press of the last round offered to the history, in order; empty
+    // before the first. A round ended by Stop leaves them as they were.
+    const QList<progress::ClickRecord> &lastRoundClicks() const { return m_lastRoundClicks; }
 
 Q_SIGNALS:
     // A round that ended by the clock or a cleared field was offered to the
@@ -111,9 +118,14 @@ private:
     void setSpeed(Speed speed);
     void setSoundMarks(bool on);
     bool routeContentPress(QPoint pos);
+    // A point of the client area in the play field's coordinates.
+    QPoint fieldPoint(QPoint inContent) const;
+    // Where target `ball` stands now, in the play field's coordinates.
+    progress::DiscAt discAt(const MyBall *ball) const;
     // Adds the round that just ended to the history, if the file allows.
     void recordRound();
 
     progress::RoundTally m_tally;
     QString m_historyError;
+    QList<progress::ClickRecord> m_lastRoundClicks;
 };

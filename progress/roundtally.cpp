@@ -35,12 +35,14 @@ RoundTally::Clock RoundTally::monotonicClock()
 
 RoundTally::RoundTally(Clock clock)
     : m_clock(std::move(clock))
+    , m_start(m_clock())
 {
 }
 
 void RoundTally::setClock(Clock clock)
 {
     m_clock = std::move(clock);
+    m_start = m_clock();
 }
 
 void RoundTally::reset()
@@ -48,11 +50,14 @@ void RoundTally::reset()
     *this = RoundTally(std::move(m_clock));
 }
 
-void RoundTally::hit(int colour)
+void RoundTally::hit(int colour, ClickRecord press)
 {
     if (colour < 0 || colour >= ColourCount) return;
     ++m_hits[colour];
     const std::int64_t now = m_clock();
+    press.ms = sinceStart(now);
+    press.hit = true;
+    m_clicks.append(press);
     if (m_lastHit) {
         const std::int64_t gap = std::max<std::int64_t>(0, now - *m_lastHit);
         m_shortestGap = m_gaps == 0 ? gap : std::min(m_shortestGap, gap);
@@ -62,9 +67,17 @@ void RoundTally::hit(int colour)
     m_lastHit = now;
 }
 
-void RoundTally::miss()
+void RoundTally::miss(ClickRecord press)
 {
     if (m_misses < FieldMax) ++m_misses;
+    press.ms = sinceStart(m_clock());
+    press.hit = false;
+    m_clicks.append(press);
+}
+
+std::int32_t RoundTally::sinceStart(std::int64_t now) const
+{
+    return clampedMs(now - m_start);
 }
 
 RoundRecord RoundTally::record() const

@@ -1,5 +1,6 @@
-// The figures of the round history: the count kept during a round and the
-// summaries by speed.
+// The figures of the round history: the count kept during a round, the
+// record of each press in it and the summaries by speed.
+#include "progress/aim.h"
 #include "progress/roundtally.h"
 #include "progress/summary.h"
 #include "tests/progress/records.h"
@@ -43,11 +44,36 @@ QList<double> averages(const QList<ScorePoint> &series)
 
 } // namespace
 
+namespace progress {
+
+char *toString(const ClickRecord &click)
+{
+    return qstrdup(QStringLiteral("{%1 ms (%2, %3) %4 disc %5 size %6 at (%7, %8) step (%9, %10) distance %11}")
+                       .arg(click.ms)
+                       .arg(click.x)
+                       .arg(click.y)
+                       .arg(click.hit ? u"hit" : u"miss")
+                       .arg(click.disc)
+                       .arg(click.discSize)
+                       .arg(click.discX)
+                       .arg(click.discY)
+                       .arg(click.discDx)
+                       .arg(click.discDy)
+                       .arg(click.distance)
+                       .toUtf8()
+                       .constData());
+}
+
+} // namespace progress
+
 class TestRoundFigures : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void tallyCountsHitsMissesAndGaps();
+    void tallyRecordsEveryPress();
+    void nearestVisibleDisc_data();
+    void nearestVisibleDisc();
     void summaryOfOneSpeed();
     void speedNeverPlayed();
     void seriesKeepsTheLastThousand();
@@ -58,14 +84,14 @@ void TestRoundFigures::tallyCountsHitsMissesAndGaps()
 {
     std::int64_t now = 5000;
     RoundTally tally([&now] { return now; });
-    tally.hit(4);
-    tally.miss();
+    tally.hit(4, {});
+    tally.miss({});
     now += 400;
-    tally.hit(0);
+    tally.hit(0, {});
     now += 101;
-    tally.hit(0);
-    tally.miss();
-    tally.hit(7); // no such colour
+    tally.hit(0, {});
+    tally.miss({});
+    tally.hit(7, {}); // no such colour
     RoundRecord record = tally.record();
     QCOMPARE(record.hits, (std::array{2, 0, 0, 0, 1}));
     QCOMPARE(record.misses, 2);
@@ -76,7 +102,7 @@ void TestRoundFigures::tallyCountsHitsMissesAndGaps()
     // last hit of the round before.
     tally.reset();
     now += 9000;
-    tally.hit(2);
+    tally.hit(2, {});
     record = tally.record();
     QCOMPARE(record.hits, (std::array{0, 0, 1, 0, 0}));
     QCOMPARE(record.misses, 0);
@@ -84,8 +110,70 @@ void TestRoundFigures::tallyCountsHitsMissesAndGaps()
     QCOMPARE(record.shortestGapMs, std::nullopt);
     // The reset kept the clock.
     now += 70;
-    tally.hit(2);
+    tally.hit(2, {});
     QCOMPARE(tally.record().shortestGapMs, 70);
+}
+
+void TestRoundFigures::tallyRecordsEveryPress()
+{
+    std::int64_t now = 5000;
+    RoundTally tally([&now] { return now; });
+    now += 40;
+    tally.miss({}); // made before a reset: not part of the round
+    now += 1000;
+    tally.reset();
+    const DiscAt blue{5, {100.5, 200}, 18, true, {-6, 6}};
+    now += 250;
+    tally.hit(1, aimedPress({103, 196}, blue));
+    tally.hit(9, aimedPress({1, 1}, blue)); // no such colour: no hit, no press
+    now += 120;
+    tally.miss(aimedPress({-4, 470}, std::nullopt));
+    now += 3;
+    tally.miss(aimedPress({100, 180}, blue));
+
+    const QList<ClickRecord> expected{
+        {250, 103, 196, true, 5, 18, 100.5, 200, -6, 6, std::hypot(2.5, 4)},
+        {370, -4, 470, false, -1, 0, 0, 0, 0, 0, 0},
+        {373, 100, 180, false, 5, 18, 100.5, 200, -6, 6, std::hypot(0.5, 20)},
+    };
+    QCOMPARE(tally.clicks(), expected);
+    // The counts agree with the records.
+    QCOMPARE(tally.record().totalHits(), 1);
+    QCOMPARE(tally.record().misses, 2);
+
+    tally.reset();
+    QVERIFY(tally.clicks().isEmpty());
+}
+
+void TestRoundFigures::nearestVisibleDisc_data()
+{
+    QTest::addColumn<QPointF>("press");
+    QTest::addColumn<QList<int>>("hidden");
+    QTest::addColumn<int>("expected");
+
+    // Three discs in list order 3, 9, 17 (see the test function).
+    QTest::newRow("on a centre") << QPointF(200, 100) << QList<int>{} << 9;
+    QTest::newRow("nearest of three") << QPointF(160, 250) << QList<int>{} << 17;
+    QTest::newRow("nearer centre, though the other edge is nearer") << QPointF(150.5, 100) << QList<int>{} << 9;
+    QTest::newRow("far outside the field") << QPointF(-500, -500) << QList<int>{} << 3;
+    QTest::newRow("hidden nearer disc passed over") << QPointF(200, 100) << QList<int>{9} << 3;
+    QTest::newRow("as near as two: the first listed") << QPointF(150, 100) << QList<int>{} << 3;
+    QTest::newRow("only one left") << QPointF(0, 0) << QList<int>{3, 9} << 17;
+    QTest::newRow("none left") << QPointF(150, 100) << QList<int>{3, 9, 17} << -1;
+}
+
+void TestRoundFigures::nearestVisibleDisc()
+{
+    QFETCH(QPointF, press);
+    QFETCH(QList<int>, hidden);
+    QFETCH(int, expected);
+
+    QList<DiscAt> discs{
+        {3, {100, 100}, 20, true, {5, 5}}, {9, {200, 100}, 16, true, {-7, 7}}, {17, {150, 300}, 12, true, {-9, -9}}};
+    for (DiscAt &disc : discs)
+        disc.visible = !hidden.contains(disc.index);
+    const std::optional<DiscAt> nearest = progress::nearestVisibleDisc(press, discs);
+    QCOMPARE(nearest ? nearest->index : -1, expected);
 }
 
 void TestRoundFigures::summaryOfOneSpeed()
