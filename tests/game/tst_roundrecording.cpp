@@ -1,11 +1,13 @@
 // Every scored round adds one record to the history, and only those: a round
-// played to the clock, a cleared field, and not a round ended by Stop.
+// played to the clock, a cleared field, and not a round ended by Stop. Each
+// press of such a round is kept too: where it landed and what it aimed at.
 #include "shell/module1.h"
 #include "game/myball.h"
 #include "game/window1.h"
 #include "tests/support/freshgame.h"
 #include "progress/historyreader.h"
 #include "progress/historywriter.h"
+#include "tests/progress/records.h"
 #include "tests/support/files.h"
 #include "tests/support/unwritablefolder.h"
 #include "tests/support/windows.h"
@@ -19,7 +21,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
+using progress::ClickRecord;
 using progress::RoundEnd;
 using progress::RoundRecord;
 
@@ -66,6 +71,7 @@ private Q_SLOTS:
     void clearedField();
     void stopRecordsNothing();
     void unwritableHistoryCostsTheRecordOnly();
+    void pressesRecordedWhereTheyLand();
 
 private:
     // A round at `speed`, with hits that come `gapMs` apart.
@@ -163,6 +169,7 @@ void TestRoundRecording::stopRecordsNothing()
     w->MyStop->click();
     // Neither start-up nor the round made so much as the folder.
     QVERIFY(!QFileInfo::exists(QFileInfo(progress::historyFilePath()).absolutePath()));
+    QVERIFY(w->lastRoundClicks().isEmpty());
 
     // The next round counts from nothing: the stopped round's hit and miss
     // are not in it.
@@ -176,6 +183,8 @@ void TestRoundRecording::stopRecordsNothing()
     QCOMPARE(records.size(), 1);
     QCOMPARE(records[0].hits, (std::array{0, 1, 0, 0, 0}));
     QCOMPARE(records[0].misses, 0);
+    QCOMPARE(w->lastRoundClicks().size(), 1);
+    QCOMPARE(w->lastRoundClicks()[0].disc, 7);
 }
 
 void TestRoundRecording::unwritableHistoryCostsTheRecordOnly()
@@ -201,6 +210,45 @@ void TestRoundRecording::unwritableHistoryCostsTheRecordOnly()
         w->Timer2_Action();
     QVERIFY(w->lastHistoryError().isEmpty());
     QCOMPARE(history().records.size(), 1);
+}
+
+// The play field lies 20 pixels into the window: a press is kept in its
+// coordinates, not the window's, with the disc it hit or the visible disc
+// nearest to it.
+void TestRoundRecording::pressesRecordedWhereTheyLand()
+{
+    Window1 *w = startRound(&Window1::RadioButton1, 100); // each press 100 ms on
+    w->Timer1->stop(); // the discs stay where the test puts them
+    for (MyBall *ball : w->MyBall1)
+        ball->move(440, 40); // far from every press below
+    MyBall *black = w->MyBall1[0]; // 20 pixels
+    MyBall *blue = w->MyBall1[7]; // 18 pixels
+    MyBall *red = w->MyBall1[19]; // 12 pixels
+    black->move(120, 140); // field (100, 120), centre (110, 130)
+    blue->move(60, 400); // field (40, 380), centre (49, 389)
+    red->move(300, 200); // field (280, 180), centre (286, 186)
+    red->XSpeed = 9; // as after a bounce off the left edge
+    red->raise();
+
+    click(w, black, {0, 0}); // the corner of its box, off the disc
+    click(w, black, {10, 10}); // its centre
+    click(w, red, {1, 6}); // just inside its left edge
+    // A quick second press on the bare field, nearer the black disc, now
+    // gone, than the blue.
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, w->Rectangle1->mapTo(w, QPoint(100, 200)));
+    QCOMPARE(Module1::MyScore, -10 + 120 + 200 - 20);
+    for (int i = 0; i < 60; ++i)
+        w->Timer2_Action();
+
+    const double toBlue = std::sqrt(51.0 * 51 + 189 * 189);
+    const QList<ClickRecord> expected{
+        {100, 100, 120, false, 0, 20, 110, 130, 5, 5, std::sqrt(200.0)},
+        {200, 110, 130, true, 0, 20, 110, 130, 5, 5, 0},
+        {300, 281, 186, true, 19, 12, 286, 186, 9, -9, 5},
+        {400, 100, 200, false, 7, 18, 49, 389, -6, 6, toBlue},
+        {500, 100, 200, false, 7, 18, 49, 389, -6, 6, toBlue},
+    };
+    QCOMPARE(w->lastRoundClicks(), expected);
 }
 
 QTEST_MAIN(TestRoundRecording)

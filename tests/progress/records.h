@@ -1,11 +1,14 @@
 // Records and lines for the tests of the round history.
 #pragma once
 
+#include "progress/clickrecord.h"
 #include "progress/roundrecord.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QMetaType>
+#include <QString>
 
 #include <cstdint>
 
@@ -48,5 +51,28 @@ inline QList<std::int32_t> scores(const QList<progress::RoundRecord> &rounds)
 }
 
 } // namespace records
+
+namespace progress {
+
+// What QCOMPARE shows of a press.
+inline char *toString(const ClickRecord &click)
+{
+    return qstrdup(QStringLiteral("{%1 ms (%2, %3) %4 disc %5 size %6 at (%7, %8) step (%9, %10) distance %11}")
+                       .arg(click.ms)
+                       .arg(click.x)
+                       .arg(click.y)
+                       .arg(click.hit ? u"hit" : u"miss")
+                       .arg(click.disc)
+                       .arg(click.discSize)
+                       .arg(click.discX)
+                       .arg(click.discY)
+                       .arg(click.discDx)
+                       .arg(click.discDy)
+                       .arg(click.distance)
+                       .toUtf8()
+                       .constData());
+}
+
+} // namespace progress
 
 Q_DECLARE_METATYPE(progress::RoundRecord)

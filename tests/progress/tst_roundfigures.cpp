@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace progress;
 
 namespace {
@@ -43,28 +45,6 @@ QList<double> averages(const QList<ScorePoint> &series)
 }
 
 } // namespace
-
-namespace progress {
-
-char *toString(const ClickRecord &click)
-{
-    return qstrdup(QStringLiteral("{%1 ms (%2, %3) %4 disc %5 size %6 at (%7, %8) step (%9, %10) distance %11}")
-                       .arg(click.ms)
-                       .arg(click.x)
-                       .arg(click.y)
-                       .arg(click.hit ? u"hit" : u"miss")
-                       .arg(click.disc)
-                       .arg(click.discSize)
-                       .arg(click.discX)
-                       .arg(click.discY)
-                       .arg(click.discDx)
-                       .arg(click.discDy)
-                       .arg(click.distance)
-                       .toUtf8()
-                       .constData());
-}
-
-} // namespace progress
 
 class TestRoundFigures : public QObject {
     Q_OBJECT
@@ -132,9 +112,9 @@ void TestRoundFigures::tallyRecordsEveryPress()
     tally.miss(aimedPress({100, 180}, blue));
 
     const QList<ClickRecord> expected{
-        {250, 103, 196, true, 5, 18, 100.5, 200, -6, 6, std::hypot(2.5, 4)},
+        {250, 103, 196, true, 5, 18, 100.5, 200, -6, 6, std::sqrt(2.5 * 2.5 + 4 * 4)},
         {370, -4, 470, false, -1, 0, 0, 0, 0, 0, 0},
-        {373, 100, 180, false, 5, 18, 100.5, 200, -6, 6, std::hypot(0.5, 20)},
+        {373, 100, 180, false, 5, 18, 100.5, 200, -6, 6, std::sqrt(0.5 * 0.5 + 20 * 20)},
     };
     QCOMPARE(tally.clicks(), expected);
     // The counts agree with the records.
