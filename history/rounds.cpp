@@ -56,6 +56,53 @@ QByteArray number(double value)
     return QByteArray::number(value, 'g', 17);
 }
 
+Outcome writeRounds(const QSqlDatabase &db, QIODevice &out, qsizetype *skipped)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    Outcome outcome = sql::run(query, u"SELECT "_s + RoundColumns + u" FROM rounds ORDER BY ended_utc_ms, id"_s);
+    if (!outcome.ok()) return outcome;
+    if (outcome = writeAll(out, progress::headerLine()); !outcome.ok()) return outcome;
+    for (bool row = query.isValid(); row; row = query.next()) {
+        const std::optional<progress::RoundRecord> round = roundOf(query);
+        if (!round) {
+            ++*skipped;
+            continue;
+        }
+        if (outcome = writeAll(out, progress::recordLine(*round)); !outcome.ok()) return outcome;
+    }
+    if (query.lastError().isValid()) return outcomeOf(query.lastError());
+    return {};
+}
+
+Outcome writeClicks(const QSqlDatabase &db, QIODevice &out)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    Outcome outcome = sql::run(query,
+                               u"SELECT rounds.ended, ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance "
+                               u"FROM clicks JOIN rounds ON rounds.id = clicks.round "
+                               u"ORDER BY rounds.ended_utc_ms, rounds.id, ms, clicks.id"_s);
+    if (!outcome.ok()) return outcome;
+    if (outcome = writeAll(out, "round_ended,ms,x,y,hit,disc,disc_size,disc_x,disc_y,distance\n"); !outcome.ok())
+        return outcome;
+    for (bool row = query.isValid(); row; row = query.next()) {
+        // Every value is a number but the first, a time stamp of the game's
+        // that holds no comma or quote; quoted all the same, whatever the
+        // file held.
+        QByteArray ended = query.value(0).toString().toUtf8();
+        ended.replace('"', "\"\"");
+        QByteArray line = '"' + ended + '"';
+        for (int column = 1; column <= 6; ++column)
+            line += ',' + QByteArray::number(query.value(column).toLongLong());
+        for (int column = 7; column <= 9; ++column)
+            line += ',' + number(query.value(column).toDouble());
+        if (outcome = writeAll(out, line + '\n'); !outcome.ok()) return outcome;
+    }
+    if (query.lastError().isValid()) return outcomeOf(query.lastError());
+    return {};
+}
+
 } // namespace
 
 std::optional<qint64> insertRound(const QSqlDatabase &db, const progress::RoundRecord &round,
@@ -161,56 +208,15 @@ std::optional<StoredRound> readRound(const QSqlDatabase &db, qint64 id, Outcome 
     return stored;
 }
 
-Outcome exportRounds(const QSqlDatabase &db, QIODevice &out, qsizetype *skipped)
+Outcome exportHistory(const QSqlDatabase &db, QIODevice &rounds, QIODevice *clicks, qsizetype *skipped)
 {
-    if (skipped) *skipped = 0;
+    qsizetype passedOver = 0;
     sql::Transaction transaction(db, sql::Transaction::Read);
     if (!transaction.begun().ok()) return transaction.begun();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    Outcome outcome = sql::run(query, u"SELECT "_s + RoundColumns + u" FROM rounds ORDER BY ended_utc_ms, id"_s);
-    if (!outcome.ok()) return outcome;
-    if (outcome = writeAll(out, progress::headerLine()); !outcome.ok()) return outcome;
-    for (bool row = query.isValid(); row; row = query.next()) {
-        const std::optional<progress::RoundRecord> round = roundOf(query);
-        if (!round) {
-            if (skipped) ++*skipped;
-            continue;
-        }
-        if (outcome = writeAll(out, progress::recordLine(*round)); !outcome.ok()) return outcome;
-    }
-    if (query.lastError().isValid()) return outcomeOf(query.lastError());
-    return {};
-}
-
-Outcome exportClicks(const QSqlDatabase &db, QIODevice &out)
-{
-    sql::Transaction transaction(db, sql::Transaction::Read);
-    if (!transaction.begun().ok()) return transaction.begun();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    Outcome outcome = sql::run(query,
-                               u"SELECT rounds.ended, ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance "
-                               u"FROM clicks JOIN rounds ON rounds.id = clicks.round "
-                               u"ORDER BY rounds.ended_utc_ms, rounds.id, ms, clicks.id"_s);
-    if (!outcome.ok()) return outcome;
-    if (outcome = writeAll(out, "round_ended,ms,x,y,hit,disc,disc_size,disc_x,disc_y,distance\n"); !outcome.ok())
-        return outcome;
-    for (bool row = query.isValid(); row; row = query.next()) {
-        // Every value is a number but the first, a time stamp of the game's
-        // that holds no comma or quote; quoted all the same, whatever the
-        // file held.
-        QByteArray ended = query.value(0).toString().toUtf8();
-        ended.replace('"', "\"\"");
-        QByteArray line = '"' + ended + '"';
-        for (int column = 1; column <= 6; ++column)
-            line += ',' + QByteArray::number(query.value(column).toLongLong());
-        for (int column = 7; column <= 9; ++column)
-            line += ',' + number(query.value(column).toDouble());
-        if (outcome = writeAll(out, line + '\n'); !outcome.ok()) return outcome;
-    }
-    if (query.lastError().isValid()) return outcomeOf(query.lastError());
-    return {};
+    Outcome outcome = writeRounds(db, rounds, &passedOver);
+    if (skipped) *skipped = passedOver;
+    if (outcome.ok() && clicks) outcome = writeClicks(db, *clicks);
+    return outcome;
 }
 
 Outcome clearHistory(const QSqlDatabase &db)

@@ -52,16 +52,16 @@ struct StoredRound {
 // its values are not ones the game stores (the file may have been edited).
 std::optional<StoredRound> readRound(const QSqlDatabase &db, qint64 id, Outcome *outcome = nullptr);
 
-// Writes every round, oldest first, to `out` in the columns and format of
-// rounds.csv (progress::headerLine()), which the game's reader reads back;
-// a row the game would not have stored is passed over and counted in
-// `skipped`. One read transaction: what other connections store meanwhile
-// is not seen. A row at a time, however many there are.
-Outcome exportRounds(const QSqlDatabase &db, QIODevice &out, qsizetype *skipped = nullptr);
-// The same for every press: "round,ms,x,y,hit,disc,disc_size,disc_x,disc_y,
-// distance", `round` being the round's place (1 for the oldest) in the
-// export of exportRounds() made at the same time.
-Outcome exportClicks(const QSqlDatabase &db, QIODevice &out);
+// Writes every round, oldest first, to `rounds` in the columns and format of
+// rounds.csv (progress::headerLine()), which the game's reader reads back; a
+// row the game would not have stored is passed over and counted in
+// `skipped`. With `clicks`, writes every press there too, in the same order:
+// "round_ended,ms,x,y,hit,disc,disc_size,disc_x,disc_y,distance", the round
+// named by its `ended` in the rounds' file. Both from one read transaction,
+// so they agree with each other: what other connections store meanwhile is
+// in neither. A row at a time, however many there are.
+Outcome exportHistory(const QSqlDatabase &db, QIODevice &rounds, QIODevice *clicks = nullptr,
+                      qsizetype *skipped = nullptr);
 
 // Empties the rounds and the presses in one transaction.
 Outcome clearHistory(const QSqlDatabase &db);

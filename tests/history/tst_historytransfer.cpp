@@ -36,9 +36,11 @@ QByteArray exported(const QSqlDatabase &db, qsizetype *skipped = nullptr)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    const history::Outcome outcome = history::exportRounds(db, buffer, skipped);
+    const history::Outcome outcome = history::exportHistory(db, buffer, nullptr, skipped);
     return outcome.ok() ? buffer.data() : "<failed: " + outcome.detail.toUtf8() + '>';
 }
+
+const QByteArray ClicksHeader = "round_ended,ms,x,y,hit,disc,disc_size,disc_x,disc_y,distance\n";
 
 } // namespace
 
@@ -129,37 +131,44 @@ private Q_SLOTS:
         QCOMPARE(skipped, 1);
     }
 
-    // A round stored by another connection while the export runs is not
-    // in it: the export reads one snapshot.
-    void exportsOneSnapshot()
-    {
-        QVERIFY(history::store(m_db, records::round(10, 10), {}).outcome.ok());
-        const history::Opened other = history::openDatabase(m_connection->path());
-        QVERIFY(other.connection);
-        WatchedBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        history::Outcome storedMeanwhile{history::Problem::Failed, u"not called"_s};
-        buffer.onWrite = [&] {
-            storedMeanwhile = history::store(other.connection->database(), records::round(20, 20), {}).outcome;
-        };
-        QVERIFY(history::exportRounds(m_db, buffer).ok());
-        QVERIFY2(storedMeanwhile.ok(), qPrintable(storedMeanwhile.detail));
-        QCOMPARE(buffer.data(), progress::headerLine() + records::line(10));
-        QCOMPARE(exported(m_db), progress::headerLine() + records::line(10) + records::line(20));
-    }
-
     void exportsClicks()
     {
         const QList<progress::ClickRecord> clicks{{900, 300, 40, false, 17, 20, 290.0, 48.5, 12.8},
                                                   {120, 10, 20, true, 3, 80, 12.5, 22.25, 0.1}};
         QVERIFY(history::store(m_db, records::round(), clicks).outcome.ok());
+        QBuffer rounds;
         QBuffer buffer;
+        rounds.open(QIODevice::WriteOnly);
         buffer.open(QIODevice::WriteOnly);
-        QVERIFY(history::exportClicks(m_db, buffer).ok());
+        QVERIFY(history::exportHistory(m_db, rounds, &buffer).ok());
+        QCOMPARE(rounds.data(), progress::headerLine() + progress::recordLine(records::round()));
         QCOMPARE(buffer.data(),
-                 "round_ended,ms,x,y,hit,disc,disc_size,disc_x,disc_y,distance\n"
-                 "\"2026-12-13T09:15:02+01:00\",120,10,20,1,3,80,12.5,22.25,0.10000000000000001\n"
-                 "\"2026-12-13T09:15:02+01:00\",900,300,40,0,17,20,290,48.5,12.800000000000001\n");
+                 ClicksHeader
+                     + "\"2026-12-13T09:15:02+01:00\",120,10,20,1,3,80,12.5,22.25,0.10000000000000001\n"
+                       "\"2026-12-13T09:15:02+01:00\",900,300,40,0,17,20,290,48.5,12.800000000000001\n");
+    }
+
+    // A round stored by another connection while the export runs is in
+    // neither file: both are read from one snapshot.
+    void exportsOneSnapshot()
+    {
+        const progress::ClickRecord click{120, 10, 20, true, 3, 80, 12.5, 22.25, 0.5};
+        QVERIFY(history::store(m_db, records::round(10, 10), {click}).outcome.ok());
+        const history::Opened other = history::openDatabase(m_connection->path());
+        QVERIFY(other.connection);
+        WatchedBuffer rounds;
+        QBuffer clicks;
+        rounds.open(QIODevice::WriteOnly);
+        clicks.open(QIODevice::WriteOnly);
+        history::Outcome storedMeanwhile{history::Problem::Failed, u"not called"_s};
+        rounds.onWrite = [&] {
+            storedMeanwhile = history::store(other.connection->database(), records::round(20, 20), {click}).outcome;
+        };
+        QVERIFY(history::exportHistory(m_db, rounds, &clicks).ok());
+        QVERIFY2(storedMeanwhile.ok(), qPrintable(storedMeanwhile.detail));
+        QCOMPARE(rounds.data(), progress::headerLine() + records::line(10));
+        QCOMPARE(clicks.data(), ClicksHeader + "\"2026-12-13T09:25:02+01:00\",120,10,20,1,3,80,12.5,22.25,0.5\n");
+        QCOMPARE(exported(m_db), progress::headerLine() + records::line(10) + records::line(20));
     }
 
     void clearsBothTables()
