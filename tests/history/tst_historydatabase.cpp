@@ -200,6 +200,7 @@ private Q_SLOTS:
         QTest::newRow("empty file") << u"empty"_s << Problem::None << false;
         QTest::newRow("not SQLite") << u"random"_s << Problem::None << true;
         QTest::newRow("text") << u"text"_s << Problem::None << true;
+        QTest::newRow("not SQLite, with a log") << u"random+wal"_s << Problem::None << true;
         QTest::newRow("truncated") << u"truncated"_s << Problem::None << true;
         QTest::newRow("corrupted") << u"corrupted"_s << Problem::None << true;
         QTest::newRow("folder") << u"folder"_s << Problem::NotARegularFile << false;
@@ -218,10 +219,11 @@ private Q_SLOTS:
         QString path = m_path;
         if (fault == u"empty"_s) {
             QVERIFY(support::writeFile(m_path, {}));
-        } else if (fault == u"random"_s) {
+        } else if (fault.startsWith(u"random"_s)) {
             QByteArray bytes(8192, Qt::Uninitialized);
             QRandomGenerator(21).fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
             QVERIFY(support::writeFile(m_path, bytes));
+            if (fault.endsWith(u"+wal"_s)) QVERIFY(support::writeFile(m_path + u"-wal"_s, "the old log"));
         } else if (fault == u"text"_s) {
             QVERIFY(support::writeFile(m_path, records::line(1230)));
         } else if (fault == u"truncated"_s || fault == u"corrupted"_s) {
@@ -257,6 +259,8 @@ private Q_SLOTS:
         if (movedAside) {
             QVERIFY(opened.movedAside.startsWith(m_path + u".damaged-"_s));
             QCOMPARE(support::readFile(opened.movedAside), before);
+            // The old log goes with its file: left, it would be played into the new one.
+            if (fault.endsWith(u"+wal"_s)) QCOMPARE(support::readFile(opened.movedAside + u"-wal"_s), "the old log");
         }
         if (opened.connection)
             QVERIFY(history::store(opened.connection->database(), records::round(), someClicks()).outcome.ok());
