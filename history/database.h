@@ -18,8 +18,9 @@ QString databasePath();
 // The schema version this build writes (PRAGMA user_version).
 int schemaVersion();
 
-// What stood in the way of a database operation. The wording for the player
-// is the caller's; `detail` below carries the driver's own words.
+// What stood in the way of a database operation. The player's words for each
+// are the caller's, through tr(); `detail` below is for the log: the
+// driver's or the system's words, or a few of this library's, in English.
 enum class Problem {
     None,
     NotARegularFile, // a folder, FIFO, device or socket at the path: left alone
@@ -34,7 +35,7 @@ enum class Problem {
 
 struct Outcome {
     Problem problem = Problem::None;
-    QString detail; // the driver's or the system's words, for the log and the player
+    QString detail; // for the log, not translated
     bool ok() const { return problem == Problem::None; }
 };
 
