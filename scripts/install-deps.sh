@@ -8,7 +8,7 @@ packages="
 build-essential cmake ninja-build pkg-config lld
 qt6-base-dev qt6-base-dev-tools libgl-dev
 qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-svg-dev
-qt6-speech-flite-plugin libqt6svg6 libqt6network6
+qt6-speech-flite-plugin libqt6svg6 libqt6network6 libqt6sql6-sqlite
 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 fonts-dejavu-core fonts-liberation
 poppler-utils

@@ -1,0 +1,231 @@
+// Rounds and their presses in the history's database.
+#include "history/rounds.h"
+
+#include "history/sql.h"
+#include "progress/columnlayout.h"
+#include "progress/recordparser.h"
+#include "speed/speed.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+using namespace Qt::StringLiterals;
+
+namespace history {
+
+namespace {
+
+// The columns of a round in the order of rounds.csv, with accuracy in tenths.
+const QString RoundColumns = uR"(ended, speed, "end", score, bonus, seconds, black, blue, green, yellow, red,
+    misses, accuracy_tenths, mean_gap_ms, shortest_gap_ms)"_s;
+constexpr int RoundColumnCount = 15;
+
+QVariant optional(std::optional<std::int32_t> value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
+
+// The round in the query's current row, from RoundColumns at `first` on,
+// read back through the parser of rounds.csv: the database is a file on the
+// disk like any other, and a row the game would not have written is none.
+std::optional<progress::RoundRecord> roundOf(const QSqlQuery &query, int first = 0)
+{
+    QList<QByteArray> fields;
+    for (int column = 0; column < RoundColumnCount; ++column) {
+        const QVariant value = query.value(first + column);
+        if (column == progress::AccuracyColumn && !value.isNull()) {
+            bool whole = false;
+            const int tenths = value.toInt(&whole);
+            if (!whole || value.typeId() != QMetaType::LongLong || tenths < 0) return std::nullopt;
+            fields << progress::formatTenths(tenths);
+        } else {
+            fields << value.toString().toUtf8();
+        }
+    }
+    return progress::parseRecord(fields, progress::writtenLayout());
+}
+
+Outcome writeAll(QIODevice &out, const QByteArray &bytes)
+{
+    if (out.write(bytes) == bytes.size()) return {};
+    return {Problem::CannotOpen, out.errorString()};
+}
+
+QByteArray number(double value)
+{
+    return QByteArray::number(value, 'g', 17);
+}
+
+Outcome writeRounds(const QSqlDatabase &db, QIODevice &out, qsizetype *skipped)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    Outcome outcome = sql::run(query, u"SELECT "_s + RoundColumns + u" FROM rounds ORDER BY ended_utc_ms, id"_s);
+    if (!outcome.ok()) return outcome;
+    if (outcome = writeAll(out, progress::headerLine()); !outcome.ok()) return outcome;
+    for (bool row = query.isValid(); row; row = query.next()) {
+        const std::optional<progress::RoundRecord> round = roundOf(query);
+        if (!round) {
+            ++*skipped;
+            continue;
+        }
+        if (outcome = writeAll(out, progress::recordLine(*round)); !outcome.ok()) return outcome;
+    }
+    if (query.lastError().isValid()) return outcomeOf(query.lastError());
+    return {};
+}
+
+Outcome writeClicks(const QSqlDatabase &db, QIODevice &out)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    Outcome outcome = sql::run(query,
+                               u"SELECT rounds.ended, ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance "
+                               u"FROM clicks JOIN rounds ON rounds.id = clicks.round "
+                               u"ORDER BY rounds.ended_utc_ms, rounds.id, ms, clicks.id"_s);
+    if (!outcome.ok()) return outcome;
+    if (outcome = writeAll(out, "round_ended,ms,x,y,hit,disc,disc_size,disc_x,disc_y,distance\n"); !outcome.ok())
+        return outcome;
+    for (bool row = query.isValid(); row; row = query.next()) {
+        // Every value is a number but the first, a time stamp of the game's
+        // that holds no comma or quote; quoted all the same, whatever the
+        // file held.
+        QByteArray ended = query.value(0).toString().toUtf8();
+        ended.replace('"', "\"\"");
+        QByteArray line = '"' + ended + '"';
+        for (int column = 1; column <= 6; ++column)
+            line += ',' + QByteArray::number(query.value(column).toLongLong());
+        for (int column = 7; column <= 9; ++column)
+            line += ',' + number(query.value(column).toDouble());
+        if (outcome = writeAll(out, line + '\n'); !outcome.ok()) return outcome;
+    }
+    if (query.lastError().isValid()) return outcomeOf(query.lastError());
+    return {};
+}
+
+} // namespace
+
+std::optional<qint64> insertRound(const QSqlDatabase &db, const progress::RoundRecord &round,
+                                  const QList<progress::ClickRecord> &clicks, const RoundSettings &settings,
+                                  Outcome *outcome)
+{
+    QSqlQuery query(db);
+    const QVariantList values{QString::fromLatin1(progress::formatEnded(round.ended)),
+                              round.ended.toMSecsSinceEpoch(),
+                              speedWord(round.speed),
+                              QString::fromLatin1(progress::endWord(round.end)),
+                              round.score,
+                              round.bonus,
+                              round.seconds,
+                              round.hits[0],
+                              round.hits[1],
+                              round.hits[2],
+                              round.hits[3],
+                              round.hits[4],
+                              round.misses,
+                              round.accuracyTenths() ? QVariant(*round.accuracyTenths()) : QVariant(),
+                              optional(round.meanGapMs),
+                              optional(round.shortestGapMs),
+                              settings.discSizePercent,
+                              settings.discSpeedPercent,
+                              settings.roundSeconds,
+                              settings.missesFree,
+                              settings.colourSafe,
+                              settings.practice};
+    *outcome = sql::run(query,
+                        u"INSERT INTO rounds (ended, ended_utc_ms, speed, \"end\", score, bonus, seconds, "
+                        u"black, blue, green, yellow, red, misses, accuracy_tenths, mean_gap_ms, "
+                        u"shortest_gap_ms, disc_size_percent, disc_speed_percent, round_seconds, misses_free, "
+                        u"colour_safe, practice) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                        u"?, ?, ?, ?)"_s,
+                        values);
+    if (!outcome->ok()) return std::nullopt;
+    const qint64 id = query.lastInsertId().toLongLong();
+
+    if (!query.prepare(u"INSERT INTO clicks (round, ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance) "
+                       u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s)) {
+        *outcome = outcomeOf(query.lastError());
+        return std::nullopt;
+    }
+    for (const progress::ClickRecord &click : clicks) {
+        const QVariantList clickValues{id,         click.ms,       click.x,     click.y,     click.hit,
+                                       click.disc, click.discSize, click.discX, click.discY, click.distance};
+        for (int i = 0; i < clickValues.size(); ++i)
+            query.bindValue(i, clickValues[i]);
+        if (!query.exec()) {
+            *outcome = outcomeOf(query.lastError());
+            return std::nullopt;
+        }
+    }
+    return id;
+}
+
+Stored store(const QSqlDatabase &db, const progress::RoundRecord &round, const QList<progress::ClickRecord> &clicks,
+             const RoundSettings &settings)
+{
+    sql::Transaction transaction(db, sql::Transaction::Write);
+    if (!transaction.begun().ok()) return {transaction.begun(), 0};
+    Outcome outcome;
+    const std::optional<qint64> id = insertRound(db, round, clicks, settings, &outcome);
+    if (!id) return {outcome, 0};
+    if (outcome = transaction.commit(); !outcome.ok()) return {outcome, 0};
+    return {{}, *id};
+}
+
+std::optional<StoredRound> readRound(const QSqlDatabase &db, qint64 id, Outcome *outcome)
+{
+    Outcome ignored;
+    Outcome &result = outcome ? *outcome : ignored;
+    sql::Transaction transaction(db, sql::Transaction::Read);
+    if (result = transaction.begun(); !result.ok()) return std::nullopt;
+    StoredRound stored;
+    {
+        QSqlQuery query(db);
+        result = sql::run(query,
+                          u"SELECT "_s + RoundColumns
+                              + u", disc_size_percent, disc_speed_percent, round_seconds, misses_free, colour_safe, "
+                                u"practice FROM rounds WHERE id = ?"_s,
+                          {id});
+        if (!result.ok() || !query.isValid()) return std::nullopt;
+        const std::optional<progress::RoundRecord> round = roundOf(query);
+        if (!round) return std::nullopt;
+        stored.round = *round;
+        stored.settings = {query.value(15).toInt(),  query.value(16).toInt(),  query.value(17).toInt(),
+                           query.value(18).toBool(), query.value(19).toBool(), query.value(20).toBool()};
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    result = sql::run(query,
+                      u"SELECT ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance FROM clicks WHERE round = ? "
+                      u"ORDER BY ms, id"_s,
+                      {id});
+    if (!result.ok()) return std::nullopt;
+    for (bool row = query.isValid(); row; row = query.next())
+        stored.clicks << progress::ClickRecord{
+            query.value(0).toInt(),    query.value(1).toInt(),    query.value(2).toInt(),
+            query.value(3).toBool(),   query.value(4).toInt(),    query.value(5).toInt(),
+            query.value(6).toDouble(), query.value(7).toDouble(), query.value(8).toDouble()};
+    return stored;
+}
+
+Outcome exportHistory(const QSqlDatabase &db, QIODevice &rounds, QIODevice *clicks, qsizetype *skipped)
+{
+    qsizetype passedOver = 0;
+    sql::Transaction transaction(db, sql::Transaction::Read);
+    if (!transaction.begun().ok()) return transaction.begun();
+    Outcome outcome = writeRounds(db, rounds, &passedOver);
+    if (skipped) *skipped = passedOver;
+    if (outcome.ok() && clicks) outcome = writeClicks(db, *clicks);
+    return outcome;
+}
+
+Outcome clearHistory(const QSqlDatabase &db)
+{
+    sql::Transaction transaction(db, sql::Transaction::Write);
+    if (!transaction.begun().ok()) return transaction.begun();
+    for (const QString &statement : {u"DELETE FROM clicks"_s, u"DELETE FROM rounds"_s})
+        if (Outcome outcome = sql::run(db, statement); !outcome.ok()) return outcome;
+    return transaction.commit();
+}
+
+} // namespace history

@@ -1,0 +1,69 @@
+// Rounds and their presses in the history's database: stored, read back,
+// exported as CSV and cleared.
+#pragma once
+
+#include "history/database.h"
+#include "progress/clickrecord.h"
+#include "progress/roundrecord.h"
+
+#include <QIODevice>
+#include <QList>
+#include <QSqlDatabase>
+
+#include <optional>
+
+namespace history {
+
+// The settings a round was played with; the defaults are the game's own play.
+struct RoundSettings {
+    int discSizePercent = 100;
+    int discSpeedPercent = 100;
+    int roundSeconds = progress::RoundSeconds;
+    bool missesFree = false;
+    bool colourSafe = false;
+    bool practice = false;
+
+    friend bool operator==(const RoundSettings &, const RoundSettings &) = default;
+};
+
+struct Stored {
+    Outcome outcome;
+    qint64 id = 0; // the round's row, when stored
+};
+
+// Stores the round, its settings and its presses in one transaction: all of
+// them or, when anything fails, none.
+Stored store(const QSqlDatabase &db, const progress::RoundRecord &round, const QList<progress::ClickRecord> &clicks,
+             const RoundSettings &settings = {});
+
+// The inserts of store() alone, for a caller that holds a write transaction
+// of its own: the round's row, or none.
+std::optional<qint64> insertRound(const QSqlDatabase &db, const progress::RoundRecord &round,
+                                  const QList<progress::ClickRecord> &clicks, const RoundSettings &settings,
+                                  Outcome *outcome);
+
+struct StoredRound {
+    progress::RoundRecord round;
+    RoundSettings settings;
+    QList<progress::ClickRecord> clicks; // in the order they were pressed
+};
+
+// The round of row `id` with its presses; none when there is no such row or
+// its values are not ones the game stores (the file may have been edited).
+std::optional<StoredRound> readRound(const QSqlDatabase &db, qint64 id, Outcome *outcome = nullptr);
+
+// Writes every round, oldest first, to `rounds` in the columns and format of
+// rounds.csv (progress::headerLine()), which the game's reader reads back; a
+// row the game would not have stored is passed over and counted in
+// `skipped`. With `clicks`, writes every press there too, in the same order:
+// "round_ended,ms,x,y,hit,disc,disc_size,disc_x,disc_y,distance", the round
+// named by its `ended` in the rounds' file. Both from one read transaction,
+// so they agree with each other: what other connections store meanwhile is
+// in neither. A row at a time, however many there are.
+Outcome exportHistory(const QSqlDatabase &db, QIODevice &rounds, QIODevice *clicks = nullptr,
+                      qsizetype *skipped = nullptr);
+
+// Empties the rounds and the presses in one transaction.
+Outcome clearHistory(const QSqlDatabase &db);
+
+} // namespace history
