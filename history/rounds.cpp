@@ -79,12 +79,14 @@ Outcome writeClicks(const QSqlDatabase &db, QIODevice &out)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    Outcome outcome = sql::run(query,
-                               u"SELECT rounds.ended, ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance "
-                               u"FROM clicks JOIN rounds ON rounds.id = clicks.round "
-                               u"ORDER BY rounds.ended_utc_ms, rounds.id, ms, clicks.id"_s);
+    Outcome outcome
+        = sql::run(query,
+                   u"SELECT rounds.ended, ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance, disc_dx, disc_dy "
+                   u"FROM clicks JOIN rounds ON rounds.id = clicks.round "
+                   u"ORDER BY rounds.ended_utc_ms, rounds.id, ms, clicks.id"_s);
     if (!outcome.ok()) return outcome;
-    if (outcome = writeAll(out, "round_ended,ms,x,y,hit,disc,disc_size,disc_x,disc_y,distance\n"); !outcome.ok())
+    if (outcome = writeAll(out, "round_ended,ms,x,y,hit,disc,disc_size,disc_x,disc_y,distance,disc_dx,disc_dy\n");
+        !outcome.ok())
         return outcome;
     for (bool row = query.isValid(); row; row = query.next()) {
         // Every value is a number but the first, a time stamp of the game's
@@ -97,6 +99,8 @@ Outcome writeClicks(const QSqlDatabase &db, QIODevice &out)
             line += ',' + QByteArray::number(query.value(column).toLongLong());
         for (int column = 7; column <= 9; ++column)
             line += ',' + number(query.value(column).toDouble());
+        for (int column = 10; column <= 11; ++column)
+            line += ',' + QByteArray::number(query.value(column).toLongLong());
         if (outcome = writeAll(out, line + '\n'); !outcome.ok()) return outcome;
     }
     if (query.lastError().isValid()) return outcomeOf(query.lastError());
@@ -142,14 +146,15 @@ std::optional<qint64> insertRound(const QSqlDatabase &db, const progress::RoundR
     if (!outcome->ok()) return std::nullopt;
     const qint64 id = query.lastInsertId().toLongLong();
 
-    if (!query.prepare(u"INSERT INTO clicks (round, ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance) "
-                       u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s)) {
+    if (!query.prepare(u"INSERT INTO clicks (round, ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance, disc_dx, "
+                       u"disc_dy) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s)) {
         *outcome = outcomeOf(query.lastError());
         return std::nullopt;
     }
     for (const progress::ClickRecord &click : clicks) {
-        const QVariantList clickValues{id,         click.ms,       click.x,     click.y,     click.hit,
-                                       click.disc, click.discSize, click.discX, click.discY, click.distance};
+        const QVariantList clickValues{id,          click.ms,       click.x,        click.y,
+                                       click.hit,   click.disc,     click.discSize, click.discX,
+                                       click.discY, click.distance, click.discDx,   click.discDy};
         for (int i = 0; i < clickValues.size(); ++i)
             query.bindValue(i, clickValues[i]);
         if (!query.exec()) {
@@ -196,15 +201,16 @@ std::optional<StoredRound> readRound(const QSqlDatabase &db, qint64 id, Outcome 
     QSqlQuery query(db);
     query.setForwardOnly(true);
     result = sql::run(query,
-                      u"SELECT ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance FROM clicks WHERE round = ? "
+                      u"SELECT ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance, disc_dx, disc_dy FROM clicks "
+                      u"WHERE round = ? "
                       u"ORDER BY ms, id"_s,
                       {id});
     if (!result.ok()) return std::nullopt;
     for (bool row = query.isValid(); row; row = query.next())
         stored.clicks << progress::ClickRecord{
-            query.value(0).toInt(),    query.value(1).toInt(),    query.value(2).toInt(),
-            query.value(3).toBool(),   query.value(4).toInt(),    query.value(5).toInt(),
-            query.value(6).toDouble(), query.value(7).toDouble(), query.value(8).toDouble()};
+            query.value(0).toInt(),    query.value(1).toInt(), query.value(2).toInt(),    query.value(3).toBool(),
+            query.value(4).toInt(),    query.value(5).toInt(), query.value(6).toDouble(), query.value(7).toDouble(),
+            query.value(8).toDouble(), query.value(9).toInt(), query.value(10).toInt()};
     return stored;
 }
 

@@ -19,12 +19,12 @@ struct ClickRecord {
     int discSize = 0;
     double discX = 0;
     double discY = 0;
+    // From the press to that centre, in pixels.
+    double distance = 0;
     // Its step per movement tick at that moment, in pixels: the direction
     // it was moving in, to split an offset along and across its path.
     int discDx = 0;
     int discDy = 0;
-    // From the press to that centre, in pixels.
-    double distance = 0;
 
     friend bool operator==(const ClickRecord &, const ClickRecord &) = default;
 };

@@ -243,11 +243,11 @@ void TestRoundRecording::pressesRecordedWhereTheyLand()
 
     const double toBlue = std::sqrt(51.0 * 51 + 189 * 189);
     const QList<ClickRecord> expected{
-        {100, 100, 120, false, 0, 20, 110, 130, 5, 5, std::sqrt(200.0)},
-        {200, 110, 130, true, 0, 20, 110, 130, 5, 5, 0},
-        {300, 281, 186, true, 19, 12, 286, 186, 9, -9, 5},
-        {400, 100, 200, false, 7, 18, 49, 389, -6, 6, toBlue},
-        {500, 100, 200, false, 7, 18, 49, 389, -6, 6, toBlue},
+        {100, 100, 120, false, 0, 20, 110, 130, std::sqrt(200.0), 5, 5},
+        {200, 110, 130, true, 0, 20, 110, 130, 0, 5, 5},
+        {300, 281, 186, true, 19, 12, 286, 186, 5, 9, -9},
+        {400, 100, 200, false, 7, 18, 49, 389, toBlue, -6, 6},
+        {500, 100, 200, false, 7, 18, 49, 389, toBlue, -6, 6},
     };
     QCOMPARE(w->lastRoundClicks(), expected);
 }

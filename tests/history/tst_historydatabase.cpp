@@ -44,8 +44,8 @@ bool writeVersion1(const QString &path)
 
 QList<progress::ClickRecord> someClicks()
 {
-    return {{120, 10, 20, true, 3, 80, 12.5, 22.25, 3.1},
-            {900, 300, 40, false, 17, 20, 290.0, 48.5, 12.816005617976296},
+    return {{120, 10, 20, true, 3, 80, 12.5, 22.25, 3.1, -2, 1},
+            {900, 300, 40, false, 17, 20, 290.0, 48.5, 12.816005617976296, 5, -5},
             {1500, 0, 0, false, -1, 0, 0, 0, 0}};
 }
 

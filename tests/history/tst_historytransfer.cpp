@@ -40,7 +40,7 @@ QByteArray exported(const QSqlDatabase &db, qsizetype *skipped = nullptr)
     return outcome.ok() ? buffer.data() : "<failed: " + outcome.detail.toUtf8() + '>';
 }
 
-const QByteArray ClicksHeader = "round_ended,ms,x,y,hit,disc,disc_size,disc_x,disc_y,distance\n";
+const QByteArray ClicksHeader = "round_ended,ms,x,y,hit,disc,disc_size,disc_x,disc_y,distance,disc_dx,disc_dy\n";
 
 } // namespace
 
@@ -133,7 +133,7 @@ private Q_SLOTS:
 
     void exportsClicks()
     {
-        const QList<progress::ClickRecord> clicks{{900, 300, 40, false, 17, 20, 290.0, 48.5, 12.8},
+        const QList<progress::ClickRecord> clicks{{900, 300, 40, false, 17, 20, 290.0, 48.5, 12.8, 5, -5},
                                                   {120, 10, 20, true, 3, 80, 12.5, 22.25, 0.1}};
         QVERIFY(history::store(m_db, records::round(), clicks).outcome.ok());
         QBuffer rounds;
@@ -144,8 +144,8 @@ private Q_SLOTS:
         QCOMPARE(rounds.data(), progress::headerLine() + progress::recordLine(records::round()));
         QCOMPARE(buffer.data(),
                  ClicksHeader
-                     + "\"2026-12-13T09:15:02+01:00\",120,10,20,1,3,80,12.5,22.25,0.10000000000000001\n"
-                       "\"2026-12-13T09:15:02+01:00\",900,300,40,0,17,20,290,48.5,12.800000000000001\n");
+                     + "\"2026-12-13T09:15:02+01:00\",120,10,20,1,3,80,12.5,22.25,0.10000000000000001,0,0\n"
+                       "\"2026-12-13T09:15:02+01:00\",900,300,40,0,17,20,290,48.5,12.800000000000001,5,-5\n");
     }
 
     // A round stored by another connection while the export runs is in
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(history::exportHistory(m_db, rounds, &clicks).ok());
         QVERIFY2(storedMeanwhile.ok(), qPrintable(storedMeanwhile.detail));
         QCOMPARE(rounds.data(), progress::headerLine() + records::line(10));
-        QCOMPARE(clicks.data(), ClicksHeader + "\"2026-12-13T09:25:02+01:00\",120,10,20,1,3,80,12.5,22.25,0.5\n");
+        QCOMPARE(clicks.data(), ClicksHeader + "\"2026-12-13T09:25:02+01:00\",120,10,20,1,3,80,12.5,22.25,0.5,0,0\n");
         QCOMPARE(exported(m_db), progress::headerLine() + records::line(10) + records::line(20));
     }
 

@@ -112,9 +112,9 @@ void TestRoundFigures::tallyRecordsEveryPress()
     tally.miss(aimedPress({100, 180}, blue));
 
     const QList<ClickRecord> expected{
-        {250, 103, 196, true, 5, 18, 100.5, 200, -6, 6, std::sqrt(2.5 * 2.5 + 4 * 4)},
+        {250, 103, 196, true, 5, 18, 100.5, 200, std::sqrt(2.5 * 2.5 + 4 * 4), -6, 6},
         {370, -4, 470, false, -1, 0, 0, 0, 0, 0, 0},
-        {373, 100, 180, false, 5, 18, 100.5, 200, -6, 6, std::sqrt(0.5 * 0.5 + 20 * 20)},
+        {373, 100, 180, false, 5, 18, 100.5, 200, std::sqrt(0.5 * 0.5 + 20 * 20), -6, 6},
     };
     QCOMPARE(tally.clicks(), expected);
     // The counts agree with the records.
