@@ -1,0 +1,146 @@
+// The recorder and its worker, which owns the connection on its own thread.
+#include "history/recorder.h"
+
+#include <QMetaObject>
+#include <QTimer>
+
+#include <memory>
+
+namespace history {
+
+namespace {
+
+struct PendingRound {
+    progress::RoundRecord round;
+    QList<progress::ClickRecord> clicks;
+    RoundSettings settings;
+};
+
+} // namespace
+
+class RecorderWorker final : public QObject {
+public:
+    RecorderWorker(QString path, RecorderOptions options, Recorder *recorder)
+        : m_path(std::move(path))
+        , m_options(std::move(options))
+        , m_recorder(recorder)
+    {
+        m_retry->setInterval(m_options.retryMs);
+        connect(m_retry, &QTimer::timeout, this, &RecorderWorker::flush);
+    }
+
+    void add(PendingRound round)
+    {
+        m_pending.append(std::move(round));
+        flush();
+    }
+
+    // Stores the rounds waiting, oldest first, until one fails.
+    void flush()
+    {
+        while (!m_pending.isEmpty() && storeFirst()) { }
+        if (m_pending.size() != m_reportedCount) {
+            m_reportedCount = int(m_pending.size());
+            report([count = m_reportedCount](Recorder *r) { Q_EMIT r->pendingChanged(count); });
+        }
+        if (m_pending.isEmpty())
+            m_retry->stop();
+        else if (!m_retry->isActive())
+            m_retry->start();
+    }
+
+    // The last try, then the connection closed on this thread.
+    void finish()
+    {
+        m_retry->stop();
+        flush();
+        m_retry->stop();
+        m_connection.reset();
+    }
+
+private:
+    bool storeFirst()
+    {
+        if (m_options.beforeStore) m_options.beforeStore();
+        const PendingRound &first = m_pending.first();
+        Stored result{open(), 0};
+        if (result.outcome.ok())
+            result = history::store(m_connection->database(), first.round, first.clicks, first.settings);
+        if (!result.outcome.ok()) {
+            fail(result.outcome);
+            return false;
+        }
+        m_lastProblem = Problem::None;
+        report([id = result.id, round = first.round](Recorder *r) { Q_EMIT r->stored(id, round); });
+        m_pending.removeFirst();
+        return true;
+    }
+
+    // The connection, opened at the first round; one that cannot write is
+    // let go, so that a later try may find the file writable.
+    Outcome open()
+    {
+        if (m_connection) return {};
+        Opened opened = openDatabase(m_path, m_options.open);
+        if (opened.outcome.ok()) m_connection = std::move(opened.connection);
+        return opened.outcome;
+    }
+
+    void fail(const Outcome &outcome)
+    {
+        // A connection that failed for any reason but a busy database is
+        // opened afresh next time.
+        if (outcome.problem != Problem::Busy) m_connection.reset();
+        if (outcome.problem == m_lastProblem) return;
+        m_lastProblem = outcome.problem;
+        report([outcome](Recorder *r) { Q_EMIT r->problem(outcome); });
+    }
+
+    // Emits on the recorder's thread; nothing once the recorder is gone.
+    template <typename Send>
+    void report(Send send)
+    {
+        Recorder *recorder = m_recorder;
+        QMetaObject::invokeMethod(
+            recorder, [recorder, send] { send(recorder); }, Qt::QueuedConnection);
+    }
+
+    QString m_path;
+    RecorderOptions m_options;
+    Recorder *m_recorder;
+    std::unique_ptr<Connection> m_connection;
+    QList<PendingRound> m_pending;
+    Problem m_lastProblem = Problem::None;
+    int m_reportedCount = 0; // of the rounds waiting, as pendingChanged() last told
+    QTimer *m_retry = new QTimer(this);
+};
+
+Recorder::Recorder(const QString &path, RecorderOptions options, QObject *parent)
+    : QObject(parent)
+    , m_worker(new RecorderWorker(path, std::move(options), this))
+{
+    qRegisterMetaType<progress::RoundRecord>();
+    qRegisterMetaType<history::Outcome>();
+    m_thread.setObjectName(QStringLiteral("history recorder"));
+    m_worker->moveToThread(&m_thread);
+    m_thread.start();
+}
+
+Recorder::~Recorder()
+{
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker] {
+        worker->finish();
+        delete worker;
+        QThread::currentThread()->quit();
+    });
+    m_thread.wait();
+}
+
+void Recorder::store(const progress::RoundRecord &round, const QList<progress::ClickRecord> &clicks,
+                     const RoundSettings &settings)
+{
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, pending = PendingRound{round, clicks, settings}] { worker->add(pending); });
+}
+
+} // namespace history
