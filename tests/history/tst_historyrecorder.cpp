@@ -6,12 +6,16 @@
 #include "tests/history/rawdatabase.h"
 #include "tests/progress/records.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -151,6 +155,27 @@ private Q_SLOTS:
             QVERIFY(other.exec({"COMMIT"}));
         }
         QCOMPARE(scoresInDatabase(m_path), QList<int>{7});
+    }
+    // Two processes storing at once lose none of their rounds, though the
+    // short busy timeout makes each refuse some while the other writes.
+    void twoProcessesLoseNoRound()
+    {
+        constexpr int Rounds = 200;
+        std::array<QProcess, 2> children;
+        for (int i = 0; i < 2; ++i)
+            children[i].start(QStringLiteral(STORE_CHILD),
+                              {m_path, QString::number(Rounds), QString::number(i * Rounds), u"20"_s});
+        for (QProcess &child : children) {
+            QVERIFY(child.waitForFinished(60 * 1000));
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+        }
+        QList<int> scores = scoresInDatabase(m_path);
+        std::sort(scores.begin(), scores.end());
+        QList<int> expected(2 * Rounds);
+        std::iota(expected.begin(), expected.end(), 0);
+        QCOMPARE(scores, expected);
+        QCOMPARE(RawDatabase(m_path).value("SELECT count(*) FROM clicks").toInt(), 2 * Rounds);
     }
 };
 
