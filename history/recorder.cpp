@@ -49,12 +49,14 @@ public:
             m_retry->start();
     }
 
-    // The last try, then the connection closed on this thread.
+    // The last try, then the connection closed on this thread; what the
+    // database still refuses is lost with the process, so the log says so.
     void finish()
     {
-        m_retry->stop();
         flush();
         m_retry->stop();
+        if (!m_pending.isEmpty())
+            qWarning("history: %d rounds not stored: %s", int(m_pending.size()), qPrintable(m_lastDetail));
         m_connection.reset();
     }
 
@@ -91,6 +93,7 @@ private:
         // A connection that failed for any reason but a busy database is
         // opened afresh next time.
         if (outcome.problem != Problem::Busy) m_connection.reset();
+        m_lastDetail = outcome.detail;
         if (outcome.problem == m_lastProblem) return;
         m_lastProblem = outcome.problem;
         report([outcome](Recorder *r) { Q_EMIT r->problem(outcome); });
@@ -111,6 +114,7 @@ private:
     std::unique_ptr<Connection> m_connection;
     QList<PendingRound> m_pending;
     Problem m_lastProblem = Problem::None;
+    QString m_lastDetail; // of the last failure, for the log
     int m_reportedCount = 0; // of the rounds waiting, as pendingChanged() last told
     QTimer *m_retry = new QTimer(this);
 };
