@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
         break;
     }
     QObject::connect(&single, &instance::SingleInstance::activationRequested, [] {
-        if (ui::Window *main = ui::Window::mainWindow()) instance::bringToFront(main);
+        if (ui::Window *main = ui::Window::mainWindow()) main->bringToFront();
     });
 
     App app;

@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
-#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -158,14 +157,6 @@ QString SingleInstance::serverName(const QString &lockPath)
     const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(key), QCryptographicHash::Sha1).toHex();
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return QDir(runtime).filePath(u"tarvolen-"_s + QLatin1String(hash.left(16)));
-}
-
-void bringToFront(QWidget *window)
-{
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 } // namespace instance

@@ -11,7 +11,6 @@
 class QDeadlineTimer;
 class QLocalServer;
 class QLocalSocket;
-class QWidget;
 
 namespace instance {
 
@@ -59,9 +58,5 @@ private:
     QLocalServer *m_server = nullptr;
     QString m_holderHost;
 };
-
-// Brings a window to the front as the player would: un-minimised, shown,
-// raised and active.
-void bringToFront(QWidget *window);
 
 } // namespace instance

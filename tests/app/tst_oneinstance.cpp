@@ -5,6 +5,7 @@
 #include "instance/singleinstance.h"
 #include "tests/support/windows.h"
 #include "ui/files.h"
+#include "ui/window.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -259,7 +260,10 @@ void TestOneInstance::unreachableGameIsNamed()
 
 void TestOneInstance::bringToFrontRestoresMinimisedWindow()
 {
-    QWidget game;
+    // The game's main window, as the running copy raises it; it deletes
+    // itself when closed, so it is never closed here.
+    const std::unique_ptr<ui::Window> window = std::make_unique<ui::Window>(200, 100);
+    ui::Window &game = *window;
     game.setObjectName(u"game"_s);
     game.show();
     QVERIFY(QTest::qWaitForWindowExposed(&game));
@@ -271,7 +275,7 @@ void TestOneInstance::bringToFrontRestoresMinimisedWindow()
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
 
-    instance::bringToFront(&game);
+    game.bringToFront();
     QTRY_VERIFY(game.isActiveWindow());
     QVERIFY(!game.isMinimized());
     QVERIFY(game.isVisible());
