@@ -7,13 +7,11 @@ namespace progress {
 
 namespace {
 
-constexpr std::array Speeds{Speed::Slow, Speed::Medium, Speed::Fast};
-
-// The place of a speed in Speeds; -1 for none of them.
+// The place of a speed in PlayedSpeeds; -1 for none of them.
 int speedIndex(Speed speed)
 {
-    const auto found = std::find(Speeds.begin(), Speeds.end(), speed);
-    return found == Speeds.end() ? -1 : int(found - Speeds.begin());
+    const auto found = std::find(PlayedSpeeds.begin(), PlayedSpeeds.end(), speed);
+    return found == PlayedSpeeds.end() ? -1 : int(found - PlayedSpeeds.begin());
 }
 
 double mean(std::int64_t sum, std::int64_t count)
@@ -93,11 +91,11 @@ SpeedSummary Summaries::summary(Speed speed) const
 std::array<SpeedRow, 3> Summaries::speedRows() const
 {
     std::array<SpeedRow, 3> rows;
-    for (std::size_t i = 0; i < Speeds.size(); ++i) {
-        const SpeedSummary figures = summary(Speeds[i]);
+    for (std::size_t i = 0; i < PlayedSpeeds.size(); ++i) {
+        const SpeedSummary figures = summary(PlayedSpeeds[i]);
         std::optional<std::int32_t> best;
         if (figures.best) best = figures.best->score;
-        rows[i] = SpeedRow{Speeds[i], figures.rounds, best, figures.averageScore};
+        rows[i] = SpeedRow{PlayedSpeeds[i], figures.rounds, best, figures.averageScore};
     }
     return rows;
 }

@@ -4,7 +4,12 @@
 
 #include <QString>
 
+#include <array>
+
 enum class Speed { None, Slow, Medium, Fast };
+
+// The speeds a round is played at, slowest first.
+inline constexpr std::array PlayedSpeeds{Speed::Slow, Speed::Medium, Speed::Fast};
 
 struct SpeedFactors {
     int hit = 0; // points of a hit = target points x hit

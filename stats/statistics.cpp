@@ -35,7 +35,6 @@ namespace {
 constexpr QSize MinimumSize(560, 520);
 constexpr QSize PreferredSize(680, 700);
 constexpr int GapToMainWindow = 20;
-constexpr std::array Speeds{Speed::Slow, Speed::Medium, Speed::Fast};
 
 struct FigureDesign {
     const char *name;
@@ -55,7 +54,7 @@ constexpr std::array<FigureDesign, 7> Figures{{
 
 Speed speedFromWord(const QString &word)
 {
-    for (Speed speed : Speeds)
+    for (Speed speed : PlayedSpeeds)
         if (speedWord(speed) == word) return speed;
     return Speed::Slow;
 }
@@ -95,7 +94,8 @@ Statistics::Statistics()
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Statistics::rememberPlace);
     const QSignalBlocker quiet(SpeedChoice);
     SpeedChoice->setCurrentIndex(
-        int(std::find(Speeds.begin(), Speeds.end(), speedFromWord(prefModule::MySpeed)) - Speeds.begin()));
+        int(std::find(PlayedSpeeds.begin(), PlayedSpeeds.end(), speedFromWord(prefModule::MySpeed))
+            - PlayedSpeeds.begin()));
     reload();
 }
 
@@ -110,11 +110,11 @@ void Statistics::layOut()
     SpeedChoice = new QComboBox(content());
     SpeedChoice->setObjectName(u"SpeedChoice"_s);
     SpeedChoice->setAccessibleName(tr("Speed"));
-    for (Speed speed : Speeds)
+    for (Speed speed : PlayedSpeeds)
         SpeedChoice->addItem(Wording::speedName(speed));
     speedLabel->setBuddy(SpeedChoice);
     connect(SpeedChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0 && index < int(Speeds.size())) showSpeed(Speeds[index]);
+        if (index >= 0 && index < int(PlayedSpeeds.size())) showSpeed(PlayedSpeeds[index]);
     });
     speedRow->addWidget(speedLabel);
     speedRow->addWidget(SpeedChoice);
@@ -194,12 +194,12 @@ QWidget *Statistics::makeCharts()
 
 void Statistics::makeSpeedTable()
 {
-    SpeedTable = new QTableWidget(int(Speeds.size()), 3, content());
+    SpeedTable = new QTableWidget(int(PlayedSpeeds.size()), 3, content());
     SpeedTable->setObjectName(u"SpeedTable"_s);
     SpeedTable->setAccessibleName(tr("All speeds"));
     SpeedTable->setHorizontalHeaderLabels({tr("Rounds"), tr("Best"), tr("Average")});
     QStringList names;
-    for (Speed speed : Speeds)
+    for (Speed speed : PlayedSpeeds)
         names << Wording::speedName(speed);
     SpeedTable->setVerticalHeaderLabels(names);
     SpeedTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -245,14 +245,13 @@ void Statistics::reload()
 Speed Statistics::shownSpeed() const
 {
     const int index = SpeedChoice->currentIndex();
-    return index >= 0 && index < int(Speeds.size()) ? Speeds[index] : Speed::Slow;
+    return index >= 0 && index < int(PlayedSpeeds.size()) ? PlayedSpeeds[index] : Speed::Slow;
 }
 
 void Statistics::showSpeed(Speed speed)
 {
-    const int index = int(std::find(Speeds.begin(), Speeds.end(), speed) - Speeds.begin());
+    const int index = int(std::find(PlayedSpeeds.begin(), PlayedSpeeds.end(), speed) - PlayedSpeeds.begin());
     if (index != SpeedChoice->currentIndex()) {
-        connect(qApp, &QCoreApplication::aboutToQuit, this, &Statistics::rememberPlace);
         const QSignalBlocker quiet(SpeedChoice);
         SpeedChoice->setCurrentIndex(index);
     }
