@@ -114,11 +114,7 @@ bool App::_HighScoresShowStatistics_Action()
     // entry open at a round's end.
     Window1 *main = Window1::instance();
     const QPoint beside(main->left() + main->width() + 20, main->top());
-    Statistics *window = Statistics::showBesideMainWindow(
-        {ui::Window::frameAt(beside, GameScores::ContentSize),
-         ui::Window::frameAt(beside + QPoint(20, 20), Congratulations::ContentSize)});
-    // The window follows the rounds the main window records.
-    window->setSaveError(main->lastHistoryError());
-    connect(main, &Window1::roundRecorded, window, &Statistics::roundRecorded, Qt::UniqueConnection);
+    Statistics::showBesideMainWindow({ui::Window::frameAt(beside, GameScores::ContentSize),
+                                      ui::Window::frameAt(beside + QPoint(20, 20), Congratulations::ContentSize)});
     return true;
 }

@@ -6,7 +6,7 @@
 #include "shell/module1.h"
 #include "game/myball.h"
 #include "prefs/prefmodule.h"
-#include "progress/historywriter.h"
+#include "history/keeper.h"
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "ui/controls.h"
@@ -384,11 +384,11 @@ void Window1::recordRound()
     record.score = MyScore;
     record.bonus = Bonus;
     record.seconds = RoundSeconds - Seconds;
-    // A history that cannot be written costs this record only; the game goes
-    // on and the reason waits for whoever asks.
-    m_historyError = progress::appendRound(progress::historyFilePath(), record).error;
+    // Stored on the history's own thread: the round's end never waits for
+    // the disk, and a database that refuses it costs this record only.
     m_lastRoundClicks = m_tally.clicks();
-    Q_EMIT roundRecorded(m_historyError);
+    history::Keeper::instance().store(record, m_lastRoundClicks);
+    Q_EMIT roundRecorded();
 }
 
 void Window1::CheckScore()

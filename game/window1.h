@@ -92,17 +92,14 @@ public:
 
     // The count of the round being played, for its record in the history.
     progress::RoundTally &roundTally() { return m_tally; }
-    // Why the last round could not be added to the history; empty when it
-    // was, or before the first round ends.
-    const QString &lastHistoryError() const { return m_historyError; }
     // Every press of the last round offered to the history, in order; empty
     // before the first. A round ended by Stop leaves them as they were.
     const QList<progress::ClickRecord> &lastRoundClicks() const { return m_lastRoundClicks; }
 
 Q_SIGNALS:
-    // A round that ended by the clock or a cleared field was offered to the
-    // history; `historyError`, as lastHistoryError(), tells whether it went in.
-    void roundRecorded(const QString &historyError);
+    // A round that ended by the clock or a cleared field was given to the
+    // history (history::Keeper), which stores it on a thread of its own.
+    void roundRecorded();
 
 protected:
     void Event_Open() override;
@@ -122,10 +119,9 @@ private:
     QPoint fieldPoint(QPoint inContent) const;
     // Where target `ball` stands now, in the play field's coordinates.
     progress::DiscAt discAt(const MyBall *ball) const;
-    // Adds the round that just ended to the history, if the file allows.
+    // Gives the round that just ended to the history.
     void recordRound();
 
     progress::RoundTally m_tally;
-    QString m_historyError;
     QList<progress::ClickRecord> m_lastRoundClicks;
 };

@@ -97,7 +97,10 @@ const std::array Migrations{
 QString newConnectionName()
 {
     static QAtomicInt counter;
-    return u"tarvolen-history-"_s + QString::number(counter.fetchAndAddRelaxed(1));
+    // The counter's address tells apart the copies of this library in one
+    // process (the game's plugin, a test that fills a database for it).
+    return u"tarvolen-history-"_s + QString::number(quintptr(&counter), 16) + u'-'
+        + QString::number(counter.fetchAndAddRelaxed(1));
 }
 
 Outcome failure(Problem problem, QString detail)
@@ -253,9 +256,8 @@ struct Opener {
         if (!version) return refused(outcome);
         if (version->toInt() > schemaVersion())
             return refused(failure(Problem::TooNew, u"schema version "_s + version->toString()));
-        const std::optional<QVariant> check = sql::value(db, u"PRAGMA quick_check"_s, &outcome);
-        if (!check) return refused(outcome);
-        if (check->toString() != u"ok"_s) return refused(failure(Problem::Damaged, check->toString()));
+        if (options.quickCheck)
+            if (outcome = quickCheck(db); !outcome.ok()) return refused(outcome);
 
         if (readOnly) {
             if (version->toInt() < schemaVersion()) return refused(failure(Problem::ReadOnly, {}));
@@ -271,6 +273,15 @@ struct Opener {
         return {std::move(connection), {}, {}};
     }
 };
+
+Outcome quickCheck(const QSqlDatabase &db)
+{
+    Outcome outcome;
+    const std::optional<QVariant> check = sql::value(db, u"PRAGMA quick_check"_s, &outcome);
+    if (!check) return outcome;
+    if (check->toString() != u"ok"_s) return failure(Problem::Damaged, check->toString());
+    return {};
+}
 
 Opened openDatabase(const QString &path, const OpenOptions &options)
 {

@@ -2,6 +2,8 @@
 // safely whatever lies at its path, and its schema brought up to date.
 #pragma once
 
+#include "history/outcome.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -17,27 +19,6 @@ QString databasePath();
 
 // The schema version this build writes (PRAGMA user_version).
 int schemaVersion();
-
-// What stood in the way of a database operation. The player's words for each
-// are the caller's, through tr(); `detail` below is for the log: the
-// driver's or the system's words, or a few of this library's, in English.
-enum class Problem {
-    None,
-    NotARegularFile, // a folder, FIFO, device or socket at the path: left alone
-    Damaged, // not SQLite, cut short or failing quick_check: moved aside, a new one started
-    TooNew, // written by a later version of the game: left alone
-    ReadOnly, // the file cannot be written: opened for reading only
-    Busy, // another program held the database past the time-out
-    DiskFull,
-    CannotOpen, // the folder or the file cannot be made or opened
-    Failed, // any other error of the database
-};
-
-struct Outcome {
-    Problem problem = Problem::None;
-    QString detail; // for the log, not translated
-    bool ok() const { return problem == Problem::None; }
-};
 
 // The Problem an error of the SQLite driver stands for.
 Outcome outcomeOf(const QSqlError &error);
@@ -68,6 +49,9 @@ struct OpenOptions {
     // How long a write waits for another program (another copy of the game,
     // a backup tool) to let go of the database before it gives up.
     int busyTimeoutMs = 5000;
+    // Whether opening runs PRAGMA quick_check, which reads the whole file;
+    // without it, quickCheck() may run it later.
+    bool quickCheck = true;
 };
 
 struct Opened {
@@ -88,5 +72,8 @@ struct Opened {
 // "<path>.damaged-yyyyMMdd-HHmmss" (with its -wal and -shm files) and a new
 // database started in its place; nothing is deleted.
 Opened openDatabase(const QString &path, const OpenOptions &options = {});
+
+// PRAGMA quick_check on an open database: Damaged when it finds a fault.
+Outcome quickCheck(const QSqlDatabase &db);
 
 } // namespace history

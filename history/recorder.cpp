@@ -1,6 +1,10 @@
 // The recorder and its worker, which owns the connection on its own thread.
 #include "history/recorder.h"
 
+#include "history/import.h"
+#include "history/notes.h"
+#include "history/rounds.h"
+
 #include <QMetaObject>
 #include <QTimer>
 
@@ -31,8 +35,19 @@ public:
 
     void add(PendingRound round)
     {
+        if (m_pending.size() >= m_options.maxPending) {
+            qWarning("history: the database has refused %d rounds; the oldest is not stored: %s", int(m_pending.size()),
+                     qPrintable(m_lastDetail));
+            m_pending.removeFirst();
+        }
         m_pending.append(std::move(round));
         flush();
+    }
+
+    void run(const std::function<void(const Access &)> &job)
+    {
+        const Outcome outcome = open();
+        job(Access{m_connection.get(), outcome});
     }
 
     // Stores the rounds waiting, oldest first, until one fails.
@@ -78,14 +93,54 @@ private:
         return true;
     }
 
-    // The connection, opened at the first round; one that cannot write is
-    // let go, so that a later try may find the file writable.
+    // The connection, opened at the first use. One that can only read is
+    // kept for reading, and reported as ReadOnly each time so that no round
+    // is stored through it; a later open may find the file writable.
     Outcome open()
     {
-        if (m_connection) return {};
-        Opened opened = openDatabase(m_path, m_options.open);
-        if (opened.outcome.ok()) m_connection = std::move(opened.connection);
+        if (m_connection && !m_connection->readOnly()) return {};
+        m_connection.reset();
+        OpenOptions options = m_options.open;
+        options.quickCheck = false;
+        Opened opened = openDatabase(m_path, options);
+        m_connection = std::move(opened.connection);
+        if (!m_connection) return opened.outcome;
+        afterOpen(opened.movedAside);
+        if (!m_checked) {
+            m_checked = true;
+            QMetaObject::invokeMethod(this, &RecorderWorker::check, Qt::QueuedConnection);
+        }
         return opened.outcome;
+    }
+
+    // What a writable database is told once open: a damaged one it replaced,
+    // and the rounds of rounds.csv.
+    void afterOpen(const QString &movedAside)
+    {
+        if (m_connection->readOnly()) return;
+        const QSqlDatabase db = m_connection->database();
+        if (!movedAside.isEmpty()) noteMovedAside(db, movedAside);
+        if (m_options.importCsv.isEmpty()) return;
+        const Imported imported = importRoundsCsv(db, m_options.importCsv);
+        if (!imported.outcome.ok())
+            qWarning("history: rounds.csv was not imported: %s", qPrintable(imported.outcome.detail));
+        if (imported.done) noteImport(db, {imported.rounds, imported.badLines});
+    }
+
+    // PRAGMA quick_check, once a session, after the jobs that came first: a
+    // database that fails it is moved aside and a new one started.
+    void check()
+    {
+        if (!m_connection) return;
+        const Outcome checked = quickCheck(m_connection->database());
+        if (checked.problem != Problem::Damaged) return;
+        qWarning("history: the database failed its check: %s", qPrintable(checked.detail));
+        m_connection.reset();
+        Opened opened = openDatabase(m_path, m_options.open);
+        m_connection = std::move(opened.connection);
+        if (m_connection) afterOpen(opened.movedAside);
+        if (!opened.movedAside.isEmpty())
+            report([aside = opened.movedAside](Recorder *r) { Q_EMIT r->replaced(aside); });
     }
 
     void fail(const Outcome &outcome)
@@ -112,6 +167,7 @@ private:
     RecorderOptions m_options;
     Recorder *m_recorder;
     std::unique_ptr<Connection> m_connection;
+    bool m_checked = false;
     QList<PendingRound> m_pending;
     Problem m_lastProblem = Problem::None;
     QString m_lastDetail; // of the last failure, for the log
@@ -145,6 +201,11 @@ void Recorder::store(const progress::RoundRecord &round, const QList<progress::C
 {
     QMetaObject::invokeMethod(
         m_worker, [worker = m_worker, pending = PendingRound{round, clicks, settings}] { worker->add(pending); });
+}
+
+void Recorder::run(std::function<void(const Access &)> job)
+{
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, job = std::move(job)] { worker->run(job); });
 }
 
 } // namespace history

@@ -1,10 +1,11 @@
 // Rounds stored in the history's database off the GUI thread: the caller
 // never waits for the disk, and a round the database cannot take yet is kept
-// in memory and tried again.
+// in memory and tried again. Every other use of the database (reading the
+// figures, export, clearing) runs on the same thread, in the order given.
 #pragma once
 
 #include "history/database.h"
-#include "history/rounds.h"
+#include "history/settings.h"
 #include "progress/clickrecord.h"
 #include "progress/roundrecord.h"
 
@@ -24,9 +25,21 @@ struct RecorderOptions {
     // How often the rounds waiting are tried again while the database
     // refuses them; they are also tried before each new round.
     int retryMs = 2000;
+    // At most this many rounds wait in memory; beyond it the oldest goes,
+    // and the log says so.
+    int maxPending = 10000;
+    // A rounds.csv to import (importRoundsCsv) once the database is open for
+    // writing; none when empty.
+    QString importCsv;
     // Runs on the worker's thread before each attempt to store a round; for
     // tests.
     std::function<void()> beforeStore;
+};
+
+// What a job run on the worker's thread is given.
+struct Access {
+    const Connection *connection = nullptr; // null when the database cannot be opened
+    Outcome outcome; // why not; ReadOnly with a connection that can only read
 };
 
 // Created on the GUI thread; its signals arrive there too.
@@ -45,6 +58,13 @@ public:
     void store(const progress::RoundRecord &round, const QList<progress::ClickRecord> &clicks,
                const history::RoundSettings &settings = {});
 
+    // Runs `job` on the worker's thread after every round and job given
+    // before it, with the database open when it can be. The database is
+    // opened without PRAGMA quick_check, which runs once after the first
+    // job, so that the first answer does not wait for a read of the whole
+    // file.
+    void run(std::function<void(const Access &)> job);
+
 Q_SIGNALS:
     void stored(qint64 id, const progress::RoundRecord &round);
     // The rounds kept in memory because the database did not take them yet.
@@ -52,6 +72,9 @@ Q_SIGNALS:
     // A round could not be stored; reported again only when the problem
     // changes or after a round was stored.
     void problem(const history::Outcome &outcome);
+    // The database failed its check and was moved to `movedAside`; a new,
+    // empty one took its place.
+    void replaced(const QString &movedAside);
 
 private:
     QThread m_thread;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "history/database.h"
+#include "history/settings.h"
 #include "progress/clickrecord.h"
 #include "progress/roundrecord.h"
 
@@ -13,18 +14,6 @@
 #include <optional>
 
 namespace history {
-
-// The settings a round was played with; the defaults are the game's own play.
-struct RoundSettings {
-    int discSizePercent = 100;
-    int discSpeedPercent = 100;
-    int roundSeconds = progress::RoundSeconds;
-    bool missesFree = false;
-    bool colourSafe = false;
-    bool practice = false;
-
-    friend bool operator==(const RoundSettings &, const RoundSettings &) = default;
-};
 
 struct Stored {
     Outcome outcome;

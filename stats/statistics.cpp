@@ -4,8 +4,8 @@
 #include "charts/barchart.h"
 #include "charts/linechart.h"
 #include "discs/discs.h"
+#include "history/keeper.h"
 #include "prefs/prefmodule.h"
-#include "progress/historywriter.h"
 #include "progress/summary.h"
 #include "stats/windowsettings.h"
 #include "stats/wording.h"
@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -92,10 +93,20 @@ Statistics::Statistics()
     setWindowTitle(tr("Tarvolen Statistics"));
     layOut();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Statistics::rememberPlace);
+    history::Keeper &keeper = history::Keeper::instance();
+    connect(&keeper, &history::Keeper::roundStored, this, &Statistics::addRound);
+    connect(&keeper, &history::Keeper::waitingChanged, this, &Statistics::showStatus);
+    connect(&keeper, &history::Keeper::historyReplaced, this, &Statistics::reload);
     const QSignalBlocker quiet(SpeedChoice);
     SpeedChoice->setCurrentIndex(
         int(std::find(PlayedSpeeds.begin(), PlayedSpeeds.end(), speedFromWord(prefModule::MySpeed))
             - PlayedSpeeds.begin()));
+    // Until the figures come, in a moment.
+    NoRounds->setText(tr("Reading the history\u2026"));
+    NoRounds->setAccessibleName(NoRounds->text());
+    Pages->setCurrentWidget(NoRounds);
+    fitSpeedTable();
+    showStatus();
     reload();
 }
 
@@ -232,14 +243,35 @@ QLabel *Statistics::figure(const QString &name) const
 
 void Statistics::reload()
 {
-    // Every round counts in the figures; only the charts' series keeps a
-    // window of them, so no more than that stays in memory.
-    m_summaries = {};
-    m_history = progress::scanHistory(progress::historyFilePath(),
-                                      [this](const progress::RoundRecord &record) { m_summaries.add(record); });
+    m_reading = true;
+    history::Keeper::instance().readReport(this, [this](const history::Report &report) { showReport(report); });
+}
+
+void Statistics::showReport(const history::Report &report)
+{
+    m_reading = false;
+    m_report = report;
+    m_summaries = std::move(m_report.summaries);
+    m_report.summaries = {};
+    if (!report.notes.isEmpty()) {
+        // Told here, once: the history forgets them, the window keeps them.
+        if (report.notes.imported) m_notes.imported = report.notes.imported;
+        if (!report.notes.movedAside.isEmpty()) m_notes.movedAside = report.notes.movedAside;
+        history::Keeper::instance().forgetNotes();
+    }
     showSpeed(shownSpeed());
     showSpeedTable();
     showStatus();
+    Q_EMIT historyShown();
+}
+
+void Statistics::addRound(const progress::RoundRecord &round)
+{
+    // A round stored before the figures asked for were read is in them.
+    if (m_reading) return;
+    m_summaries.add(round);
+    showSpeed(shownSpeed());
+    showSpeedTable();
 }
 
 Speed Statistics::shownSpeed() const
@@ -256,6 +288,7 @@ void Statistics::showSpeed(Speed speed)
         SpeedChoice->setCurrentIndex(index);
     }
     const progress::SpeedSummary summary = m_summaries.summary(speed);
+    if (m_reading && summary.rounds == 0) return;
     if (summary.rounds == 0) {
         NoRounds->setText(Wording::noRounds(speed));
         NoRounds->setAccessibleName(NoRounds->text());
@@ -334,39 +367,65 @@ void Statistics::fitSpeedTable()
                                + 2 * SpeedTable->frameWidth());
 }
 
-void Statistics::setSaveError(const QString &error)
-{
-    m_saveError = error;
-    showStatus();
-}
-
-void Statistics::roundRecorded(const QString &saveError)
-{
-    m_saveError = saveError;
-    reload();
-}
-
 void Statistics::showStatus()
 {
+    using history::Problem;
     QStringList lines;
-    if (!m_saveError.isEmpty()) lines << tr("The history cannot be saved: %1").arg(m_saveError);
-    if (!m_history.error.isEmpty()) lines << tr("The history cannot be read: %1").arg(m_history.error);
-    const QString bad = Wording::badLines(m_history.badLines);
-    if (!bad.isEmpty()) lines << bad;
+    const history::Outcome &read = m_report.outcome;
+    if (read.problem == Problem::ReadOnly)
+        lines << tr("The history cannot be saved: %1").arg(Wording::historyProblem(read.problem));
+    else if (!read.ok())
+        lines << tr("The history cannot be read: %1").arg(Wording::historyProblem(read.problem));
+    const history::Keeper &keeper = history::Keeper::instance();
+    if (keeper.waitingRounds() > 0)
+        lines << Wording::roundsWaiting(keeper.waitingRounds(), Wording::historyProblem(keeper.whyWaiting().problem));
+    if (!m_notes.movedAside.isEmpty()) lines << Wording::movedAside(m_notes.movedAside);
+    if (m_notes.imported) lines << Wording::imported(*m_notes.imported);
+    if (m_report.badRows > 0) lines << Wording::badRows(m_report.badRows);
     HistoryStatus->setText(lines.join(u'\n'));
     HistoryStatus->setVisible(!lines.isEmpty());
     HistoryStatus->setFocusPolicy(lines.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
+QString Statistics::clicksPathFor(const QString &roundsPath)
+{
+    const QFileInfo rounds(roundsPath);
+    const QString suffix = rounds.suffix().isEmpty() ? QString() : u'.' + rounds.suffix();
+    const QString clicks = rounds.dir().filePath(rounds.completeBaseName() + u"-clicks"_s + suffix);
+    if (!QFileInfo::exists(clicks)) return clicks;
+    QMessageBox ask(
+        QMessageBox::Question, windowTitle(),
+        tr("%1 already exists. Replace it with every click of the history?").arg(QDir::toNativeSeparators(clicks)),
+        QMessageBox::Yes | QMessageBox::No, this);
+    ask.setObjectName(u"ReplaceClicksQuestion"_s);
+    ask.setTextFormat(Qt::PlainText);
+    ask.setDefaultButton(QMessageBox::No);
+    return ask.exec() == QMessageBox::Yes ? clicks : QString();
+}
+
 void Statistics::ExportHistory_Action()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString roundsOnly = tr("Rounds, one CSV file (*.csv)");
+    const QString withClicks = tr("Rounds and every click, two CSV files (*.csv)");
+    QString chosenFilter = roundsOnly;
     const QString path = QFileDialog::getSaveFileName(this, tr("Export History"), folder + u"/rounds.csv"_s,
-                                                      tr("CSV files (*.csv);;All files (*)"));
+                                                      roundsOnly + u";;"_s + withClicks + u";;"_s + tr("All files (*)"),
+                                                      &chosenFilter);
     if (path.isEmpty()) return;
-    const progress::WriteResult result = progress::exportHistory(progress::historyFilePath(), path);
-    if (!result.ok())
-        QMessageBox::warning(this, windowTitle(), tr("The history could not be exported: %1").arg(result.error));
+    QString clicks;
+    if (chosenFilter == withClicks) {
+        clicks = clicksPathFor(path);
+        if (clicks.isEmpty()) return;
+    }
+    ExportHistory->setEnabled(false);
+    history::Keeper::instance().exportHistory(path, clicks, this, [this](const history::Exported &exported) {
+        ExportHistory->setEnabled(true);
+        if (exported.ok()) return;
+        const QString why
+            = exported.fileError.isEmpty() ? Wording::historyProblem(exported.outcome.problem) : exported.fileError;
+        QMessageBox::warning(this, windowTitle(), tr("The history could not be exported: %1").arg(why));
+    });
 }
 
 void Statistics::ClearHistory_Action()
@@ -383,28 +442,38 @@ void Statistics::ClearHistory_Action()
     ask.setEscapeButton(cancel);
     ask.exec();
     if (ask.clickedButton() != clear) return;
-    const progress::WriteResult result = progress::clearHistory(progress::historyFilePath());
-    if (!result.ok())
-        QMessageBox::warning(this, windowTitle(), tr("The history could not be cleared: %1").arg(result.error));
-    reload();
+    ClearHistory->setEnabled(false);
+    history::Keeper::instance().clearHistory(this, [this](const history::Outcome &outcome) {
+        ClearHistory->setEnabled(true);
+        if (!outcome.ok())
+            QMessageBox::warning(
+                this, windowTitle(),
+                tr("The history could not be cleared: %1").arg(Wording::historyProblem(outcome.problem)));
+        reload();
+    });
 }
 
 Statistics *Statistics::showBesideMainWindow(const QList<QRect> &keepFree)
 {
     const bool opened = exists();
     Statistics *window = instance();
-    if (const ui::Window *main = mainWindow()) {
-        const QSize minimum = window->minimumSizeHint();
-        QRect wanted(QPoint(main->left() + main->width() + GapToMainWindow, main->top()),
-                     PreferredSize.expandedTo(minimum));
-        if (opened)
-            wanted = window->geometry();
-        else if (const auto remembered = stats::rememberedStatisticsGeometry())
-            wanted = QRect(remembered->topLeft(), remembered->size().expandedTo(minimum));
-        window->placeIn(wanted, minimum, keepFree);
-    }
+    window->placeBesideMainWindow(keepFree, opened);
     window->bringToFront();
     return window;
+}
+
+void Statistics::placeBesideMainWindow(const QList<QRect> &keepFree, bool keepPlace)
+{
+    const ui::Window *main = mainWindow();
+    if (!main) return;
+    const QSize minimum = minimumSizeHint();
+    QRect wanted(QPoint(main->left() + main->width() + GapToMainWindow, main->top()),
+                 PreferredSize.expandedTo(minimum));
+    if (keepPlace)
+        wanted = QRect(geometry().topLeft(), geometry().size().expandedTo(minimum));
+    else if (const auto remembered = stats::rememberedStatisticsGeometry())
+        wanted = QRect(remembered->topLeft(), remembered->size().expandedTo(minimum));
+    placeIn(wanted, minimum, keepFree);
 }
 
 void Statistics::Event_Close()

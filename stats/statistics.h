@@ -1,10 +1,10 @@
-// Statistics: the player's progress at one speed, read from the round
-// history, with a chart of the scores and one of the hits per colour, a
+// Statistics: the player's progress at one speed, from the round history's
+// database, with a chart of the scores and one of the hits per colour, a
 // table of all three speeds, and the history's export and clearing.
 #pragma once
 
 #include "speed/speed.h"
-#include "progress/historyreader.h"
+#include "history/report.h"
 #include "progress/summary.h"
 #include "ui/implicitinstance.h"
 #include "ui/window.h"
@@ -47,15 +47,15 @@ public:
     // The figure shown for `name` ("RoundsPlayed", "PersonalBest", ...).
     QLabel *figure(const QString &name) const;
 
-    // Reads the history again and shows it: at the start, after a round.
+    // Asks the history for its figures again and shows them when they come
+    // (historyShown()): at the start, after clearing it.
     void reload();
+    // Whether the figures asked for have not come yet.
+    bool isReading() const { return m_reading; }
     void showSpeed(Speed speed);
     Speed shownSpeed() const;
-    // Why the last round could not be added to the history; empty when it was.
-    void setSaveError(const QString &error);
-    // A round was offered to the history: shows it, and why it could not be
-    // added (`saveError`, empty when it was).
-    void roundRecorded(const QString &saveError);
+    // A round was stored: its figures join the ones shown.
+    void addRound(const progress::RoundRecord &round);
 
     // The window where the player left it, or else beside the main window;
     // covering neither the main window nor the places in `keepFree`, kept
@@ -65,10 +65,17 @@ public:
     void ExportHistory_Action();
     void ClearHistory_Action();
 
+Q_SIGNALS:
+    // The history's figures came and are shown.
+    void historyShown();
+
 protected:
     void Event_Close() override;
 
 private:
+    // Beside the main window, where the player left it or in the place it
+    // has (`keepPlace`), at least as large as its contents need.
+    void placeBesideMainWindow(const QList<QRect> &keepFree, bool keepPlace);
     // Keeps the size and place the player gave the window for the next time.
     void rememberPlace();
     void layOut();
@@ -81,10 +88,15 @@ private:
     void showSpeedTable();
     void fitSpeedTable();
     void showStatus();
+    void showReport(const history::Report &report);
+    // Where to put the presses of an export to `roundsPath`; empty to leave
+    // them out or when the player chose not to replace that file.
+    QString clicksPathFor(const QString &roundsPath);
 
-    // What reading the history found besides its records: bad lines, error.
-    progress::History m_history;
+    bool m_reading = false;
+    history::Report m_report; // its summaries are moved to m_summaries
     progress::Summaries m_summaries;
-    QString m_saveError;
+    // What the history had to tell once, kept while the window is open.
+    history::Notes m_notes;
     QHash<QString, QLabel *> m_figures;
 };

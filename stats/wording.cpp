@@ -3,6 +3,7 @@
 
 #include "i18n/language.h"
 
+#include <QDir>
 #include <QLocale>
 
 #include <algorithm>
@@ -103,11 +104,61 @@ QString Wording::noRounds(Speed speed)
     return tr("No rounds at %1 yet. Play one, and how it went shows up here.").arg(speedName(speed));
 }
 
-QString Wording::badLines(qsizetype count)
+QString Wording::badRows(qsizetype count)
 {
     if (count == 0) return {};
-    if (count == 1) return tr("1 line could not be read");
-    return tr("%1 lines could not be read").arg(count);
+    if (count == 1) return tr("1 round of the history holds values the game never stores and is left out");
+    return tr("%1 rounds of the history hold values the game never stores and are left out").arg(number(count));
+}
+
+QString Wording::historyProblem(history::Problem problem)
+{
+    using history::Problem;
+    switch (problem) {
+    case Problem::None:
+        break;
+    case Problem::NotARegularFile:
+        return tr("its file is not a regular file");
+    case Problem::Damaged:
+        return tr("its file is damaged");
+    case Problem::TooNew:
+        return tr("it was written by a newer version of Tarvolen");
+    case Problem::ReadOnly:
+        return tr("its file cannot be written");
+    case Problem::Busy:
+        return tr("another program is using it");
+    case Problem::DiskFull:
+        return tr("the disk is full");
+    case Problem::CannotOpen:
+        return tr("its file cannot be opened");
+    case Problem::Failed:
+        return tr("its database reported an error");
+    }
+    return {};
+}
+
+QString Wording::roundsWaiting(int count, const QString &why)
+{
+    if (count == 1) return tr("1 round could not be saved yet: %1. The game keeps trying while it runs.").arg(why);
+    return tr("%1 rounds could not be saved yet: %2. The game keeps trying while it runs.").arg(number(count), why);
+}
+
+QString Wording::movedAside(const QString &path)
+{
+    return tr("The history was damaged. It was moved to %1 and a new one was begun.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString Wording::imported(const history::ImportNote &note)
+{
+    QStringList sentences{note.rounds == 1
+                              ? tr("1 round was brought in from rounds.csv, which is kept as rounds.csv.imported.")
+                              : tr("%1 rounds were brought in from rounds.csv, which is kept as rounds.csv.imported.")
+                                    .arg(number(note.rounds))};
+    if (note.badLines == 1) sentences << tr("1 line of it could not be read and was left out.");
+    if (note.badLines > 1)
+        sentences << tr("%1 lines of it could not be read and were left out.").arg(number(note.badLines));
+    return sentences.join(u' ');
 }
 
 QString Wording::colourName(int colour)

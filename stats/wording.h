@@ -1,6 +1,7 @@
 // The Statistics window's figures and sentences in words.
 #pragma once
 
+#include "history/report.h"
 #include "speed/speed.h"
 #include "progress/summary.h"
 
@@ -38,8 +39,18 @@ public:
     static QString hitsChartSummary(const progress::SpeedSummary &summary);
     // What the window says instead of charts before the first round at a speed.
     static QString noRounds(Speed speed);
-    // "3 lines could not be read"; empty for none.
-    static QString badLines(qsizetype count);
+    // "5 rounds hold values the game never stores and are left out"; empty
+    // for none.
+    static QString badRows(qsizetype count);
+    // What stands in the way of the history, as the end of "The history
+    // cannot be read: ..."; empty for none.
+    static QString historyProblem(history::Problem problem);
+    // The rounds the history has not taken yet, and why.
+    static QString roundsWaiting(int count, const QString &why);
+    // A damaged history moved aside and a new one begun.
+    static QString movedAside(const QString &path);
+    // The rounds of rounds.csv brought into the history.
+    static QString imported(const history::ImportNote &note);
     // The five disc colours' names, black to red.
     static QString colourName(int colour);
 };

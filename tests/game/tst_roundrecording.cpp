@@ -1,14 +1,15 @@
 // Every scored round adds one record to the history, and only those: a round
 // played to the clock, a cleared field, and not a round ended by Stop. Each
 // press of such a round is kept too: where it landed and what it aimed at.
+// The history's database stores them on a thread of its own.
 #include "shell/module1.h"
 #include "game/myball.h"
 #include "game/window1.h"
 #include "tests/support/freshgame.h"
-#include "progress/historyreader.h"
-#include "progress/historywriter.h"
+#include "history/keeper.h"
 #include "tests/progress/records.h"
 #include "tests/support/files.h"
+#include "tests/support/history.h"
 #include "tests/support/unwritablefolder.h"
 #include "tests/support/windows.h"
 #include "ui/speech.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -53,9 +55,17 @@ void miss(Window1 *w)
     click(w, w->Rectangle1, {10, 10});
 }
 
-progress::History history()
+progress::History storedHistory()
 {
-    return progress::readHistory(progress::historyFilePath());
+    return support::storedRounds();
+}
+
+// Waits until the history has stored `count` rounds since `stored` began.
+[[nodiscard]] bool waitForStored(QSignalSpy &stored, int count)
+{
+    while (stored.count() < count)
+        if (!stored.wait(30000)) return false;
+    return stored.count() == count;
 }
 
 } // namespace
@@ -71,7 +81,7 @@ private Q_SLOTS:
     void roundToTheClock();
     void clearedField();
     void stopRecordsNothing();
-    void unwritableHistoryCostsTheRecordOnly();
+    void unwritableHistoryKeepsTheRound();
     void pressesRecordedWhereTheyLand();
 
 private:
@@ -88,7 +98,7 @@ void TestRoundRecording::initTestCase()
 void TestRoundRecording::init()
 {
     freshgame::reset();
-    QDir(QFileInfo(progress::historyFilePath()).absolutePath()).removeRecursively();
+    support::removeHistory();
 }
 
 void TestRoundRecording::cleanup()
@@ -109,6 +119,7 @@ Window1 *TestRoundRecording::startRound(QRadioButton *Window1::*speed, std::int6
 void TestRoundRecording::roundToTheClock()
 {
     const QDateTime before = QDateTime::currentDateTime().addMSecs(-999);
+    QSignalSpy stored(&history::Keeper::instance(), &history::Keeper::roundStored);
     Window1 *w = startRound(&Window1::RadioButton1, 250);
     QVERIFY(hit(w, 0)); // black
     QVERIFY(hit(w, 5)); // blue
@@ -116,8 +127,9 @@ void TestRoundRecording::roundToTheClock()
     miss(w);
     for (int i = 0; i < 60; ++i)
         w->Timer2_Action();
+    QVERIFY(waitForStored(stored, 1));
 
-    const progress::History read = history();
+    const progress::History read = storedHistory();
     QCOMPARE(read.badLines, 0);
     const QList<RoundRecord> &records = read.records;
     QCOMPARE(records.size(), 1);
@@ -133,11 +145,17 @@ void TestRoundRecording::roundToTheClock()
     expected.shortestGapMs = 250;
     QCOMPARE(records[0], expected);
     QVERIFY(records[0].ended >= before && records[0].ended <= QDateTime::currentDateTime());
-    QVERIFY(w->lastHistoryError().isEmpty());
+    QCOMPARE(stored[0][0].value<RoundRecord>().score, expected.score);
+    // Its presses went in with it, in the order pressed.
+    const auto round = support::lastStoredRound();
+    QVERIFY(round);
+    QCOMPARE(round->clicks, w->lastRoundClicks());
+    QCOMPARE(round->clicks.size(), 4);
 }
 
 void TestRoundRecording::clearedField()
 {
+    QSignalSpy stored(&history::Keeper::instance(), &history::Keeper::roundStored);
     Window1 *w = startRound(&Window1::RadioButton2, 100);
     for (int i = 0; i < 23; ++i)
         w->Timer2_Action(); // 37 seconds left
@@ -146,8 +164,9 @@ void TestRoundRecording::clearedField()
     QCOMPARE(Module1::Bonus, 9250);
     // Stop after the field is cleared only stops the discs moving.
     w->MyStop->click();
+    QVERIFY(waitForStored(stored, 1));
 
-    const progress::History read = history();
+    const progress::History read = storedHistory();
     QCOMPARE(read.badLines, 0);
     const QList<RoundRecord> &records = read.records;
     QCOMPARE(records.size(), 1);
@@ -168,17 +187,19 @@ void TestRoundRecording::stopRecordsNothing()
     miss(w);
     w->Timer2_Action();
     w->MyStop->click();
-    // Neither start-up nor the round made so much as the folder.
-    QVERIFY(!QFileInfo::exists(QFileInfo(progress::historyFilePath()).absolutePath()));
+    // The round made not so much as the history's folder.
+    QVERIFY(!QFileInfo::exists(QFileInfo(history::databasePath()).absolutePath()));
     QVERIFY(w->lastRoundClicks().isEmpty());
 
     // The next round counts from nothing: the stopped round's hit and miss
     // are not in it.
+    QSignalSpy stored(&history::Keeper::instance(), &history::Keeper::roundStored);
     w->MyStart_Action();
     QVERIFY(hit(w, 7));
     for (int i = 0; i < 60; ++i)
         w->Timer2_Action();
-    const progress::History read = history();
+    QVERIFY(waitForStored(stored, 1));
+    const progress::History read = storedHistory();
     QCOMPARE(read.badLines, 0);
     const QList<RoundRecord> &records = read.records;
     QCOMPARE(records.size(), 1);
@@ -188,29 +209,41 @@ void TestRoundRecording::stopRecordsNothing()
     QCOMPARE(w->lastRoundClicks()[0].disc, 7);
 }
 
-void TestRoundRecording::unwritableHistoryCostsTheRecordOnly()
+// A history that cannot be written keeps the round in memory, says so
+// without a box over the game, and stores it once it can.
+void TestRoundRecording::unwritableHistoryKeepsTheRound()
 {
     support::UnwritableFolder data("XDG_DATA_HOME");
     QVERIFY(data.isValid());
+    history::Keeper &keeper = history::Keeper::instance();
+    QSignalSpy waiting(&keeper, &history::Keeper::waitingChanged);
+    QSignalSpy stored(&keeper, &history::Keeper::roundStored);
 
     Window1 *w = startRound(&Window1::RadioButton1, 100);
     QVERIFY(hit(w, 0));
     for (int i = 0; i < 60; ++i)
         w->Timer2_Action();
-    QVERIFY2(w->lastHistoryError().contains(data.blocker()), qPrintable(w->lastHistoryError()));
+    QVERIFY(waiting.wait(30000));
+    QCOMPARE(keeper.waitingRounds(), 1);
+    QCOMPARE(keeper.whyWaiting().problem, history::Problem::CannotOpen);
     const QWidgetList windows = QApplication::topLevelWidgets();
     QVERIFY(std::none_of(windows.begin(), windows.end(),
                          [](QWidget *window) { return qobject_cast<QMessageBox *>(window) && window->isVisible(); }));
     QCOMPARE(support::readFile(data.blocker()), data.blockerBytes());
+    QCOMPARE(stored.count(), 0);
 
-    // The game goes on, and once the folder can be made the next round is kept.
-    data.restore();
+    // The game goes on, and once the folder can be made both rounds are kept.
+    QVERIFY(QFile::remove(data.blocker()));
     QVERIFY(w->MyStart->isEnabled());
     w->MyStart_Action();
     for (int i = 0; i < 60; ++i)
         w->Timer2_Action();
-    QVERIFY(w->lastHistoryError().isEmpty());
-    QCOMPARE(history().records.size(), 1);
+    QVERIFY(waitForStored(stored, 2));
+    QTRY_COMPARE(keeper.waitingRounds(), 0);
+    const QList<RoundRecord> records = storedHistory().records;
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].hits, (std::array{1, 0, 0, 0, 0}));
+    QCOMPARE(records[1].hits, (std::array{0, 0, 0, 0, 0}));
 }
 
 // The play field lies 20 pixels into the window: a press is kept in its

@@ -1,12 +1,15 @@
 // The Statistics window: opened from the High Scores menu beside the main
-// window, the figures and charts of the chosen speed, a friendly sentence
-// before the first round, bad lines counted, updates when a round ends,
-// export, clearing after asking, and what a screen reader and the keyboard get.
+// window, the figures and charts of the chosen speed from the history's
+// database, a friendly sentence before the first round, bad rows counted,
+// updates when a round ends, what the history has to say (rounds waiting,
+// rounds.csv imported, a damaged database moved aside), export, clearing
+// after asking, and what a screen reader and the keyboard get.
 #include "app/app.h"
 #include "charts/barchart.h"
 #include "charts/linechart.h"
 #include "game/window1.h"
-#include "progress/historyreader.h"
+#include "history/keeper.h"
+#include "history/sql.h"
 #include "progress/historywriter.h"
 #include "shell/menubars.h"
 #include "stats/statistics.h"
@@ -15,6 +18,7 @@
 #include "tests/progress/records.h"
 #include "tests/support/accessibility.h"
 #include "tests/support/files.h"
+#include "tests/support/history.h"
 #include "tests/support/messagebox.h"
 #include "tests/support/unwritablefolder.h"
 #include "tests/support/windows.h"
@@ -31,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,11 +65,16 @@ QList<RoundRecord> fixture()
 // The test function checks it, so that a failure ends the test there.
 [[nodiscard]] QString writeHistory(const QList<RoundRecord> &rounds)
 {
-    for (const RoundRecord &record : rounds)
-        if (const progress::WriteResult written = progress::appendRound(progress::historyFilePath(), record);
-            !written.ok())
-            return written.error;
-    return {};
+    return support::storeRounds(rounds);
+}
+
+// A statement of a foreign tool on the history's database; its error, or
+// nothing.
+[[nodiscard]] QString runSql(const QString &statement)
+{
+    const history::Opened opened = history::openDatabase(history::databasePath());
+    if (!opened.connection) return opened.outcome.detail;
+    return history::sql::run(opened.connection->database(), statement).detail;
 }
 
 QString figureText(Statistics *window, const QString &name)
@@ -77,8 +87,9 @@ QString figureText(Statistics *window, const QString &name)
 // and Yes when the dialog asks whether to replace a file of that name.
 class NextFileDialog final : public QObject {
 public:
-    explicit NextFileDialog(QString path)
+    explicit NextFileDialog(QString path, QString filter = {})
         : m_path(std::move(path))
+        , m_filter(std::move(filter))
     {
         connect(&m_poll, &QTimer::timeout, this, [this] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
@@ -86,6 +97,7 @@ public:
             m_poll.stop();
             seen = true;
             m_confirm.start(10);
+            if (!m_filter.isEmpty()) dialog->selectNameFilter(m_filter);
             dialog->selectFile(m_path);
             static_cast<QDialog *>(dialog)->accept(); // as its Save button does
             m_confirm.stop();
@@ -104,6 +116,7 @@ public:
 
 private:
     QString m_path;
+    QString m_filter;
     QTimer m_poll;
     QTimer m_confirm;
 };
@@ -123,19 +136,23 @@ private Q_SLOTS:
     void remembersWhereThePlayerLeftIt();
     void noRoundsYet();
     void figuresOfTheChosenSpeed();
-    void badLinesCountedAndLeftAlone();
+    void badRowsCountedAndLeftAlone();
     void roundEndingWhileOpen();
     void historyThatCannotBeSaved();
+    void busyHistoryWaits();
     void figuresCountEveryRound();
-    void exportCopiesTheHistoryExactly();
-    void unreadableHistory_data();
+    void roundsCsvImportedAndToldOnce();
+    void damagedHistoryMovedAside();
+    void exportWritesEveryRound_data();
+    void exportWritesEveryRound();
     void unreadableHistory();
     void clearAsksFirst_data();
     void clearAsksFirst();
     void screenReaderAndKeyboard();
 
 private:
-    // The Statistics window opened from its menu item; null when none shows.
+    // The Statistics window opened from its menu item, once the history's
+    // figures are in it; null when none shows.
     Statistics *open();
     std::unique_ptr<App> m_app;
 };
@@ -149,7 +166,7 @@ void TestStatistics::initTestCase()
 void TestStatistics::init()
 {
     freshgame::reset();
-    QDir(QFileInfo(progress::historyFilePath()).absolutePath()).removeRecursively();
+    support::removeHistory();
     QFile::remove(stats::windowSettingsPath());
 }
 
@@ -165,8 +182,11 @@ Statistics *TestStatistics::open()
     QAction *item = bar ? bar->Child(u"HighScoresShowStatistics"_s) : nullptr;
     if (!item) return nullptr;
     item->trigger();
+    // The figures come from the history's own thread.
     Statistics *window = Statistics::existing();
-    return window && window->isVisible() ? window : nullptr;
+    if (!window || !QTest::qWaitFor([window] { return window->isVisible() && !window->isReading(); }, 30000))
+        return nullptr;
+    return window;
 }
 
 void TestStatistics::menuItemOpensOneWindowBesideTheMain()
@@ -261,8 +281,6 @@ void TestStatistics::noRoundsYet()
     QVERIFY(!window->HitsChart->isVisible());
     QCOMPARE(window->NoRounds->text(), u"No rounds at Slow yet. Play one, and how it went shows up here."_s);
     QVERIFY(window->HistoryStatus->isHidden());
-    // Looking made nothing.
-    QVERIFY(!QFileInfo::exists(progress::historyFilePath()));
 }
 
 void TestStatistics::figuresOfTheChosenSpeed()
@@ -311,19 +329,22 @@ void TestStatistics::figuresOfTheChosenSpeed()
     QVERIFY(window->NoRounds->text().contains(u"Medium"_s));
 }
 
-void TestStatistics::badLinesCountedAndLeftAlone()
+// Rows a foreign tool wrote, of values the game never stores, are counted and
+// passed over, and left in the file.
+void TestStatistics::badRowsCountedAndLeftAlone()
 {
-    QCOMPARE(writeHistory({round(Speed::Slow, 500, 0)}), QString());
-    QByteArray file = support::readFile(progress::historyFilePath());
-    file += "garbage\n" + QByteArray("\0\0\0\n", 4) + records::line(700);
-    QVERIFY(support::writeFile(progress::historyFilePath(), file));
+    QCOMPARE(writeHistory({round(Speed::Slow, 500, 0), round(Speed::Slow, 700, 1)}), QString());
+    QCOMPARE(runSql(u"UPDATE rounds SET score = 'lots' WHERE score = 700"_s), QString());
+    QCOMPARE(writeHistory({round(Speed::Slow, 900, 2)}), QString());
+    QCOMPARE(runSql(u"UPDATE rounds SET black = 5 WHERE score = 900"_s), QString());
 
     Statistics *window = open();
     QVERIFY(window);
-    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"2"_s);
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"1"_s);
     QVERIFY(window->HistoryStatus->isVisible());
-    QCOMPARE(window->HistoryStatus->text(), u"2 lines could not be read"_s);
-    QCOMPARE(support::readFile(progress::historyFilePath()), file);
+    QCOMPARE(window->HistoryStatus->text(),
+             u"2 rounds of the history hold values the game never stores and are left out"_s);
+    QCOMPARE(support::countRows(u"rounds"_s), 3);
 }
 
 void TestStatistics::roundEndingWhileOpen()
@@ -338,10 +359,13 @@ void TestStatistics::roundEndingWhileOpen()
     main->MyStart_Action();
     for (int i = 0; i < 60; ++i)
         main->Timer2_Action();
-    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"2"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(figureText(window, u"RoundsPlayed"_s), u"2"_s, 30000);
     QCOMPARE(window->ScoreChart->values(), (QList<double>{500, 0}));
+    QVERIFY(window->HistoryStatus->isHidden());
 }
 
+// A history that cannot be opened says why; a round that ends meanwhile waits
+// in memory, and the window says that too.
 void TestStatistics::historyThatCannotBeSaved()
 {
     const support::UnwritableFolder data("XDG_DATA_HOME");
@@ -349,86 +373,197 @@ void TestStatistics::historyThatCannotBeSaved()
 
     Statistics *window = open();
     QVERIFY(window);
+    QCOMPARE(window->HistoryStatus->text(), u"The history cannot be read: its file cannot be opened"_s);
     Window1 *main = Window1::instance();
     main->MyStart_Action();
     for (int i = 0; i < 60; ++i)
         main->Timer2_Action();
+    QTRY_VERIFY_WITH_TIMEOUT(window->HistoryStatus->text().contains(u"\n1 round could not be saved yet: its file "
+                                                                    u"cannot be opened. The game keeps trying "
+                                                                    u"while it runs."_s),
+                             30000);
     QVERIFY(window->HistoryStatus->isVisible());
-    QVERIFY2(window->HistoryStatus->text().startsWith(u"The history cannot be saved: "_s),
-             qPrintable(window->HistoryStatus->text()));
-    QVERIFY(window->HistoryStatus->text().contains(main->lastHistoryError()));
+    QCOMPARE(support::readFile(data.blocker()), data.blockerBytes());
 }
 
-// Regression: the figures counted the last 100,000 rounds read, so the
-// first rounds of a long history, its best among them, went missing.
+// Another program holding the database past the time-out: the round waits,
+// the window says so, and it goes in once the other lets go.
+void TestStatistics::busyHistoryWaits()
+{
+    QCOMPARE(writeHistory({round(Speed::Slow, 500, 0)}), QString());
+    Statistics *window = open();
+    QVERIFY(window);
+    history::Keeper &keeper = history::Keeper::instance();
+    QSignalSpy waiting(&keeper, &history::Keeper::waitingChanged);
+    {
+        const history::Opened other = history::openDatabase(history::databasePath());
+        QVERIFY(other.connection);
+        const history::sql::Transaction holding(other.connection->database(), history::sql::Transaction::Write);
+        QVERIFY(holding.begun().ok());
+
+        Window1 *main = Window1::instance();
+        main->MyStart_Action();
+        for (int i = 0; i < 60; ++i)
+            main->Timer2_Action();
+        QVERIFY(waiting.wait(30000));
+        QCOMPARE(keeper.waitingRounds(), 1);
+        QVERIFY2(window->HistoryStatus->text().startsWith(u"1 round could not be saved yet: another program is "
+                                                          u"using it."_s),
+                 qPrintable(window->HistoryStatus->text()));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(figureText(window, u"RoundsPlayed"_s), u"2"_s, 30000);
+    QTRY_VERIFY(window->HistoryStatus->isHidden());
+}
+
+// The figures count every round however many there are; the chart shows the
+// last ones, numbered as played.
 void TestStatistics::figuresCountEveryRound()
 {
-    QByteArray file = progress::headerLine() + progress::recordLine(round(Speed::Slow, 9000, 0));
-    const QByteArray later = progress::recordLine(round(Speed::Slow, 10, 1));
-    for (qsizetype i = 0; i < progress::KeepRounds; ++i)
-        file += later;
-    QVERIFY(QDir().mkpath(QFileInfo(progress::historyFilePath()).absolutePath()));
-    QVERIFY(support::writeFile(progress::historyFilePath(), file));
+    QList<RoundRecord> rounds{round(Speed::Slow, 9000, 0)};
+    const qsizetype count = 2 * progress::SeriesRounds + 1;
+    for (qsizetype i = 1; i < count; ++i)
+        rounds << round(Speed::Slow, 10, int(i));
+    {
+        const history::Opened opened = history::openDatabase(history::databasePath());
+        QVERIFY(opened.connection);
+        const QSqlDatabase db = opened.connection->database();
+        history::sql::Transaction all(db, history::sql::Transaction::Write);
+        history::Outcome outcome;
+        for (const RoundRecord &record : rounds)
+            QVERIFY(history::insertRound(db, record, {}, {}, &outcome));
+        QVERIFY(all.commit().ok());
+    }
 
     Statistics *window = open();
     QVERIFY(window);
-    const QString rounds = QString::number(progress::KeepRounds + 1);
-    QCOMPARE(figureText(window, u"RoundsPlayed"_s), rounds);
+    const QString played = QString::number(count);
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), played);
     QVERIFY2(figureText(window, u"PersonalBest"_s).startsWith(u"9000 on "_s),
              qPrintable(figureText(window, u"PersonalBest"_s)));
     QCOMPARE(figureText(window, u"LastTenAverage"_s), u"10"_s);
-    QCOMPARE(window->SpeedTable->item(0, 0)->text(), rounds);
+    QCOMPARE(window->SpeedTable->item(0, 0)->text(), played);
     QCOMPARE(window->SpeedTable->item(0, 1)->text(), u"9000"_s);
-    // The chart shows the last rounds only, numbered as played.
     QCOMPARE(window->ScoreChart->values().size(), progress::SeriesRounds);
-    QCOMPARE(window->ScoreChart->firstNumber(), int(progress::KeepRounds + 2 - progress::SeriesRounds));
+    QCOMPARE(window->ScoreChart->firstNumber(), int(count + 1 - progress::SeriesRounds));
 }
 
-// The export is the history file as it is, lines the game cannot read
-// included, over an earlier file of that name.
-void TestStatistics::exportCopiesTheHistoryExactly()
+// The rounds of an earlier version's rounds.csv come into the history once;
+// the file is kept under a new name, and the window tells it once.
+void TestStatistics::roundsCsvImportedAndToldOnce()
 {
-    QCOMPARE(writeHistory(fixture()), QString());
-    const QByteArray file = support::readFile(progress::historyFilePath()) + "garbage\n" + records::line(5).left(20);
-    QVERIFY(support::writeFile(progress::historyFilePath(), file));
+    const QByteArray csv = progress::headerLine() + progress::recordLine(round(Speed::Slow, 1000, 0)) + "garbage\n"
+        + progress::recordLine(round(Speed::Fast, 2000, 1));
+    QVERIFY(QDir().mkpath(QFileInfo(progress::historyFilePath()).absolutePath()));
+    QVERIFY(support::writeFile(progress::historyFilePath(), csv));
+
+    Statistics *window = open();
+    QVERIFY(window);
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"1"_s);
+    QCOMPARE(window->SpeedTable->item(2, 1)->text(), u"2000"_s);
+    QCOMPARE(window->HistoryStatus->text(),
+             u"2 rounds were brought in from rounds.csv, which is kept as rounds.csv.imported. "
+             u"1 line of it could not be read and was left out."_s);
+    QVERIFY(!QFileInfo::exists(progress::historyFilePath()));
+    QCOMPARE(support::readFile(progress::historyFilePath() + u".imported"_s), csv);
+
+    // Told once: the next session's window says nothing of it.
+    window->Close();
+    history::Keeper::instance().close();
+    window = open();
+    QVERIFY(window);
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"1"_s);
+    QVERIFY(window->HistoryStatus->isHidden());
+}
+
+// A file in the history's place that is no database is kept under a new name,
+// and a new history begun; the window says where the old one went.
+void TestStatistics::damagedHistoryMovedAside()
+{
+    const QByteArray damaged("this is not an SQLite database, whatever its name\n");
+    QVERIFY(QDir().mkpath(QFileInfo(history::databasePath()).absolutePath()));
+    QVERIFY(support::writeFile(history::databasePath(), damaged));
+
+    Statistics *window = open();
+    QVERIFY(window);
+    const QString status = window->HistoryStatus->text();
+    QVERIFY2(status.startsWith(u"The history was damaged. It was moved to "_s), qPrintable(status));
+    const QString aside = status.section(u" to "_s, 1).section(u" and a new one"_s, 0, 0);
+    QVERIFY2(aside.contains(u"history.sqlite.damaged-"_s), qPrintable(aside));
+    QCOMPARE(support::readFile(aside), damaged);
+    QCOMPARE(window->Pages->currentWidget(), window->NoRounds);
+
+    Window1 *main = Window1::instance();
+    main->MyStart_Action();
+    for (int i = 0; i < 60; ++i)
+        main->Timer2_Action();
+    QTRY_COMPARE_WITH_TIMEOUT(figureText(window, u"RoundsPlayed"_s), u"1"_s, 30000);
+}
+
+void TestStatistics::exportWritesEveryRound_data()
+{
+    QTest::addColumn<bool>("withClicks");
+    QTest::newRow("rounds") << false;
+    QTest::newRow("rounds and clicks") << true;
+}
+
+// The export holds every round as rounds.csv did, the rows the game cannot
+// read left out, over an earlier file of that name; with the clicks, a
+// second file beside it.
+void TestStatistics::exportWritesEveryRound()
+{
+    QFETCH(bool, withClicks);
+    const progress::ClickRecord press{.ms = 250,
+                                      .x = 10,
+                                      .y = 20,
+                                      .hit = true,
+                                      .disc = 3,
+                                      .discSize = 20,
+                                      .discX = 12.5,
+                                      .discY = 20,
+                                      .distance = 2.5,
+                                      .discDx = 3,
+                                      .discDy = -3};
+    QCOMPARE(support::storeRounds(fixture(), {press}), QString());
+    QCOMPARE(runSql(u"UPDATE rounds SET speed = 'Turbo' WHERE score = 9000"_s), QString());
     Statistics *window = open();
     QVERIFY(window);
     QTemporaryDir dir;
     const QString target = dir.filePath(u"export.csv"_s);
+    const QString clicks = dir.filePath(u"export-clicks.csv"_s);
     QVERIFY(support::writeFile(target, "an earlier backup\n"));
-    NextFileDialog answer(target);
+    NextFileDialog answer(
+        target, withClicks ? u"Rounds and every click, two CSV files (*.csv)"_s : u"Rounds, one CSV file (*.csv)"_s);
     window->ExportHistory->click();
     QVERIFY(answer.seen);
-    QCOMPARE(support::readFile(target), file);
+    QTRY_VERIFY_WITH_TIMEOUT(window->ExportHistory->isEnabled(), 30000);
+
+    QByteArray expected = progress::headerLine();
+    for (const RoundRecord &record : fixture())
+        if (record.score != 9000) expected += progress::recordLine(record);
+    QCOMPARE(support::readFile(target), expected);
+    QCOMPARE(QFileInfo::exists(clicks), withClicks);
+    if (withClicks) {
+        const QList<QByteArray> lines = support::readFile(clicks).split('\n');
+        QCOMPARE(lines.size(), 1 + fixture().size() + 1); // the header, a press a round, the last line's end
+        QCOMPARE(lines[0], "round_ended,ms,x,y,hit,disc,disc_size,disc_x,disc_y,distance,disc_dx,disc_dy");
+        QCOMPARE(lines[1], '"' + progress::formatEnded(fixture()[0].ended) + "\",250,10,20,1,3,20,12.5,20,2.5,3,-3");
+    }
 }
 
-void TestStatistics::unreadableHistory_data()
-{
-    QTest::addColumn<bool>("fifo");
-    QTest::newRow("no history yet") << false;
-    QTest::newRow("a link to a FIFO") << true;
-}
-
-// A history that cannot be read exports nothing, and says why; a FIFO in
-// its place is read as such at once, never waited on.
+// A FIFO in the database's place is never opened nor waited on: the window
+// says why, and an export fails without touching the file it was to replace.
 void TestStatistics::unreadableHistory()
 {
-    QFETCH(bool, fifo);
     QTemporaryDir dir;
-    const QString history = progress::historyFilePath();
     const support::Fifo pipe(dir.filePath(u"fifo"_s));
     QVERIFY(pipe.ok());
-    if (fifo) {
-        QVERIFY(QDir().mkpath(QFileInfo(history).absolutePath()));
-        QVERIFY(QFile::link(dir.filePath(u"fifo"_s), history));
-    }
+    QVERIFY(QDir().mkpath(QFileInfo(history::databasePath()).absolutePath()));
+    QVERIFY(QFile::link(dir.filePath(u"fifo"_s), history::databasePath()));
+
     Statistics *window = open();
     QVERIFY(window);
-    QCOMPARE(window->HistoryStatus->isVisible(), fifo);
-    if (fifo) {
-        QVERIFY2(window->HistoryStatus->text().contains(u"not a regular file"_s),
-                 qPrintable(window->HistoryStatus->text()));
-    }
+    QVERIFY(window->HistoryStatus->isVisible());
+    QCOMPARE(window->HistoryStatus->text(), u"The history cannot be read: its file is not a regular file"_s);
 
     const QString target = dir.filePath(u"export.csv"_s);
     QVERIFY(support::writeFile(target, "an earlier backup\n"));
@@ -438,10 +573,8 @@ void TestStatistics::unreadableHistory()
     answer.chosen = [&box] { box = std::make_unique<MessageBoxRecorder>(); };
     window->ExportHistory->click();
     QVERIFY(answer.seen);
-    QVERIFY(box && box->seen);
-    QVERIFY2(box->text.startsWith(u"The history could not be exported: "_s)
-                 && box->text.contains(QDir::toNativeSeparators(history)),
-             qPrintable(box->text));
+    QTRY_VERIFY_WITH_TIMEOUT(box && box->seen, 30000);
+    QCOMPARE(box->text, u"The history could not be exported: its file is not a regular file"_s);
     QCOMPARE(support::readFile(target), QByteArray("an earlier backup\n"));
     QVERIFY(!pipe.written());
 }
@@ -458,8 +591,7 @@ void TestStatistics::clearAsksFirst()
 {
     QFETCH(QString, press);
     QFETCH(bool, cleared);
-    QCOMPARE(writeHistory(fixture()), QString());
-    const QByteArray before = support::readFile(progress::historyFilePath());
+    QCOMPARE(support::storeRounds(fixture(), {progress::ClickRecord{.ms = 100}}), QString());
     Statistics *window = open();
     QVERIFY(window);
     MessageBoxRecorder box(press);
@@ -468,12 +600,15 @@ void TestStatistics::clearAsksFirst()
     QCOMPARE(box.defaultButton, u"Cancel"_s);
     QCOMPARE(box.escapeButton, u"Cancel"_s);
     QVERIFY(box.allPlain);
+    QTRY_VERIFY_WITH_TIMEOUT(window->ClearHistory->isEnabled() && !window->isReading(), 30000);
     if (cleared) {
-        QCOMPARE(progress::readHistory(progress::historyFilePath()).records.size(), 0);
+        QCOMPARE(support::countRows(u"rounds"_s), 0);
+        QCOMPARE(support::countRows(u"clicks"_s), 0);
         QCOMPARE(window->Pages->currentWidget(), window->NoRounds);
         QCOMPARE(window->SpeedTable->item(0, 0)->text(), u"0"_s);
     } else {
-        QCOMPARE(support::readFile(progress::historyFilePath()), before);
+        QCOMPARE(support::countRows(u"rounds"_s), 4);
+        QCOMPARE(support::countRows(u"clicks"_s), 4);
         QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"3"_s);
     }
 }
