@@ -6,6 +6,7 @@
 //
 //   tarvolen_bench [--runs N] [--timer-seconds S] [--json FILE]
 #include "bench/measure.h"
+#include "bench/samples.h"
 #include "progress/historyreader.h"
 #include "progress/historywriter.h"
 #include "ui/files.h"
@@ -193,21 +194,6 @@ QJsonObject longLine(int runs)
         if (!whole) return {};
     }
     return {{QStringLiteral("read_ms"), spread(ms)}};
-}
-
-// A round as the game records it, the n-th of a player's history.
-progress::RoundRecord sampleRound(int n)
-{
-    progress::RoundRecord round;
-    round.ended = QDateTime(QDate(2026, 12, 13), QTime(9, 15, 2)).addSecs(qint64(n) * 70);
-    round.speed = Speed(1 + n % 3);
-    round.score = 1000 + n % 5000;
-    round.seconds = 60;
-    round.hits = {4, 4, 3, 2, 1};
-    round.misses = n % 17;
-    round.meanGapMs = 2500;
-    round.shortestGapMs = 800;
-    return round;
 }
 
 // The round history: a record appended as each round ends (to a file that

@@ -1,0 +1,16 @@
+// Rounds made up for the benchmarks.
+#include "bench/samples.h"
+
+progress::RoundRecord sampleRound(int n)
+{
+    progress::RoundRecord round;
+    round.ended = QDateTime(QDate(2026, 12, 13), QTime(9, 15, 2)).addSecs(qint64(n) * 70);
+    round.speed = Speed(1 + n % 3);
+    round.score = 1000 + n % 5000;
+    round.seconds = 60;
+    round.hits = {4, 4, 3, 2, 1};
+    round.misses = n % 17;
+    round.meanGapMs = 2500;
+    round.shortestGapMs = 800;
+    return round;
+}
