@@ -1,11 +1,14 @@
 // The benchmark runner: start-up time and memory against a bare Qt window,
 // then the tick, the click, the timers and the idle cost measured inside
-// game processes, the files (a 10 MB line, the round history) and the
-// statistics (the line chart's paint, opening the window). Prints one table
-// and writes the figures as JSON.
+// game processes, the files (a 10 MB line, the round history), the history's
+// database (storing a round, the recorder's call) and the statistics (the
+// line chart's paint, opening the window). Prints one table and writes the
+// figures as JSON.
 //
-//   tarvolen_bench [--runs N] [--timer-seconds S] [--json FILE]
+//   tarvolen_bench [--runs N] [--timer-seconds S] [--large-history ROUNDS] [--json FILE]
+#include "bench/historystore.h"
 #include "bench/measure.h"
+#include "bench/samples.h"
 #include "progress/historyreader.h"
 #include "progress/historywriter.h"
 #include "ui/files.h"
@@ -18,6 +21,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -195,21 +199,6 @@ QJsonObject longLine(int runs)
     return {{QStringLiteral("read_ms"), spread(ms)}};
 }
 
-// A round as the game records it, the n-th of a player's history.
-progress::RoundRecord sampleRound(int n)
-{
-    progress::RoundRecord round;
-    round.ended = QDateTime(QDate(2026, 12, 13), QTime(9, 15, 2)).addSecs(qint64(n) * 70);
-    round.speed = Speed(1 + n % 3);
-    round.score = 1000 + n % 5000;
-    round.seconds = 60;
-    round.hits = {4, 4, 3, 2, 1};
-    round.misses = n % 17;
-    round.meanGapMs = 2500;
-    round.shortestGapMs = 800;
-    return round;
-}
-
 // The round history: a record appended as each round ends (to a file that
 // grows to `appends` lines), and a history of 10,000 rounds read whole.
 QJsonObject roundHistory(int appends, int reads)
@@ -293,7 +282,84 @@ QString row(const QString &figure, const QString &measured, const QString &goal,
         .arg(met ? "met" : "NOT MET");
 }
 
-int runAll(int runs, int timerSeconds, const QString &jsonPath)
+// The rows of the history's database: a round stored, the GUI thread's
+// wait in Recorder::store() and a round stored beside a long history.
+QStringList databaseRows(const QJsonObject &all, bool *met)
+{
+    const auto ms = [](const QJsonObject &o, const QStringList &keys) {
+        QStringList figures;
+        for (const QString &key : keys)
+            figures << QString::number(o[key].toDouble(), 'f', 3);
+        return o.isEmpty() ? QStringLiteral("not measured") : figures.join(QLatin1Char('/'));
+    };
+    const QStringList medP95Max{QStringLiteral("median"), QStringLiteral("p95"), QStringLiteral("max")};
+    const QStringList medMax{QStringLiteral("median"), QStringLiteral("max")};
+    const auto median = [](const QJsonObject &o) { return o[QStringLiteral("median")].toDouble(); };
+
+    const QJsonObject stored = all[QStringLiteral("history_store")].toObject();
+    const QJsonObject storeMs = stored[QStringLiteral("store_ms")].toObject();
+    const bool storeMet = !storeMs.isEmpty() && median(storeMs) < 5;
+    QStringList lines{row(QStringLiteral("store a round of 60 presses ms (med/p95/max)"), ms(storeMs, medP95Max),
+                          QStringLiteral("< 5 (median)"), storeMet)};
+    *met = storeMet;
+
+    // The call copies the round and posts it to the worker's thread; the
+    // GUI thread never waits for the disk, however long the worker takes.
+    // The worker it wakes may yet take its core for a while: the calls
+    // displaced so, and the longest of the rest, tell that from the call's
+    // own cost.
+    const QJsonObject recorder = all[QStringLiteral("recorder_call")].toObject();
+    for (const char *worker : {"idle", "busy"}) {
+        const QJsonObject call = recorder[QStringLiteral("%1_worker").arg(QLatin1String(worker))].toObject();
+        const QJsonObject wall = call[QStringLiteral("wall_ms")].toObject();
+        const bool callMet = !wall.isEmpty() && median(wall) < 0.2 && wall[QStringLiteral("max")].toDouble() < 0.2;
+        *met = *met && callMet;
+        const QString displaced = QString::number(call[QStringLiteral("displaced")].toInt()) + QLatin1Char('/')
+            + QString::number(wall[QStringLiteral("count")].toInt()) + QStringLiteral(", rest max ")
+            + QString::number(call[QStringLiteral("undisplaced_max_ms")].toDouble(), 'f', 3);
+        lines << row(QStringLiteral("Recorder::store() ms, %1 worker (med/max)").arg(QLatin1String(worker)),
+                     ms(wall, medMax), QStringLiteral("< 0.2 (median and max)"), callMet)
+              << row(QStringLiteral("  its CPU ms (med/max)"), ms(call[QStringLiteral("cpu_ms")].toObject(), medMax),
+                     QStringLiteral("(reference)"), !call.isEmpty())
+              << row(QStringLiteral("  calls displaced by another thread"), displaced, QStringLiteral("(reference)"),
+                     !call.isEmpty());
+    }
+    const QJsonObject onDisk = recorder[QStringLiteral("stored_after_ms")].toObject();
+    lines << row(QStringLiteral("round stored after the call ms (med/max)"), ms(onDisk, medMax),
+                 QStringLiteral("(reference)"), !onDisk.isEmpty());
+
+    const QJsonObject large = stored[QStringLiteral("large")].toObject();
+    if (large.isEmpty()) return lines;
+    const QString error = large[QStringLiteral("error")].toString();
+    if (!error.isEmpty()) {
+        *met = false;
+        return lines << row(QStringLiteral("store beside a long history"), error, QStringLiteral("not slower"), false);
+    }
+    const QString rounds = QLocale(QLocale::English).toString(large[QStringLiteral("rounds")].toInt());
+    const double ratio = large[QStringLiteral("ratio")].toDouble();
+    // A store adds its rows beside the newest in each table and index, so
+    // the rounds already there should not count; the ratio leaves room for
+    // the noise of a sync to the disk.
+    const bool largeMet = ratio <= 1.2;
+    *met = *met && largeMet;
+    lines << row(QStringLiteral("build a %1-round database s").arg(rounds),
+                 QString::number(large[QStringLiteral("build_s")].toDouble(), 'f', 1) + QStringLiteral(" (")
+                     + QString::number(large[QStringLiteral("file_mb")].toDouble(), 'f', 0) + QStringLiteral(" MB)"),
+                 QStringLiteral("(reference)"), true)
+          << row(QStringLiteral("open it (quick_check) ms"),
+                 QString::number(large[QStringLiteral("open_ms")].toDouble(), 'f', 1), QStringLiteral("(reference)"),
+                 true)
+          << row(QStringLiteral("store into a new database ms (med/p95/max)"),
+                 ms(large[QStringLiteral("small_ms")].toObject(), medP95Max), QStringLiteral("(in turn with below)"),
+                 true)
+          << row(QStringLiteral("store into %1 rounds ms (med/p95/max)").arg(rounds),
+                 ms(large[QStringLiteral("large_ms")].toObject(), medP95Max), QStringLiteral("not slower"), largeMet)
+          << row(QStringLiteral("  ratio of the medians"), QString::number(ratio, 'f', 2), QStringLiteral("<= 1.2"),
+                 largeMet);
+    return lines;
+}
+
+int runAll(int runs, int timerSeconds, int largeHistory, const QString &jsonPath)
 {
     QTemporaryDir config; // the programs never see the player's files
     qputenv("XDG_CONFIG_HOME", config.filePath(QStringLiteral("config")).toLocal8Bit());
@@ -312,6 +378,10 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
     all.insert(QStringLiteral("language_startup"), languageStartup(runs * 2));
     all.insert(QStringLiteral("long_line"), longLine(std::max(1, runs / 3)));
     all.insert(QStringLiteral("round_history"), roundHistory(1000, std::max(1, runs)));
+    all.insert(QStringLiteral("history_store"),
+               measureInChild(QStringLiteral("store"), QStringLiteral("offscreen"), {QString::number(largeHistory)}));
+    all.insert(QStringLiteral("recorder_call"),
+               measureInChild(QStringLiteral("recorder"), QStringLiteral("offscreen")));
     all.insert(QStringLiteral("offscreen"), measureInChild(QStringLiteral("tick"), QStringLiteral("offscreen")));
     {
         Xvfb x;
@@ -435,6 +505,11 @@ int runAll(int runs, int timerSeconds, const QString &jsonPath)
           << row(QStringLiteral("read a 10,000-round history ms"),
                  readMs.isEmpty() ? QStringLiteral("read failed") : mmm(readMs, 1), QStringLiteral("(reference)"),
                  !readMs.isEmpty());
+    {
+        bool databaseMet = false;
+        lines << databaseRows(all, &databaseMet);
+        allMet = allMet && databaseMet;
+    }
 
     // Within a frame at 60 Hz, so a chart keeps up with a window being
     // resized.
@@ -472,6 +547,7 @@ int main(int argc, char *argv[])
     if (argc >= 3 && qstrcmp(argv[1], "--measure") == 0) {
         QApplication application(argc, argv);
         const QByteArray what = argv[2];
+        // Seconds, or the rounds of the long history.
         const int seconds = argc >= 4 ? QByteArray(argv[3]).toInt() : 30;
         QJsonObject result;
         if (what == "tick")
@@ -486,6 +562,10 @@ int main(int argc, char *argv[])
             result = measureStatisticsOpen();
         else if (what == "translation")
             result = measureTranslationLoad();
+        else if (what == "store")
+            result = measureHistoryStore(seconds);
+        else if (what == "recorder")
+            result = measureRecorderCall();
         std::printf("%s\n", QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
         return 0;
     }
@@ -500,7 +580,11 @@ int main(int argc, char *argv[])
                                           QStringLiteral("62"));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("where to write the figures"),
                                   QStringLiteral("FILE"), QStringLiteral("bench-results.json"));
-    parser.addOptions({runs, timerSeconds, json});
+    const QCommandLineOption largeHistory(QStringLiteral("large-history"),
+                                          QStringLiteral("rounds in the long history stored beside (0: none)"),
+                                          QStringLiteral("ROUNDS"), QStringLiteral("1000000"));
+    parser.addOptions({runs, timerSeconds, largeHistory, json});
     parser.process(application);
-    return runAll(parser.value(runs).toInt(), parser.value(timerSeconds).toInt(), parser.value(json));
+    return runAll(parser.value(runs).toInt(), parser.value(timerSeconds).toInt(), parser.value(largeHistory).toInt(),
+                  parser.value(json));
 }
