@@ -225,8 +225,9 @@ void Statistics::makeSpeedTable()
 
 void Statistics::makeButtons()
 {
-    ExportHistory = makeButton(u"ExportHistory"_s, tr("&Export CSV\u2026"),
-                               tr("Saves every round of every speed to a CSV file of your choice"), content());
+    ExportHistory
+        = makeButton(u"ExportHistory"_s, tr("&Export CSV\u2026"),
+                     tr("Saves every round of every speed, and every click if you choose, as CSV files"), content());
     ClearHistory = makeButton(u"ClearHistory"_s, tr("C&lear History\u2026"),
                               tr("Deletes every round of the history, after asking"), content());
     CloseStatistics = makeButton(u"CloseStatistics"_s, tr("Close"), tr("Closes this window"), content());
