@@ -1,10 +1,12 @@
 // Start-up: the application's menu handlers, the order of its Open event,
-// the first-run main window, and the laser sound loaded once on first use.
+// the first-run main window, the laser sound loaded once on first use, and
+// the history's database (Qt SQL and its driver) loaded when a round ends.
 #include "app/app.h"
 #include "shell/laser.h"
 #include "shell/module1.h"
 #include "app/platform.h"
 #include "game/window1.h"
+#include "history/keeper.h"
 #include "prefs/prefmodule.h"
 #include "progress/historywriter.h"
 #include "tests/support/freshgame.h"
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void applicationRegistersItsMenuHandlers();
     void openLoadsPrefsThenMakesGeneratorsThenShowsMainWindow();
     void staleTemporaryFilesRemoved();
+    void historyDatabaseLoadedWhenARoundEnds();
     void laserLoadedOnceAndFailureRemembered();
     void platformRequest_data();
     void platformRequest();
@@ -208,6 +211,33 @@ void TestStartup::openLoadsPrefsThenMakesGeneratorsThenShowsMainWindow()
     QVERIFY(w->RadioButton1->isChecked());
     QVERIFY(Module1::SoundFlag);
     QCOMPARE(laserLoadCount(), 0); // nothing is loaded before it is played
+}
+
+namespace {
+
+// Whether a library whose file name holds `name` is mapped into this process.
+bool libraryLoaded(const QByteArray &name)
+{
+    QFile maps(u"/proc/self/maps"_s);
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+} // namespace
+
+void TestStartup::historyDatabaseLoadedWhenARoundEnds()
+{
+    App app;
+    app.Event_Open();
+    Window1 *w = Window1::existing();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(!history::Keeper::databaseLoaded());
+    QVERIFY(!libraryLoaded("libQt6Sql"));
+
+    w->MyStart_Action();
+    for (int i = 0; i < 60; ++i)
+        w->Timer2_Action();
+    QVERIFY(history::Keeper::databaseLoaded());
+    QVERIFY(libraryLoaded("libQt6Sql"));
 }
 
 // A save cut off between writing its temporary file and the rename leaves
