@@ -97,12 +97,15 @@ QVariant orNull(std::optional<int> value)
     return value ? QVariant(*value) : QVariant();
 }
 
-// `count` rounds without presses, as an import of a long rounds.csv leaves
-// them, through one prepared insert in one transaction; the settings keep
-// their defaults, the game's own play. The values are those
+} // namespace
+
+// `count` rounds (without presses, as an import of a long rounds.csv leaves
+// them, or with the first `pressesPerRound` of presses()), through one
+// prepared insert each in one transaction; the settings keep their
+// defaults, the game's own play. The values are those
 // history::insertRound() binds, which prepares its statement anew for each
 // round: a million rounds would take it eight times as long.
-history::Outcome fill(const history::Connection &connection, int count)
+history::Outcome fillHistory(const history::Connection &connection, int count, int pressesPerRound)
 {
     const QSqlDatabase db = connection.database();
     history::sql::Transaction transaction(db, history::sql::Transaction::Write);
@@ -113,6 +116,11 @@ history::Outcome fill(const history::Connection &connection, int count)
                                            mean_gap_ms, shortest_gap_ms)
                                        VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))")))
         return history::outcomeOf(insert.lastError());
+    QSqlQuery insertPress(db);
+    if (!insertPress.prepare(QStringLiteral("INSERT INTO clicks (round, ms, x, y, hit, disc, disc_size, disc_x, "
+                                            "disc_y, distance, disc_dx, disc_dy) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                            "?, ?, ?)")))
+        return history::outcomeOf(insertPress.lastError());
     for (int n = 0; n < count; ++n) {
         const progress::RoundRecord round = sampleRoundAtFixedOffset(n);
         const QVariantList values{QString::fromLatin1(progress::formatEnded(round.ended)),
@@ -134,9 +142,21 @@ history::Outcome fill(const history::Connection &connection, int count)
         for (int i = 0; i < values.size(); ++i)
             insert.bindValue(i, values[i]);
         if (!insert.exec()) return history::outcomeOf(insert.lastError());
+        if (pressesPerRound == 0) continue;
+        const qint64 id = insert.lastInsertId().toLongLong();
+        for (const progress::ClickRecord &press : presses(n).first(std::min(pressesPerRound, PressesPerRound))) {
+            const QVariantList pressValues{id,          press.ms,       press.x,        press.y,
+                                           press.hit,   press.disc,     press.discSize, press.discX,
+                                           press.discY, press.distance, press.discDx,   press.discDy};
+            for (int i = 0; i < pressValues.size(); ++i)
+                insertPress.bindValue(i, pressValues[i]);
+            if (!insertPress.exec()) return history::outcomeOf(insertPress.lastError());
+        }
     }
     return transaction.commit();
 }
+
+namespace {
 
 QJsonObject failed(const QString &why)
 {
@@ -165,7 +185,7 @@ Filled filledDatabase(const QString &path, int rounds)
     clock.start();
     {
         history::Opened opened = history::openDatabase(path);
-        filled.outcome = opened.outcome.ok() ? fill(*opened.connection, rounds) : opened.outcome;
+        filled.outcome = opened.outcome.ok() ? fillHistory(*opened.connection, rounds) : opened.outcome;
         if (!filled.outcome.ok()) return filled;
     }
     filled.buildSeconds = msSince(clock) / 1000;

@@ -203,40 +203,6 @@ QJsonObject measureChartPaint()
     return result;
 }
 
-// The Statistics window opened on a history of 10,000 rounds: reading the
-// file, summing it up and the first paint, each time a new window.
-QJsonObject measureStatisticsOpen()
-{
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-    const QString path = progress::historyFilePath();
-    QRandomGenerator random(1);
-    const QDateTime start(QDate(2026, 1, 1), QTime(9, 0));
-    const std::array speeds{Speed::Slow, Speed::Medium, Speed::Fast};
-    for (int i = 0; i < 10000; ++i) {
-        progress::RoundRecord record;
-        record.ended = start.addSecs(90LL * i);
-        record.speed = speeds[i % 3];
-        record.score = 2000 + int(random.bounded(20000));
-        record.seconds = 60;
-        record.hits = {4, 4, 3, 2, 1};
-        record.misses = int(random.bounded(10));
-        record.meanGapMs = 2500;
-        record.shortestGapMs = 700;
-        if (!progress::appendRound(path, record).ok()) return {{QStringLiteral("error"), QStringLiteral("no history")}};
-    }
-    std::vector<double> ms;
-    QElapsedTimer clock;
-    for (int i = 0; i < 20; ++i) {
-        clock.start();
-        Statistics *window = Statistics::instance();
-        window->grab();
-        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
-        delete window;
-    }
-    return {{QStringLiteral("open_ms"), stats(ms)}};
-}
-
 QJsonObject measureTranslationLoad()
 {
     QElapsedTimer clock;

@@ -9,6 +9,5 @@ QJsonObject measureTickAndClick();
 QJsonObject measureTimers(int seconds);
 QJsonObject measureIdle(int seconds);
 QJsonObject measureChartPaint();
-QJsonObject measureStatisticsOpen();
 // Loading the German texts, the game's and Qt's, once, as the start-up does.
 QJsonObject measureTranslationLoad();

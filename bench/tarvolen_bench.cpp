@@ -9,6 +9,7 @@
 #include "bench/historystore.h"
 #include "bench/measure.h"
 #include "bench/samples.h"
+#include "bench/statisticsopen.h"
 #include "progress/historyreader.h"
 #include "progress/historywriter.h"
 #include "ui/files.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 #include <vector>
 
 extern char **environ;
@@ -282,6 +284,51 @@ QString row(const QString &figure, const QString &measured, const QString &goal,
         .arg(met ? "met" : "NOT MET");
 }
 
+// The Statistics window's rows: opening it at either size (the first time,
+// which loads the database, and later ones), a round added to it, and its
+// peak memory at a lifetime's history against an empty one.
+QStringList statisticsRows(const QJsonObject &statistics, bool *met)
+{
+    const auto mmm = [](const QJsonObject &o, int decimals) {
+        return QString::number(o[QStringLiteral("min")].toDouble(), 'f', decimals) + QLatin1Char('/')
+            + QString::number(o[QStringLiteral("median")].toDouble(), 'f', decimals) + QLatin1Char('/')
+            + QString::number(o[QStringLiteral("max")].toDouble(), 'f', decimals);
+    };
+    QStringList lines;
+    *met = true;
+    for (const auto &[name, title, goal] : {std::tuple{"year", "10,000 rounds, 400,000 presses", 50.0},
+                                            std::tuple{"lifetime", "1,000,000 rounds", 250.0}}) {
+        const QJsonObject at = statistics[QLatin1String(name)].toObject();
+        const QJsonObject later = at[QStringLiteral("open_ms")].toObject();
+        const double first = at[QStringLiteral("first_open_ms")].toDouble(-1);
+        const bool ok
+            = first >= 0 && !later.isEmpty() && first < goal && later[QStringLiteral("median")].toDouble() < goal;
+        *met = *met && ok;
+        lines << row(QStringLiteral("open Statistics on %1 ms, first / later (min/med/max)").arg(QLatin1String(title)),
+                     first < 0 ? at[QStringLiteral("error")].toString(QStringLiteral("not measured"))
+                               : QString::number(first, 'f', 1) + QStringLiteral(" / ") + mmm(later, 1),
+                     QStringLiteral("< %1").arg(goal), ok);
+    }
+    const QJsonObject lifetime = statistics[QStringLiteral("lifetime")].toObject();
+    const QJsonObject add = lifetime[QStringLiteral("add_round_ms")].toObject();
+    const bool addMet = !add.isEmpty() && add[QStringLiteral("median")].toDouble() < 5;
+    *met = *met && addMet;
+    lines << row(QStringLiteral("add a round to the open window at 1,000,000 rounds ms"),
+                 add.isEmpty() ? QStringLiteral("not measured") : mmm(add, 2), QStringLiteral("< 5"), addMet);
+    const double lifetimeMb = lifetime[QStringLiteral("peak_mb")].toDouble();
+    const double emptyMb = statistics[QStringLiteral("empty")].toObject()[QStringLiteral("peak_mb")].toDouble();
+    const bool memoryMet = emptyMb > 0 && lifetimeMb / emptyMb < 1.3;
+    *met = *met && memoryMet;
+    lines << row(QStringLiteral("peak memory, Statistics at 1,000,000 rounds / empty history"),
+                 emptyMb > 0 ? QStringLiteral("%1 / %2 MB = %3")
+                                   .arg(lifetimeMb, 0, 'f', 1)
+                                   .arg(emptyMb, 0, 'f', 1)
+                                   .arg(lifetimeMb / emptyMb, 0, 'f', 2)
+                             : QStringLiteral("not measured"),
+                 QStringLiteral("< 1.3"), memoryMet);
+    return lines;
+}
+
 // The rows of the history's database: a round stored, the GUI thread's
 // wait in Recorder::store() and a round stored beside a long history.
 QStringList databaseRows(const QJsonObject &all, bool *met)
@@ -401,7 +448,16 @@ int runAll(int runs, int timerSeconds, int largeHistory, const QString &jsonPath
     all.insert(QStringLiteral("idle"),
                measureInChild(QStringLiteral("idle"), QStringLiteral("offscreen"), {QStringLiteral("10")}));
     all.insert(QStringLiteral("line_chart"), measureInChild(QStringLiteral("chart"), QStringLiteral("offscreen")));
-    all.insert(QStringLiteral("statistics"), measureInChild(QStringLiteral("statistics"), QStringLiteral("offscreen")));
+    // The Statistics window at a player's year and at a lifetime: 10,000
+    // rounds with 40 presses each, 1,000,000 rounds as an import leaves them,
+    // and an empty history for the memory it is measured against.
+    QJsonObject statistics;
+    for (const auto &[name, rounds, presses] :
+         {std::tuple{"year", 10000, 40}, std::tuple{"lifetime", 1000000, 0}, std::tuple{"empty", 0, 0}})
+        statistics.insert(QLatin1String(name),
+                          measureInChild(QStringLiteral("statistics"), QStringLiteral("offscreen"),
+                                         {QString::number(rounds), QString::number(presses)}));
+    all.insert(QStringLiteral("statistics"), statistics);
 
     // The table.
     const auto num = [](double v, int decimals = 2) { return QString::number(v, 'f', decimals); };
@@ -523,12 +579,11 @@ int runAll(int runs, int timerSeconds, int largeHistory, const QString &jsonPath
                      QStringLiteral("< 16 (a frame at 60 Hz)"), chartMet);
     }
 
-    const QJsonObject statisticsMs = all[QStringLiteral("statistics")].toObject()[QStringLiteral("open_ms")].toObject();
-    const bool statisticsMet = !statisticsMs.isEmpty() && statisticsMs[QStringLiteral("median")].toDouble() < 50;
-    allMet = allMet && statisticsMet;
-    lines << row(QStringLiteral("open Statistics on 10,000 rounds ms (min/med/max)"),
-                 statisticsMs.isEmpty() ? QStringLiteral("not measured") : mmm(statisticsMs, 1), QStringLiteral("< 50"),
-                 statisticsMet);
+    {
+        bool statisticsMet = false;
+        lines << statisticsRows(all[QStringLiteral("statistics")].toObject(), &statisticsMet);
+        allMet = allMet && statisticsMet;
+    }
 
     for (const QString &line : std::as_const(lines))
         std::printf("%s\n", qPrintable(line));
@@ -559,7 +614,7 @@ int main(int argc, char *argv[])
         else if (what == "chart")
             result = measureChartPaint();
         else if (what == "statistics")
-            result = measureStatisticsOpen();
+            result = measureStatisticsOpen(seconds, argc >= 5 ? QByteArray(argv[4]).toInt() : 0);
         else if (what == "translation")
             result = measureTranslationLoad();
         else if (what == "store")
