@@ -19,10 +19,10 @@
 #include "shell/module1.h"
 #include "stats/statistics.h"
 #include "stats/wording.h"
-#include "progress/historywriter.h"
 #include "tests/i18n/catalogue.h"
 #include "tests/progress/records.h"
 #include "tests/support/freshgame.h"
+#include "tests/support/history.h"
 #include "tests/support/windows.h"
 #include "update/updatewindow.h"
 
@@ -91,6 +91,8 @@ QList<QWidget *> openEveryWindow()
     update->show();
     // The Statistics window at its smallest, where its texts have least room.
     Statistics *statistics = Statistics::showBesideMainWindow();
+    if (!QTest::qWaitFor([statistics] { return !statistics->isReading(); }, 30000))
+        qWarning("Statistics did not get its figures");
     windows << update << statistics;
     for (QWidget *window : std::as_const(windows))
         if (!QTest::qWaitForWindowExposed(window)) qWarning("%s was not shown", qPrintable(window->objectName()));
@@ -360,8 +362,10 @@ private Q_SLOTS:
 // the best as wide as a score gets.
 void TestFit::initTestCase()
 {
+    QList<progress::RoundRecord> rounds;
     for (const int score : {1000, 2000, 46500})
-        QVERIFY(progress::appendRound(progress::historyFilePath(), records::round(score, score / 1000)).ok());
+        rounds << records::round(score, score / 1000);
+    QCOMPARE(support::storeRounds(rounds), QString());
 }
 
 void TestFit::cleanup()
