@@ -528,10 +528,6 @@ Unsere Spieler</translation>
         <translation>&amp;Exportieren (CSV)…</translation>
     </message>
     <message>
-        <source>Saves every round of every speed to a CSV file of your choice</source>
-        <translation>Speichert jede Runde jedes Tempos in eine CSV-Datei deiner Wahl</translation>
-    </message>
-    <message>
         <source>C&amp;lear History…</source>
         <translation>Verlauf &amp;löschen…</translation>
     </message>
@@ -562,10 +558,6 @@ Unsere Spieler</translation>
     <message>
         <source>Export History</source>
         <translation>Verlauf exportieren</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The history could not be exported: %1</source>
@@ -644,14 +636,6 @@ Unsere Spieler</translation>
         <translation>Noch keine Runden bei Tempo %1. Spiel eine, dann siehst du hier, wie sie lief.</translation>
     </message>
     <message>
-        <source>1 line could not be read</source>
-        <translation>1 Zeile konnte nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be read</source>
-        <translation>%1 Zeilen konnten nicht gelesen werden</translation>
-    </message>
-    <message>
         <source>black</source>
         <translation>schwarz</translation>
     </message>
@@ -670,6 +654,98 @@ Unsere Spieler</translation>
     <message>
         <source>red</source>
         <translation>rot</translation>
+    </message>
+    <message>
+        <source>Reading the history…</source>
+        <translation>Der Verlauf wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed, and every click if you choose, as CSV files</source>
+        <translation>Speichert jede Runde jedes Tempos und auf Wunsch jeden Klick als CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with every click of the history?</source>
+        <translation>%1 existiert bereits. Durch alle Klicks des Verlaufs ersetzen?</translation>
+    </message>
+    <message>
+        <source>Rounds, one CSV file (*.csv)</source>
+        <translation>Runden, eine CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rounds and every click, two CSV files (*.csv)</source>
+        <translation>Runden und alle Klicks, zwei CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>1 round of the history holds values the game never stores and is left out</source>
+        <translation>1 Runde des Verlaufs enthält Werte, die das Spiel nie speichert, und wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 rounds of the history hold values the game never stores and are left out</source>
+        <translation>%1 Runden des Verlaufs enthalten Werte, die das Spiel nie speichert, und werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>its file is not a regular file</source>
+        <translation>Die Verlaufsdatei ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>its file is damaged</source>
+        <translation>Die Verlaufsdatei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Tarvolen</source>
+        <translation>Die Verlaufsdatei stammt aus einer neueren Version von Tarvolen</translation>
+    </message>
+    <message>
+        <source>its file cannot be written</source>
+        <translation>Die Verlaufsdatei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>Ein anderes Programm verwendet den Verlauf</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>its file cannot be opened</source>
+        <translation>Die Verlaufsdatei lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>its database reported an error</source>
+        <translation>Die Datenbank des Verlaufs hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>1 round could not be saved yet: %1. The game keeps trying while it runs.</source>
+        <translation>1 Runde konnte noch nicht gespeichert werden: %1. Das Spiel versucht es weiter, solange es läuft.</translation>
+    </message>
+    <message>
+        <source>%1 rounds could not be saved yet: %2. The game keeps trying while it runs.</source>
+        <translation>%1 Runden konnten noch nicht gespeichert werden: %2. Das Spiel versucht es weiter, solange es läuft.</translation>
+    </message>
+    <message>
+        <source>The history was damaged. It was moved to %1 and a new one was begun.</source>
+        <translation>Der Verlauf war beschädigt. Er wurde nach %1 verschoben, und ein neuer wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>1 round was brought in from rounds.csv, which is kept as rounds.csv.imported.</source>
+        <translation>1 Runde wurde aus rounds.csv übernommen; die Datei bleibt als rounds.csv.imported erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 rounds were brought in from rounds.csv, which is kept as rounds.csv.imported.</source>
+        <translation>%1 Runden wurden aus rounds.csv übernommen; die Datei bleibt als rounds.csv.imported erhalten.</translation>
+    </message>
+    <message>
+        <source>1 line of it could not be read and was left out.</source>
+        <translation>1 Zeile darin konnte nicht gelesen werden und wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 lines of it could not be read and were left out.</source>
+        <translation>%1 Zeilen darin konnten nicht gelesen werden und wurden ausgelassen.</translation>
     </message>
 </context>
 <context>

@@ -528,10 +528,6 @@ Nuestro público</translation>
         <translation>&amp;Exportar CSV…</translation>
     </message>
     <message>
-        <source>Saves every round of every speed to a CSV file of your choice</source>
-        <translation>Guarda cada partida de cada velocidad en un archivo CSV que elijas</translation>
-    </message>
-    <message>
         <source>C&amp;lear History…</source>
         <translation>&amp;Borrar historial…</translation>
     </message>
@@ -562,10 +558,6 @@ Nuestro público</translation>
     <message>
         <source>Export History</source>
         <translation>Exportar historial</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>The history could not be exported: %1</source>
@@ -644,14 +636,6 @@ Nuestro público</translation>
         <translation>Aún no hay partidas a velocidad %1. Juega una y aquí verás cómo te fue.</translation>
     </message>
     <message>
-        <source>1 line could not be read</source>
-        <translation>No se pudo leer 1 línea</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be read</source>
-        <translation>No se pudieron leer %1 líneas</translation>
-    </message>
-    <message>
         <source>black</source>
         <translation>negro</translation>
     </message>
@@ -670,6 +654,98 @@ Nuestro público</translation>
     <message>
         <source>red</source>
         <translation>rojo</translation>
+    </message>
+    <message>
+        <source>Reading the history…</source>
+        <translation>Leyendo el historial…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed, and every click if you choose, as CSV files</source>
+        <translation>Guarda cada partida de cada velocidad, y cada clic si quieres, en archivos CSV</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with every click of the history?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo por todos los clics del historial?</translation>
+    </message>
+    <message>
+        <source>Rounds, one CSV file (*.csv)</source>
+        <translation>Partidas, un archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rounds and every click, two CSV files (*.csv)</source>
+        <translation>Partidas y todos los clics, dos archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>1 round of the history holds values the game never stores and is left out</source>
+        <translation>1 partida del historial contiene valores que el juego nunca guarda y se omite</translation>
+    </message>
+    <message>
+        <source>%1 rounds of the history hold values the game never stores and are left out</source>
+        <translation>%1 partidas del historial contienen valores que el juego nunca guarda y se omiten</translation>
+    </message>
+    <message>
+        <source>its file is not a regular file</source>
+        <translation>el archivo del historial no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its file is damaged</source>
+        <translation>el archivo del historial está dañado</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Tarvolen</source>
+        <translation>el archivo del historial es de una versión más reciente de Tarvolen</translation>
+    </message>
+    <message>
+        <source>its file cannot be written</source>
+        <translation>el archivo del historial es de solo lectura</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>otro programa está usando el historial</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>its file cannot be opened</source>
+        <translation>no se puede abrir el archivo del historial</translation>
+    </message>
+    <message>
+        <source>its database reported an error</source>
+        <translation>la base de datos del historial informó de un error</translation>
+    </message>
+    <message>
+        <source>1 round could not be saved yet: %1. The game keeps trying while it runs.</source>
+        <translation>Aún no se pudo guardar 1 partida: %1. El juego sigue intentándolo mientras esté abierto.</translation>
+    </message>
+    <message>
+        <source>%1 rounds could not be saved yet: %2. The game keeps trying while it runs.</source>
+        <translation>Aún no se pudieron guardar %1 partidas: %2. El juego sigue intentándolo mientras esté abierto.</translation>
+    </message>
+    <message>
+        <source>The history was damaged. It was moved to %1 and a new one was begun.</source>
+        <translation>El historial estaba dañado. Se movió a %1 y se empezó uno nuevo.</translation>
+    </message>
+    <message>
+        <source>1 round was brought in from rounds.csv, which is kept as rounds.csv.imported.</source>
+        <translation>Se importó 1 partida de rounds.csv, que se conserva como rounds.csv.imported.</translation>
+    </message>
+    <message>
+        <source>%1 rounds were brought in from rounds.csv, which is kept as rounds.csv.imported.</source>
+        <translation>Se importaron %1 partidas de rounds.csv, que se conserva como rounds.csv.imported.</translation>
+    </message>
+    <message>
+        <source>1 line of it could not be read and was left out.</source>
+        <translation>No se pudo leer 1 línea del archivo y se omitió.</translation>
+    </message>
+    <message>
+        <source>%1 lines of it could not be read and were left out.</source>
+        <translation>No se pudieron leer %1 líneas del archivo y se omitieron.</translation>
     </message>
 </context>
 <context>

@@ -528,10 +528,6 @@ Nos joueurs</translation>
         <translation>&amp;Exporter en CSV…</translation>
     </message>
     <message>
-        <source>Saves every round of every speed to a CSV file of your choice</source>
-        <translation>Enregistre chaque partie de chaque vitesse dans un fichier CSV de votre choix</translation>
-    </message>
-    <message>
         <source>C&amp;lear History…</source>
         <translation>Effacer l&apos;&amp;historique…</translation>
     </message>
@@ -562,10 +558,6 @@ Nos joueurs</translation>
     <message>
         <source>Export History</source>
         <translation>Exporter l&apos;historique</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The history could not be exported: %1</source>
@@ -644,14 +636,6 @@ Nos joueurs</translation>
         <translation>Aucune partie en vitesse %1 pour l&apos;instant. Jouez-en une, et son résultat s&apos;affichera ici.</translation>
     </message>
     <message>
-        <source>1 line could not be read</source>
-        <translation>1 ligne n&apos;a pas pu être lue</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be read</source>
-        <translation>%1 lignes n&apos;ont pas pu être lues</translation>
-    </message>
-    <message>
         <source>black</source>
         <translation>noir</translation>
     </message>
@@ -670,6 +654,98 @@ Nos joueurs</translation>
     <message>
         <source>red</source>
         <translation>rouge</translation>
+    </message>
+    <message>
+        <source>Reading the history…</source>
+        <translation>Lecture de l&apos;historique…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed, and every click if you choose, as CSV files</source>
+        <translation>Enregistre chaque partie de chaque vitesse, et chaque clic si vous le souhaitez, dans des fichiers CSV</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with every click of the history?</source>
+        <translation>%1 existe déjà. Le remplacer par tous les clics de l&apos;historique&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Rounds, one CSV file (*.csv)</source>
+        <translation>Parties, un fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rounds and every click, two CSV files (*.csv)</source>
+        <translation>Parties et tous les clics, deux fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>1 round of the history holds values the game never stores and is left out</source>
+        <translation>1 partie de l&apos;historique contient des valeurs que le jeu n&apos;enregistre jamais et est écartée</translation>
+    </message>
+    <message>
+        <source>%1 rounds of the history hold values the game never stores and are left out</source>
+        <translation>%1 parties de l&apos;historique contiennent des valeurs que le jeu n&apos;enregistre jamais et sont écartées</translation>
+    </message>
+    <message>
+        <source>its file is not a regular file</source>
+        <translation>le fichier de l&apos;historique n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its file is damaged</source>
+        <translation>le fichier de l&apos;historique est endommagé</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Tarvolen</source>
+        <translation>le fichier de l&apos;historique provient d&apos;une version plus récente de Tarvolen</translation>
+    </message>
+    <message>
+        <source>its file cannot be written</source>
+        <translation>le fichier de l&apos;historique est en lecture seule</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>un autre programme utilise l&apos;historique</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>its file cannot be opened</source>
+        <translation>le fichier de l&apos;historique ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>its database reported an error</source>
+        <translation>la base de données de l&apos;historique a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>1 round could not be saved yet: %1. The game keeps trying while it runs.</source>
+        <translation>1 partie n&apos;a pas encore pu être enregistrée&#xa0;: %1. Le jeu continue d&apos;essayer tant qu&apos;il est ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 rounds could not be saved yet: %2. The game keeps trying while it runs.</source>
+        <translation>%1 parties n&apos;ont pas encore pu être enregistrées&#xa0;: %2. Le jeu continue d&apos;essayer tant qu&apos;il est ouvert.</translation>
+    </message>
+    <message>
+        <source>The history was damaged. It was moved to %1 and a new one was begun.</source>
+        <translation>L&apos;historique était endommagé. Il a été déplacé vers %1 et un nouvel historique a été créé.</translation>
+    </message>
+    <message>
+        <source>1 round was brought in from rounds.csv, which is kept as rounds.csv.imported.</source>
+        <translation>1 partie a été importée depuis rounds.csv, qui est conservé sous le nom rounds.csv.imported.</translation>
+    </message>
+    <message>
+        <source>%1 rounds were brought in from rounds.csv, which is kept as rounds.csv.imported.</source>
+        <translation>%1 parties ont été importées depuis rounds.csv, qui est conservé sous le nom rounds.csv.imported.</translation>
+    </message>
+    <message>
+        <source>1 line of it could not be read and was left out.</source>
+        <translation>1 ligne de ce fichier n&apos;a pas pu être lue et a été écartée.</translation>
+    </message>
+    <message>
+        <source>%1 lines of it could not be read and were left out.</source>
+        <translation>%1 lignes de ce fichier n&apos;ont pas pu être lues et ont été écartées.</translation>
     </message>
 </context>
 <context>

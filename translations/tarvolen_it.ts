@@ -528,10 +528,6 @@ I nostri giocatori</translation>
         <translation>&amp;Esporta CSV…</translation>
     </message>
     <message>
-        <source>Saves every round of every speed to a CSV file of your choice</source>
-        <translation>Salva ogni partita di ogni velocità in un file CSV a tua scelta</translation>
-    </message>
-    <message>
         <source>C&amp;lear History…</source>
         <translation>&amp;Cancella cronologia…</translation>
     </message>
@@ -562,10 +558,6 @@ I nostri giocatori</translation>
     <message>
         <source>Export History</source>
         <translation>Esporta cronologia</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation>File CSV (*.csv);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>The history could not be exported: %1</source>
@@ -644,14 +636,6 @@ I nostri giocatori</translation>
         <translation>Ancora nessuna partita a velocità %1. Giocane una e qui vedrai com&apos;è andata.</translation>
     </message>
     <message>
-        <source>1 line could not be read</source>
-        <translation>Impossibile leggere 1 riga</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be read</source>
-        <translation>Impossibile leggere %1 righe</translation>
-    </message>
-    <message>
         <source>black</source>
         <translation>nero</translation>
     </message>
@@ -670,6 +654,98 @@ I nostri giocatori</translation>
     <message>
         <source>red</source>
         <translation>rosso</translation>
+    </message>
+    <message>
+        <source>Reading the history…</source>
+        <translation>Lettura della cronologia…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed, and every click if you choose, as CSV files</source>
+        <translation>Salva ogni partita di ogni velocità, e se vuoi ogni clic, in file CSV</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with every click of the history?</source>
+        <translation>%1 esiste già. Sostituirlo con tutti i clic della cronologia?</translation>
+    </message>
+    <message>
+        <source>Rounds, one CSV file (*.csv)</source>
+        <translation>Partite, un file CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rounds and every click, two CSV files (*.csv)</source>
+        <translation>Partite e tutti i clic, due file CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>1 round of the history holds values the game never stores and is left out</source>
+        <translation>1 partita della cronologia contiene valori che il gioco non salva mai ed è esclusa</translation>
+    </message>
+    <message>
+        <source>%1 rounds of the history hold values the game never stores and are left out</source>
+        <translation>%1 partite della cronologia contengono valori che il gioco non salva mai e sono escluse</translation>
+    </message>
+    <message>
+        <source>its file is not a regular file</source>
+        <translation>il file della cronologia non è un file normale</translation>
+    </message>
+    <message>
+        <source>its file is damaged</source>
+        <translation>il file della cronologia è danneggiato</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Tarvolen</source>
+        <translation>il file della cronologia è stato scritto da una versione più recente di Tarvolen</translation>
+    </message>
+    <message>
+        <source>its file cannot be written</source>
+        <translation>il file della cronologia è di sola lettura</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>un altro programma sta usando la cronologia</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>its file cannot be opened</source>
+        <translation>il file della cronologia non si può aprire</translation>
+    </message>
+    <message>
+        <source>its database reported an error</source>
+        <translation>il database della cronologia ha segnalato un errore</translation>
+    </message>
+    <message>
+        <source>1 round could not be saved yet: %1. The game keeps trying while it runs.</source>
+        <translation>Non è stato ancora possibile salvare 1 partita: %1. Il gioco continua a riprovare finché è aperto.</translation>
+    </message>
+    <message>
+        <source>%1 rounds could not be saved yet: %2. The game keeps trying while it runs.</source>
+        <translation>Non è stato ancora possibile salvare %1 partite: %2. Il gioco continua a riprovare finché è aperto.</translation>
+    </message>
+    <message>
+        <source>The history was damaged. It was moved to %1 and a new one was begun.</source>
+        <translation>La cronologia era danneggiata. È stata spostata in %1 e ne è stata iniziata una nuova.</translation>
+    </message>
+    <message>
+        <source>1 round was brought in from rounds.csv, which is kept as rounds.csv.imported.</source>
+        <translation>1 partita è stata importata da rounds.csv, che viene conservato come rounds.csv.imported.</translation>
+    </message>
+    <message>
+        <source>%1 rounds were brought in from rounds.csv, which is kept as rounds.csv.imported.</source>
+        <translation>%1 partite sono state importate da rounds.csv, che viene conservato come rounds.csv.imported.</translation>
+    </message>
+    <message>
+        <source>1 line of it could not be read and was left out.</source>
+        <translation>1 riga del file non si è potuta leggere ed è stata esclusa.</translation>
+    </message>
+    <message>
+        <source>%1 lines of it could not be read and were left out.</source>
+        <translation>%1 righe del file non si sono potute leggere e sono state escluse.</translation>
     </message>
 </context>
 <context>

@@ -528,10 +528,6 @@ Onze spelers</translation>
         <translation>&amp;Exporteren als CSV…</translation>
     </message>
     <message>
-        <source>Saves every round of every speed to a CSV file of your choice</source>
-        <translation>Bewaart elke ronde van elke snelheid in een CSV-bestand naar keuze</translation>
-    </message>
-    <message>
         <source>C&amp;lear History…</source>
         <translation>Geschiedenis &amp;wissen…</translation>
     </message>
@@ -562,10 +558,6 @@ Onze spelers</translation>
     <message>
         <source>Export History</source>
         <translation>Geschiedenis exporteren</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation>CSV-bestanden (*.csv);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>The history could not be exported: %1</source>
@@ -644,14 +636,6 @@ Onze spelers</translation>
         <translation>Nog geen rondes bij snelheid %1. Speel er een, dan zie je hier hoe het ging.</translation>
     </message>
     <message>
-        <source>1 line could not be read</source>
-        <translation>1 regel kon niet worden gelezen</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be read</source>
-        <translation>%1 regels konden niet worden gelezen</translation>
-    </message>
-    <message>
         <source>black</source>
         <translation>zwart</translation>
     </message>
@@ -670,6 +654,98 @@ Onze spelers</translation>
     <message>
         <source>red</source>
         <translation>rood</translation>
+    </message>
+    <message>
+        <source>Reading the history…</source>
+        <translation>De geschiedenis wordt gelezen…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed, and every click if you choose, as CSV files</source>
+        <translation>Bewaart elke ronde van elke snelheid, en desgewenst elke klik, als CSV-bestanden</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with every click of the history?</source>
+        <translation>%1 bestaat al. Vervangen door alle klikken uit de geschiedenis?</translation>
+    </message>
+    <message>
+        <source>Rounds, one CSV file (*.csv)</source>
+        <translation>Rondes, één CSV-bestand (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rounds and every click, two CSV files (*.csv)</source>
+        <translation>Rondes en alle klikken, twee CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>1 round of the history holds values the game never stores and is left out</source>
+        <translation>1 ronde in de geschiedenis bevat waarden die het spel nooit bewaart en wordt weggelaten</translation>
+    </message>
+    <message>
+        <source>%1 rounds of the history hold values the game never stores and are left out</source>
+        <translation>%1 rondes in de geschiedenis bevatten waarden die het spel nooit bewaart en worden weggelaten</translation>
+    </message>
+    <message>
+        <source>its file is not a regular file</source>
+        <translation>het geschiedenisbestand is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>its file is damaged</source>
+        <translation>het geschiedenisbestand is beschadigd</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Tarvolen</source>
+        <translation>het geschiedenisbestand komt van een nieuwere versie van Tarvolen</translation>
+    </message>
+    <message>
+        <source>its file cannot be written</source>
+        <translation>het geschiedenisbestand is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>een ander programma gebruikt de geschiedenis</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>its file cannot be opened</source>
+        <translation>het geschiedenisbestand kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>its database reported an error</source>
+        <translation>de database van de geschiedenis meldde een fout</translation>
+    </message>
+    <message>
+        <source>1 round could not be saved yet: %1. The game keeps trying while it runs.</source>
+        <translation>1 ronde kon nog niet worden bewaard: %1. Het spel blijft het proberen zolang het draait.</translation>
+    </message>
+    <message>
+        <source>%1 rounds could not be saved yet: %2. The game keeps trying while it runs.</source>
+        <translation>%1 rondes konden nog niet worden bewaard: %2. Het spel blijft het proberen zolang het draait.</translation>
+    </message>
+    <message>
+        <source>The history was damaged. It was moved to %1 and a new one was begun.</source>
+        <translation>De geschiedenis was beschadigd. Ze is verplaatst naar %1 en er is een nieuwe begonnen.</translation>
+    </message>
+    <message>
+        <source>1 round was brought in from rounds.csv, which is kept as rounds.csv.imported.</source>
+        <translation>1 ronde is overgenomen uit rounds.csv, dat bewaard blijft als rounds.csv.imported.</translation>
+    </message>
+    <message>
+        <source>%1 rounds were brought in from rounds.csv, which is kept as rounds.csv.imported.</source>
+        <translation>%1 rondes zijn overgenomen uit rounds.csv, dat bewaard blijft als rounds.csv.imported.</translation>
+    </message>
+    <message>
+        <source>1 line of it could not be read and was left out.</source>
+        <translation>1 regel daarvan kon niet worden gelezen en is weggelaten.</translation>
+    </message>
+    <message>
+        <source>%1 lines of it could not be read and were left out.</source>
+        <translation>%1 regels daarvan konden niet worden gelezen en zijn weggelaten.</translation>
     </message>
 </context>
 <context>

@@ -528,10 +528,6 @@ Nasi gracze</translation>
         <translation>&amp;Eksportuj CSV…</translation>
     </message>
     <message>
-        <source>Saves every round of every speed to a CSV file of your choice</source>
-        <translation>Zapisuje każdą rundę przy każdej szybkości do wybranego pliku CSV</translation>
-    </message>
-    <message>
         <source>C&amp;lear History…</source>
         <translation>Wy&amp;czyść historię…</translation>
     </message>
@@ -562,10 +558,6 @@ Nasi gracze</translation>
     <message>
         <source>Export History</source>
         <translation>Eksportuj historię</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation>Pliki CSV (*.csv);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>The history could not be exported: %1</source>
@@ -644,14 +636,6 @@ Nasi gracze</translation>
         <translation>Brak jeszcze rund przy szybkości %1. Zagraj jedną, a tu zobaczysz, jak poszło.</translation>
     </message>
     <message>
-        <source>1 line could not be read</source>
-        <translation>Nie udało się odczytać 1 wiersza</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be read</source>
-        <translation>Nie udało się odczytać wierszy: %1</translation>
-    </message>
-    <message>
         <source>black</source>
         <translation>czarny</translation>
     </message>
@@ -670,6 +654,98 @@ Nasi gracze</translation>
     <message>
         <source>red</source>
         <translation>czerwony</translation>
+    </message>
+    <message>
+        <source>Reading the history…</source>
+        <translation>Wczytywanie historii…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed, and every click if you choose, as CSV files</source>
+        <translation>Zapisuje do plików CSV każdą rundę przy każdej szybkości, a jeśli chcesz, także każde kliknięcie</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with every click of the history?</source>
+        <translation>Plik %1 już istnieje. Zastąpić go wszystkimi kliknięciami z historii?</translation>
+    </message>
+    <message>
+        <source>Rounds, one CSV file (*.csv)</source>
+        <translation>Rundy, jeden plik CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rounds and every click, two CSV files (*.csv)</source>
+        <translation>Rundy i wszystkie kliknięcia, dwa pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>1 round of the history holds values the game never stores and is left out</source>
+        <translation>Pominięto 1 rundę historii z wartościami, których gra nigdy nie zapisuje</translation>
+    </message>
+    <message>
+        <source>%1 rounds of the history hold values the game never stores and are left out</source>
+        <translation>Pominięto rundy historii z wartościami, których gra nigdy nie zapisuje: %1</translation>
+    </message>
+    <message>
+        <source>its file is not a regular file</source>
+        <translation>plik historii nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>its file is damaged</source>
+        <translation>plik historii jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Tarvolen</source>
+        <translation>plik historii pochodzi z nowszej wersji Tarvolen</translation>
+    </message>
+    <message>
+        <source>its file cannot be written</source>
+        <translation>plik historii jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>inny program używa historii</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>its file cannot be opened</source>
+        <translation>nie można otworzyć pliku historii</translation>
+    </message>
+    <message>
+        <source>its database reported an error</source>
+        <translation>baza danych historii zgłosiła błąd</translation>
+    </message>
+    <message>
+        <source>1 round could not be saved yet: %1. The game keeps trying while it runs.</source>
+        <translation>Nie udało się jeszcze zapisać 1 rundy: %1. Gra ponawia próby, dopóki działa.</translation>
+    </message>
+    <message>
+        <source>%1 rounds could not be saved yet: %2. The game keeps trying while it runs.</source>
+        <translation>Nie udało się jeszcze zapisać %1 rund: %2. Gra ponawia próby, dopóki działa.</translation>
+    </message>
+    <message>
+        <source>The history was damaged. It was moved to %1 and a new one was begun.</source>
+        <translation>Historia była uszkodzona. Przeniesiono ją do %1 i rozpoczęto nową.</translation>
+    </message>
+    <message>
+        <source>1 round was brought in from rounds.csv, which is kept as rounds.csv.imported.</source>
+        <translation>Zaimportowano 1 rundę z pliku rounds.csv. Plik zachowano jako rounds.csv.imported.</translation>
+    </message>
+    <message>
+        <source>%1 rounds were brought in from rounds.csv, which is kept as rounds.csv.imported.</source>
+        <translation>Zaimportowano rund z pliku rounds.csv: %1. Plik zachowano jako rounds.csv.imported.</translation>
+    </message>
+    <message>
+        <source>1 line of it could not be read and was left out.</source>
+        <translation>Pominięto 1 nieczytelny wiersz pliku.</translation>
+    </message>
+    <message>
+        <source>%1 lines of it could not be read and were left out.</source>
+        <translation>Pominięto nieczytelne wiersze pliku: %1.</translation>
     </message>
 </context>
 <context>

@@ -528,10 +528,6 @@ Os jogadores</translation>
         <translation>&amp;Exportar CSV…</translation>
     </message>
     <message>
-        <source>Saves every round of every speed to a CSV file of your choice</source>
-        <translation>Salva cada partida de cada velocidade em um arquivo CSV à sua escolha</translation>
-    </message>
-    <message>
         <source>C&amp;lear History…</source>
         <translation>&amp;Limpar histórico…</translation>
     </message>
@@ -562,10 +558,6 @@ Os jogadores</translation>
     <message>
         <source>Export History</source>
         <translation>Exportar histórico</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation>Arquivos CSV (*.csv);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>The history could not be exported: %1</source>
@@ -644,14 +636,6 @@ Os jogadores</translation>
         <translation>Ainda não há partidas na velocidade %1. Jogue uma e veja aqui como foi.</translation>
     </message>
     <message>
-        <source>1 line could not be read</source>
-        <translation>Não foi possível ler 1 linha</translation>
-    </message>
-    <message>
-        <source>%1 lines could not be read</source>
-        <translation>Não foi possível ler %1 linhas</translation>
-    </message>
-    <message>
         <source>black</source>
         <translation>preto</translation>
     </message>
@@ -670,6 +654,98 @@ Os jogadores</translation>
     <message>
         <source>red</source>
         <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>Reading the history…</source>
+        <translation>Lendo o histórico…</translation>
+    </message>
+    <message>
+        <source>Saves every round of every speed, and every click if you choose, as CSV files</source>
+        <translation>Salva cada partida de cada velocidade, e cada clique se você quiser, em arquivos CSV</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with every click of the history?</source>
+        <translation>%1 já existe. Substituí-lo por todos os cliques do histórico?</translation>
+    </message>
+    <message>
+        <source>Rounds, one CSV file (*.csv)</source>
+        <translation>Partidas, um arquivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rounds and every click, two CSV files (*.csv)</source>
+        <translation>Partidas e todos os cliques, dois arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>1 round of the history holds values the game never stores and is left out</source>
+        <translation>1 partida do histórico contém valores que o jogo nunca grava e fica de fora</translation>
+    </message>
+    <message>
+        <source>%1 rounds of the history hold values the game never stores and are left out</source>
+        <translation>%1 partidas do histórico contêm valores que o jogo nunca grava e ficam de fora</translation>
+    </message>
+    <message>
+        <source>its file is not a regular file</source>
+        <translation>o arquivo do histórico não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>its file is damaged</source>
+        <translation>o arquivo do histórico está danificado</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Tarvolen</source>
+        <translation>o arquivo do histórico foi gravado por uma versão mais nova do Tarvolen</translation>
+    </message>
+    <message>
+        <source>its file cannot be written</source>
+        <translation>o arquivo do histórico é somente leitura</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>outro programa está usando o histórico</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>its file cannot be opened</source>
+        <translation>não é possível abrir o arquivo do histórico</translation>
+    </message>
+    <message>
+        <source>its database reported an error</source>
+        <translation>o banco de dados do histórico informou um erro</translation>
+    </message>
+    <message>
+        <source>1 round could not be saved yet: %1. The game keeps trying while it runs.</source>
+        <translation>Ainda não foi possível salvar 1 partida: %1. O jogo continua tentando enquanto estiver aberto.</translation>
+    </message>
+    <message>
+        <source>%1 rounds could not be saved yet: %2. The game keeps trying while it runs.</source>
+        <translation>Ainda não foi possível salvar %1 partidas: %2. O jogo continua tentando enquanto estiver aberto.</translation>
+    </message>
+    <message>
+        <source>The history was damaged. It was moved to %1 and a new one was begun.</source>
+        <translation>O histórico estava danificado. Ele foi movido para %1 e um novo foi iniciado.</translation>
+    </message>
+    <message>
+        <source>1 round was brought in from rounds.csv, which is kept as rounds.csv.imported.</source>
+        <translation>1 partida foi importada de rounds.csv, que foi mantido como rounds.csv.imported.</translation>
+    </message>
+    <message>
+        <source>%1 rounds were brought in from rounds.csv, which is kept as rounds.csv.imported.</source>
+        <translation>%1 partidas foram importadas de rounds.csv, que foi mantido como rounds.csv.imported.</translation>
+    </message>
+    <message>
+        <source>1 line of it could not be read and was left out.</source>
+        <translation>Não foi possível ler 1 linha do arquivo, que ficou de fora.</translation>
+    </message>
+    <message>
+        <source>%1 lines of it could not be read and were left out.</source>
+        <translation>Não foi possível ler %1 linhas do arquivo, que ficaram de fora.</translation>
     </message>
 </context>
 <context>
