@@ -118,21 +118,21 @@ QString Wording::historyProblem(history::Problem problem)
     case Problem::None:
         break;
     case Problem::NotARegularFile:
-        return tr("its file is not a regular file");
+        return tr("the history's file is not a regular file");
     case Problem::Damaged:
-        return tr("its file is damaged");
+        return tr("the history's file is damaged");
     case Problem::TooNew:
-        return tr("it was written by a newer version of Tarvolen");
+        return tr("the history was written by a newer version of Tarvolen");
     case Problem::ReadOnly:
-        return tr("its file cannot be written");
+        return tr("the history's file cannot be written");
     case Problem::Busy:
-        return tr("another program is using it");
+        return tr("another program is using the history");
     case Problem::DiskFull:
         return tr("the disk is full");
     case Problem::CannotOpen:
-        return tr("its file cannot be opened");
+        return tr("the history's file cannot be opened");
     case Problem::Failed:
-        return tr("its database reported an error");
+        return tr("the history's database reported an error");
     }
     return {};
 }

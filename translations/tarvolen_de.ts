@@ -688,23 +688,23 @@ Unsere Spieler</translation>
         <translation>%1 Runden des Verlaufs enthalten Werte, die das Spiel nie speichert, und werden ausgelassen</translation>
     </message>
     <message>
-        <source>its file is not a regular file</source>
+        <source>the history&apos;s file is not a regular file</source>
         <translation>Die Verlaufsdatei ist keine normale Datei</translation>
     </message>
     <message>
-        <source>its file is damaged</source>
+        <source>the history&apos;s file is damaged</source>
         <translation>Die Verlaufsdatei ist beschädigt</translation>
     </message>
     <message>
-        <source>it was written by a newer version of Tarvolen</source>
+        <source>the history was written by a newer version of Tarvolen</source>
         <translation>Die Verlaufsdatei stammt aus einer neueren Version von Tarvolen</translation>
     </message>
     <message>
-        <source>its file cannot be written</source>
+        <source>the history&apos;s file cannot be written</source>
         <translation>Die Verlaufsdatei ist schreibgeschützt</translation>
     </message>
     <message>
-        <source>another program is using it</source>
+        <source>another program is using the history</source>
         <translation>Ein anderes Programm verwendet den Verlauf</translation>
     </message>
     <message>
@@ -712,11 +712,11 @@ Unsere Spieler</translation>
         <translation>Der Datenträger ist voll</translation>
     </message>
     <message>
-        <source>its file cannot be opened</source>
+        <source>the history&apos;s file cannot be opened</source>
         <translation>Die Verlaufsdatei lässt sich nicht öffnen</translation>
     </message>
     <message>
-        <source>its database reported an error</source>
+        <source>the history&apos;s database reported an error</source>
         <translation>Die Datenbank des Verlaufs hat einen Fehler gemeldet</translation>
     </message>
     <message>

@@ -688,23 +688,23 @@ Nuestro público</translation>
         <translation>%1 partidas del historial contienen valores que el juego nunca guarda y se omiten</translation>
     </message>
     <message>
-        <source>its file is not a regular file</source>
+        <source>the history&apos;s file is not a regular file</source>
         <translation>el archivo del historial no es un archivo normal</translation>
     </message>
     <message>
-        <source>its file is damaged</source>
+        <source>the history&apos;s file is damaged</source>
         <translation>el archivo del historial está dañado</translation>
     </message>
     <message>
-        <source>it was written by a newer version of Tarvolen</source>
+        <source>the history was written by a newer version of Tarvolen</source>
         <translation>el archivo del historial es de una versión más reciente de Tarvolen</translation>
     </message>
     <message>
-        <source>its file cannot be written</source>
+        <source>the history&apos;s file cannot be written</source>
         <translation>el archivo del historial es de solo lectura</translation>
     </message>
     <message>
-        <source>another program is using it</source>
+        <source>another program is using the history</source>
         <translation>otro programa está usando el historial</translation>
     </message>
     <message>
@@ -712,11 +712,11 @@ Nuestro público</translation>
         <translation>el disco está lleno</translation>
     </message>
     <message>
-        <source>its file cannot be opened</source>
+        <source>the history&apos;s file cannot be opened</source>
         <translation>no se puede abrir el archivo del historial</translation>
     </message>
     <message>
-        <source>its database reported an error</source>
+        <source>the history&apos;s database reported an error</source>
         <translation>la base de datos del historial informó de un error</translation>
     </message>
     <message>

@@ -688,23 +688,23 @@ Nos joueurs</translation>
         <translation>%1 parties de l&apos;historique contiennent des valeurs que le jeu n&apos;enregistre jamais et sont écartées</translation>
     </message>
     <message>
-        <source>its file is not a regular file</source>
+        <source>the history&apos;s file is not a regular file</source>
         <translation>le fichier de l&apos;historique n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>its file is damaged</source>
+        <source>the history&apos;s file is damaged</source>
         <translation>le fichier de l&apos;historique est endommagé</translation>
     </message>
     <message>
-        <source>it was written by a newer version of Tarvolen</source>
+        <source>the history was written by a newer version of Tarvolen</source>
         <translation>le fichier de l&apos;historique provient d&apos;une version plus récente de Tarvolen</translation>
     </message>
     <message>
-        <source>its file cannot be written</source>
+        <source>the history&apos;s file cannot be written</source>
         <translation>le fichier de l&apos;historique est en lecture seule</translation>
     </message>
     <message>
-        <source>another program is using it</source>
+        <source>another program is using the history</source>
         <translation>un autre programme utilise l&apos;historique</translation>
     </message>
     <message>
@@ -712,11 +712,11 @@ Nos joueurs</translation>
         <translation>le disque est plein</translation>
     </message>
     <message>
-        <source>its file cannot be opened</source>
+        <source>the history&apos;s file cannot be opened</source>
         <translation>le fichier de l&apos;historique ne peut pas être ouvert</translation>
     </message>
     <message>
-        <source>its database reported an error</source>
+        <source>the history&apos;s database reported an error</source>
         <translation>la base de données de l&apos;historique a signalé une erreur</translation>
     </message>
     <message>

@@ -688,23 +688,23 @@ I nostri giocatori</translation>
         <translation>%1 partite della cronologia contengono valori che il gioco non salva mai e sono escluse</translation>
     </message>
     <message>
-        <source>its file is not a regular file</source>
+        <source>the history&apos;s file is not a regular file</source>
         <translation>il file della cronologia non è un file normale</translation>
     </message>
     <message>
-        <source>its file is damaged</source>
+        <source>the history&apos;s file is damaged</source>
         <translation>il file della cronologia è danneggiato</translation>
     </message>
     <message>
-        <source>it was written by a newer version of Tarvolen</source>
+        <source>the history was written by a newer version of Tarvolen</source>
         <translation>il file della cronologia è stato scritto da una versione più recente di Tarvolen</translation>
     </message>
     <message>
-        <source>its file cannot be written</source>
+        <source>the history&apos;s file cannot be written</source>
         <translation>il file della cronologia è di sola lettura</translation>
     </message>
     <message>
-        <source>another program is using it</source>
+        <source>another program is using the history</source>
         <translation>un altro programma sta usando la cronologia</translation>
     </message>
     <message>
@@ -712,11 +712,11 @@ I nostri giocatori</translation>
         <translation>il disco è pieno</translation>
     </message>
     <message>
-        <source>its file cannot be opened</source>
+        <source>the history&apos;s file cannot be opened</source>
         <translation>il file della cronologia non si può aprire</translation>
     </message>
     <message>
-        <source>its database reported an error</source>
+        <source>the history&apos;s database reported an error</source>
         <translation>il database della cronologia ha segnalato un errore</translation>
     </message>
     <message>

@@ -688,23 +688,23 @@ Onze spelers</translation>
         <translation>%1 rondes in de geschiedenis bevatten waarden die het spel nooit bewaart en worden weggelaten</translation>
     </message>
     <message>
-        <source>its file is not a regular file</source>
+        <source>the history&apos;s file is not a regular file</source>
         <translation>het geschiedenisbestand is geen gewoon bestand</translation>
     </message>
     <message>
-        <source>its file is damaged</source>
+        <source>the history&apos;s file is damaged</source>
         <translation>het geschiedenisbestand is beschadigd</translation>
     </message>
     <message>
-        <source>it was written by a newer version of Tarvolen</source>
+        <source>the history was written by a newer version of Tarvolen</source>
         <translation>het geschiedenisbestand komt van een nieuwere versie van Tarvolen</translation>
     </message>
     <message>
-        <source>its file cannot be written</source>
+        <source>the history&apos;s file cannot be written</source>
         <translation>het geschiedenisbestand is alleen-lezen</translation>
     </message>
     <message>
-        <source>another program is using it</source>
+        <source>another program is using the history</source>
         <translation>een ander programma gebruikt de geschiedenis</translation>
     </message>
     <message>
@@ -712,11 +712,11 @@ Onze spelers</translation>
         <translation>de schijf is vol</translation>
     </message>
     <message>
-        <source>its file cannot be opened</source>
+        <source>the history&apos;s file cannot be opened</source>
         <translation>het geschiedenisbestand kan niet worden geopend</translation>
     </message>
     <message>
-        <source>its database reported an error</source>
+        <source>the history&apos;s database reported an error</source>
         <translation>de database van de geschiedenis meldde een fout</translation>
     </message>
     <message>

@@ -688,23 +688,23 @@ Nasi gracze</translation>
         <translation>Pominięto rundy historii z wartościami, których gra nigdy nie zapisuje: %1</translation>
     </message>
     <message>
-        <source>its file is not a regular file</source>
+        <source>the history&apos;s file is not a regular file</source>
         <translation>plik historii nie jest zwykłym plikiem</translation>
     </message>
     <message>
-        <source>its file is damaged</source>
+        <source>the history&apos;s file is damaged</source>
         <translation>plik historii jest uszkodzony</translation>
     </message>
     <message>
-        <source>it was written by a newer version of Tarvolen</source>
+        <source>the history was written by a newer version of Tarvolen</source>
         <translation>plik historii pochodzi z nowszej wersji Tarvolen</translation>
     </message>
     <message>
-        <source>its file cannot be written</source>
+        <source>the history&apos;s file cannot be written</source>
         <translation>plik historii jest tylko do odczytu</translation>
     </message>
     <message>
-        <source>another program is using it</source>
+        <source>another program is using the history</source>
         <translation>inny program używa historii</translation>
     </message>
     <message>
@@ -712,11 +712,11 @@ Nasi gracze</translation>
         <translation>dysk jest pełny</translation>
     </message>
     <message>
-        <source>its file cannot be opened</source>
+        <source>the history&apos;s file cannot be opened</source>
         <translation>nie można otworzyć pliku historii</translation>
     </message>
     <message>
-        <source>its database reported an error</source>
+        <source>the history&apos;s database reported an error</source>
         <translation>baza danych historii zgłosiła błąd</translation>
     </message>
     <message>

@@ -688,23 +688,23 @@ Os jogadores</translation>
         <translation>%1 partidas do histórico contêm valores que o jogo nunca grava e ficam de fora</translation>
     </message>
     <message>
-        <source>its file is not a regular file</source>
+        <source>the history&apos;s file is not a regular file</source>
         <translation>o arquivo do histórico não é um arquivo comum</translation>
     </message>
     <message>
-        <source>its file is damaged</source>
+        <source>the history&apos;s file is damaged</source>
         <translation>o arquivo do histórico está danificado</translation>
     </message>
     <message>
-        <source>it was written by a newer version of Tarvolen</source>
+        <source>the history was written by a newer version of Tarvolen</source>
         <translation>o arquivo do histórico foi gravado por uma versão mais nova do Tarvolen</translation>
     </message>
     <message>
-        <source>its file cannot be written</source>
+        <source>the history&apos;s file cannot be written</source>
         <translation>o arquivo do histórico é somente leitura</translation>
     </message>
     <message>
-        <source>another program is using it</source>
+        <source>another program is using the history</source>
         <translation>outro programa está usando o histórico</translation>
     </message>
     <message>
@@ -712,11 +712,11 @@ Os jogadores</translation>
         <translation>o disco está cheio</translation>
     </message>
     <message>
-        <source>its file cannot be opened</source>
+        <source>the history&apos;s file cannot be opened</source>
         <translation>não é possível abrir o arquivo do histórico</translation>
     </message>
     <message>
-        <source>its database reported an error</source>
+        <source>the history&apos;s database reported an error</source>
         <translation>o banco de dados do histórico informou um erro</translation>
     </message>
     <message>

@@ -373,13 +373,13 @@ void TestStatistics::historyThatCannotBeSaved()
 
     Statistics *window = open();
     QVERIFY(window);
-    QCOMPARE(window->HistoryStatus->text(), u"The history cannot be read: its file cannot be opened"_s);
+    QCOMPARE(window->HistoryStatus->text(), u"The history cannot be read: the history's file cannot be opened"_s);
     Window1 *main = Window1::instance();
     main->MyStart_Action();
     for (int i = 0; i < 60; ++i)
         main->Timer2_Action();
-    QTRY_VERIFY_WITH_TIMEOUT(window->HistoryStatus->text().contains(u"\n1 round could not be saved yet: its file "
-                                                                    u"cannot be opened. The game keeps trying "
+    QTRY_VERIFY_WITH_TIMEOUT(window->HistoryStatus->text().contains(u"\n1 round could not be saved yet: the history's "
+                                                                    u"file cannot be opened. The game keeps trying "
                                                                     u"while it runs."_s),
                              30000);
     QVERIFY(window->HistoryStatus->isVisible());
@@ -408,7 +408,7 @@ void TestStatistics::busyHistoryWaits()
         QVERIFY(waiting.wait(30000));
         QCOMPARE(keeper.waitingRounds(), 1);
         QVERIFY2(window->HistoryStatus->text().startsWith(u"1 round could not be saved yet: another program is "
-                                                          u"using it."_s),
+                                                          u"using the history."_s),
                  qPrintable(window->HistoryStatus->text()));
     }
     QTRY_COMPARE_WITH_TIMEOUT(figureText(window, u"RoundsPlayed"_s), u"2"_s, 30000);
@@ -563,7 +563,7 @@ void TestStatistics::unreadableHistory()
     Statistics *window = open();
     QVERIFY(window);
     QVERIFY(window->HistoryStatus->isVisible());
-    QCOMPARE(window->HistoryStatus->text(), u"The history cannot be read: its file is not a regular file"_s);
+    QCOMPARE(window->HistoryStatus->text(), u"The history cannot be read: the history's file is not a regular file"_s);
 
     const QString target = dir.filePath(u"export.csv"_s);
     QVERIFY(support::writeFile(target, "an earlier backup\n"));
@@ -574,7 +574,7 @@ void TestStatistics::unreadableHistory()
     window->ExportHistory->click();
     QVERIFY(answer.seen);
     QTRY_VERIFY_WITH_TIMEOUT(box && box->seen, 30000);
-    QCOMPARE(box->text, u"The history could not be exported: its file is not a regular file"_s);
+    QCOMPARE(box->text, u"The history could not be exported: the history's file is not a regular file"_s);
     QCOMPARE(support::readFile(target), QByteArray("an earlier backup\n"));
     QVERIFY(!pipe.written());
 }
