@@ -21,11 +21,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TARVOLEN_WEB_SITE})
 # dpkg-shlibdeps declares the libraries the binary links; these are the
-# plugins Qt loads at run time that it cannot see: the speech engine and the
-# SVG icon engine. (The X11 platform plugin comes with libqt6gui6, the TLS
+# plugins Qt loads at run time that it cannot see: the speech engine, the
+# SVG icon engine and the SQLite driver of the round history. (The X11 platform plugin comes with libqt6gui6, the TLS
 # backend with libqt6network6, the audio backends with libqt6multimedia6.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-speech-flite-plugin, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-speech-flite-plugin, libqt6svg6, libqt6sql6-sqlite")
 # "Email Author" and the web links go through xdg-open; Qt's own texts (the
 # print dialog, the message box buttons) come in the player's language. On a
 # Wayland session the game asks for X11 (XWayland) first, where windows can
