@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -321,20 +322,26 @@ Outcome keep(const QSqlDatabase &db, bool *rebuilt)
     return {};
 }
 
-Outcome clearRounds(const QSqlDatabase &db)
+Outcome uncounted(const QSqlDatabase &db, const std::function<Outcome()> &change)
 {
     Outcome outcome;
     const std::optional<QMap<QString, Found>> found = lookUp(db, &outcome);
     if (!found) return outcome;
-    // Without the triggers and the indexes that weigh each row, and made
-    // anew over no rounds, with totals of nothing.
     for (auto it = found->begin(); it != found->end(); ++it)
         if (outcome = drop(db, it.key(), *it); !outcome.ok()) return outcome;
-    QStringList statements{u"DELETE FROM clicks"_s, u"DELETE FROM rounds"_s};
-    statements << schema();
-    for (const QString &statement : statements)
+    if (outcome = change(); !outcome.ok()) return outcome;
+    for (const QString &statement : schema())
         if (outcome = sql::run(db, statement); !outcome.ok()) return outcome;
     return {};
+}
+
+Outcome clearRounds(const QSqlDatabase &db)
+{
+    return uncounted(db, [&db] {
+        for (const QString &statement : {u"DELETE FROM clicks"_s, u"DELETE FROM rounds"_s})
+            if (Outcome outcome = sql::run(db, statement); !outcome.ok()) return outcome;
+        return Outcome();
+    });
 }
 
 QString bestRoundQuery()

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace history::totals {
 
 // An SQL expression, 1 or 0, whether the row of `rounds` that `row` names
@@ -35,9 +37,16 @@ QStringList schema();
 // `rebuilt` says whether it had to.
 Outcome keep(const QSqlDatabase &db, bool *rebuilt = nullptr);
 
-// Empties the rounds and their presses and leaves totals of nothing, for a
-// caller that holds a write transaction. Rather than count every row out
-// through the triggers, it drops them and makes them anew.
+// Runs `change`, a change to many rounds in the caller's write transaction,
+// without the triggers and indexes of the totals, and makes them anew
+// afterwards over the rounds there are then, the totals filled in one pass.
+// Each row costs them a few microseconds to count, and an insert prepared
+// afresh, as each round's is, a third of a millisecond to compile them; the
+// one pass costs a few microseconds a round.
+Outcome uncounted(const QSqlDatabase &db, const std::function<Outcome()> &change);
+
+// Empties the rounds and their presses, with totals of nothing, for a caller
+// that holds a write transaction.
 Outcome clearRounds(const QSqlDatabase &db);
 
 // The statements readOverview() runs for each speed, the speed bound: the

@@ -2,6 +2,7 @@
 // its triggers keep, whatever program changes the rounds, the best rounds
 // through their indexes and the last rounds of each speed.
 #include "history/database.h"
+#include "history/import.h"
 #include "history/overview.h"
 #include "history/rounds.h"
 #include "history/sql.h"
@@ -10,6 +11,7 @@
 #include "tests/history/rawdatabase.h"
 #include "tests/progress/histories.h"
 #include "tests/progress/records.h"
+#include "tests/support/files.h"
 
 #include <QBuffer>
 #include <QSqlQuery>
@@ -149,6 +151,31 @@ private Q_SLOTS:
         QCOMPARE(read->badRows, 0);
         const QString difference = histories::difference(read->summaries, progress::summariesOf(history));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // The rounds of rounds.csv, counted at once after the import, beside
+    // the rounds there were.
+    void countsImportedRounds()
+    {
+        const QList<progress::RoundRecord> before = histories::mixed(40, 29, records::endedAt().addYears(-2));
+        QVERIFY(storeAll(m_db, before));
+        const QList<progress::RoundRecord> file = histories::mixed(300, 31);
+        QByteArray bytes = progress::headerLine();
+        for (const progress::RoundRecord &round : file)
+            bytes += progress::recordLine(round);
+        const QString csv = m_dir.filePath(u"rounds.csv"_s);
+        QFile::remove(csv + u".imported"_s);
+        QVERIFY(support::writeFile(csv, bytes + "not,a,round\n"));
+        const history::Imported imported = history::importRoundsCsv(m_db, csv);
+        QVERIFY2(imported.outcome.ok(), qPrintable(imported.outcome.detail));
+        QCOMPARE(imported.rounds, file.size());
+        const std::optional<history::Overview> read = overview();
+        QVERIFY(read);
+        QCOMPARE(read->badRows, 0);
+        const QString difference = histories::difference(read->summaries, progress::summariesOf(before + file));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QVERIFY(history::store(m_db, records::round(), {}).outcome.ok());
+        QCOMPARE(overview()->summaries.summary(Speed::Slow).rounds, 40 + 300 + 1);
     }
 
     // Changes another program makes to the rounds, each in the totals at once.
