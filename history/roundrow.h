@@ -1,5 +1,5 @@
 // A round's row of the history's database read back as the game reads a line
-// of rounds.csv, for the parts that read rounds.
+// of rounds.csv: what the export, a single round and the overview share.
 #pragma once
 
 #include "progress/roundrecord.h"
