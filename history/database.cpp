@@ -2,6 +2,7 @@
 #include "history/database.h"
 
 #include "history/sql.h"
+#include "history/totals.h"
 #include "ui/files.h"
 
 #include <QAtomicInt>
@@ -37,6 +38,8 @@ enum SqliteCode {
 struct Migration {
     int version;
     std::vector<const char *> statements;
+    // Statements the program composes, run after those above.
+    QStringList (*composed)() = nullptr;
 };
 
 // Each migration takes the schema from the version before it to its own.
@@ -92,6 +95,13 @@ const std::array Migrations{
                "CREATE INDEX rounds_by_speed_and_time ON rounds(speed, ended_utc_ms)",
                "CREATE INDEX rounds_by_time ON rounds(ended_utc_ms)",
                "CREATE TABLE meta (key TEXT PRIMARY KEY, value)"}},
+    // The running totals of each speed and a count of the rows the game
+    // never stores, kept by triggers in the transaction of every change to
+    // the rounds, whatever program makes it, and filled from the rounds
+    // there are; indexes to the best score and accuracy of each speed. The
+    // Statistics window's figures then cost the same however long the
+    // history.
+    Migration{3, {}, &totals::schema},
 };
 
 QString newConnectionName()
@@ -122,6 +132,8 @@ Outcome migrate(const QSqlDatabase &db)
         if (version->toInt() >= migration.version) continue;
         for (const char *statement : migration.statements)
             if (outcome = sql::run(db, QString::fromUtf8(statement)); !outcome.ok()) return outcome;
+        for (const QString &statement : migration.composed ? migration.composed() : QStringList())
+            if (outcome = sql::run(db, statement); !outcome.ok()) return outcome;
         // A PRAGMA takes no bound values; the version is the program's own.
         outcome = sql::run(db, u"PRAGMA user_version = "_s + QString::number(migration.version));
         if (!outcome.ok()) return outcome;
@@ -270,6 +282,9 @@ struct Opener {
             if (outcome = sql::run(db, pragma); !outcome.ok()) return refused(outcome);
         if (version->toInt() < schemaVersion())
             if (outcome = migrate(db); !outcome.ok()) return refused(outcome);
+        // Another program may have dropped the triggers, and the totals
+        // would then miss its changes and every later one.
+        if (outcome = totals::keep(db); !outcome.ok()) return refused(outcome);
         return {std::move(connection), {}, {}};
     }
 };

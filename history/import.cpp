@@ -3,6 +3,7 @@
 
 #include "history/rounds.h"
 #include "history/sql.h"
+#include "history/totals.h"
 #include "progress/historyreader.h"
 
 #include <QFile>
@@ -35,10 +36,14 @@ Imported importRoundsCsv(const QSqlDatabase &db, const QString &csvPath)
             = sql::value(db, u"SELECT count(*) FROM meta WHERE key = ?"_s, &imported.outcome, {ImportedKey});
         if (!noted || noted->toLongLong() > 0) return imported;
 
-        Outcome failed;
-        const progress::History read = progress::scanHistory(csvPath, [&](const progress::RoundRecord &round) {
-            if (!failed.ok()) return;
-            if (insertRound(db, round, {}, {}, &failed)) ++imported.rounds;
+        // A file of many rounds: counted in the totals at once at the end.
+        progress::History read;
+        const Outcome failed = totals::uncounted(db, [&] {
+            Outcome inserted;
+            read = progress::scanHistory(csvPath, [&](const progress::RoundRecord &round) {
+                if (inserted.ok() && insertRound(db, round, {}, {}, &inserted)) ++imported.rounds;
+            });
+            return inserted;
         });
         if (!failed.ok()) return failedWith(failed);
         if (!read.error.isEmpty()) return failedWith({Problem::CannotOpen, read.error});

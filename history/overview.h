@@ -1,4 +1,5 @@
-// The Statistics window's figures from the history's database.
+// The figures of the Statistics window read from the history's database, at
+// a cost that does not grow with the history.
 #pragma once
 
 #include "history/database.h"
@@ -15,7 +16,11 @@ struct Overview {
     qsizetype badRows = 0; // rows passed over: values the game never stores
 };
 
-// The figures of every speed, in one read transaction.
+// The figures of every speed from the totals the database keeps, the best
+// rounds through their indexes and the last rounds of each speed for the
+// charts, in one read transaction; the cost does not grow with the history.
+// The same summaries as adding every round the game would read back, in the
+// order of their `ended`; none when the database cannot be read.
 std::optional<Overview> readOverview(const QSqlDatabase &db, Outcome *outcome);
 
 } // namespace history

@@ -1,9 +1,9 @@
 // Rounds and their presses in the history's database.
 #include "history/rounds.h"
 
+#include "history/roundrow.h"
 #include "history/sql.h"
-#include "progress/columnlayout.h"
-#include "progress/recordparser.h"
+#include "history/totals.h"
 #include "speed/speed.h"
 
 #include <QSqlQuery>
@@ -15,34 +15,9 @@ namespace history {
 
 namespace {
 
-// The columns of a round in the order of rounds.csv, with accuracy in tenths.
-const QString RoundColumns = uR"(ended, speed, "end", score, bonus, seconds, black, blue, green, yellow, red,
-    misses, accuracy_tenths, mean_gap_ms, shortest_gap_ms)"_s;
-constexpr int RoundColumnCount = 15;
-
 QVariant optional(std::optional<std::int32_t> value)
 {
     return value ? QVariant(*value) : QVariant();
-}
-
-// The round in the query's current row, from RoundColumns at `first` on,
-// read back through the parser of rounds.csv: the database is a file on the
-// disk like any other, and a row the game would not have written is none.
-std::optional<progress::RoundRecord> roundOf(const QSqlQuery &query, int first = 0)
-{
-    QList<QByteArray> fields;
-    for (int column = 0; column < RoundColumnCount; ++column) {
-        const QVariant value = query.value(first + column);
-        if (column == progress::AccuracyColumn && !value.isNull()) {
-            bool whole = false;
-            const int tenths = value.toInt(&whole);
-            if (!whole || value.typeId() != QMetaType::LongLong || tenths < 0) return std::nullopt;
-            fields << progress::formatTenths(tenths);
-        } else {
-            fields << value.toString().toUtf8();
-        }
-    }
-    return progress::parseRecord(fields, progress::writtenLayout());
 }
 
 Outcome writeAll(QIODevice &out, const QByteArray &bytes)
@@ -229,8 +204,7 @@ Outcome clearHistory(const QSqlDatabase &db)
 {
     sql::Transaction transaction(db, sql::Transaction::Write);
     if (!transaction.begun().ok()) return transaction.begun();
-    for (const QString &statement : {u"DELETE FROM clicks"_s, u"DELETE FROM rounds"_s})
-        if (Outcome outcome = sql::run(db, statement); !outcome.ok()) return outcome;
+    if (Outcome outcome = totals::clearRounds(db); !outcome.ok()) return outcome;
     return transaction.commit();
 }
 

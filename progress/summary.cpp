@@ -57,8 +57,8 @@ void Summaries::add(Running &running, const RoundRecord &record)
     summary.misses += record.misses;
     if (!summary.best || beats(record, *summary.best)) summary.best = BestRound{record.score, record.ended};
 
-    if (record.clicks() > 0) {
-        const double accuracy = percent(record.totalHits(), record.clicks());
+    if (const std::optional<int> tenths = record.accuracyTenths()) {
+        const double accuracy = *tenths / 10.0;
         summary.bestAccuracy = std::max(summary.bestAccuracy.value_or(accuracy), accuracy);
         running.hitsOfClicks += record.totalHits();
         running.clicks += record.clicks();
@@ -71,6 +71,33 @@ void Summaries::add(Running &running, const RoundRecord &record)
     const qsizetype inWindow = std::min<qsizetype>(summary.rounds, RunningAverageRounds);
     summary.series << ScorePoint{summary.rounds, record.ended, record.score, mean(running.lastSum, inWindow)};
     if (summary.series.size() > SeriesRounds) summary.series.removeFirst();
+}
+
+void Summaries::start(Speed speed, const SpeedTotals &totals, const QList<RoundRecord> &lastRounds)
+{
+    const int index = speedIndex(speed);
+    if (index < 0) return;
+    // The last rounds are added as add() adds them, numbered on from the
+    // rounds before them, for the series and the last scores. The running
+    // averages of the first few lack the scores before them, but those
+    // rounds come before the series' first.
+    Running running;
+    running.summary.rounds = std::max<qsizetype>(0, totals.rounds - lastRounds.size());
+    for (const RoundRecord &record : lastRounds)
+        add(running, record);
+    // Every other figure is of all the rounds.
+    SpeedSummary &summary = running.summary;
+    summary.rounds = totals.rounds;
+    summary.cleared = totals.cleared;
+    summary.secondsPlayed = totals.secondsPlayed;
+    summary.hits = totals.hits;
+    summary.misses = totals.misses;
+    summary.best = totals.best;
+    summary.bestAccuracy = totals.bestAccuracy;
+    running.scoreSum = totals.scoreSum;
+    running.hitsOfClicks = totals.hitsOfClicks;
+    running.clicks = totals.clicks;
+    m_speeds[index] = std::move(running);
 }
 
 SpeedSummary Summaries::summary(Speed speed) const

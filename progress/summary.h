@@ -21,6 +21,8 @@ inline constexpr qsizetype SeriesRounds = 1000;
 struct BestRound {
     std::int32_t score = 0;
     QDateTime ended;
+
+    friend bool operator==(const BestRound &, const BestRound &) = default;
 };
 
 // One round of the score series.
@@ -31,6 +33,8 @@ struct ScorePoint {
     // The mean of this score and the up to nine before it, rounds before
     // the series' first included.
     double runningAverage = 0;
+
+    friend bool operator==(const ScorePoint &, const ScorePoint &) = default;
 };
 
 // Every figure is over the rounds of one speed, in the order played (the
@@ -44,13 +48,33 @@ struct SpeedSummary {
     std::optional<BestRound> best; // the highest score, the earliest of equals
     std::optional<double> averageScore;
     std::optional<double> lastTenAverage; // of the last 10 rounds, or all if fewer
-    // Over the rounds that had a click. The average accuracy is the total
-    // hits over the total clicks, which is the overall accuracy too.
+    // Over the rounds that had a click. The best is a round's accuracy as the
+    // history keeps it, rounded to a tenth of a percent (66.7 for 2 of 3).
+    // The average accuracy is the total hits over the total clicks, which is
+    // the overall accuracy too.
     std::optional<double> bestAccuracy;
     std::optional<double> accuracy;
     std::array<std::int64_t, ColourCount> hits{}; // black to red, summed
     std::int64_t misses = 0;
     QList<ScorePoint> series; // the last SeriesRounds rounds, oldest first
+
+    friend bool operator==(const SpeedSummary &, const SpeedSummary &) = default;
+};
+
+// The sums of one speed over all its rounds, with its best round and best
+// accuracy (in the summary's terms): what the history's database keeps, so
+// that a summary starts from them rather than from every round.
+struct SpeedTotals {
+    qsizetype rounds = 0;
+    qsizetype cleared = 0;
+    std::int64_t secondsPlayed = 0;
+    std::int64_t scoreSum = 0;
+    std::array<std::int64_t, ColourCount> hits{};
+    std::int64_t misses = 0;
+    std::int64_t hitsOfClicks = 0; // hits in the rounds that had a click
+    std::int64_t clicks = 0;
+    std::optional<BestRound> best;
+    std::optional<double> bestAccuracy;
 };
 
 // The figures of the rounds played at `speed`.
@@ -75,6 +99,13 @@ class Summaries final {
 public:
     // The next round played, in the history's order.
     void add(const RoundRecord &record);
+    // Starts `speed` over from the totals of every round played at it and
+    // the last of those rounds, oldest first: the last SeriesRounds +
+    // RunningAverageRounds - 1 (all of them when fewer), so that the series'
+    // first running average reaches back as far as add() would have. The
+    // summary is then the one of adding every round, and add() goes on from
+    // there.
+    void start(Speed speed, const SpeedTotals &totals, const QList<RoundRecord> &lastRounds);
 
     SpeedSummary summary(Speed speed) const;
     std::array<SpeedRow, 3> speedRows() const;

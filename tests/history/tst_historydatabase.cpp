@@ -104,7 +104,9 @@ private Q_SLOTS:
         QCOMPARE(raw.value("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_schema "
                            "WHERE name NOT LIKE 'sqlite_%' ORDER BY name)")
                      .toString(),
-                 u"clicks clicks_by_round meta rounds rounds_by_speed_and_time rounds_by_time"_s);
+                 u"bad_rounds clicks clicks_by_round meta rounds rounds_best_accuracy rounds_best_score "
+                 u"rounds_by_speed_and_time rounds_by_time rounds_count_delete rounds_count_insert "
+                 u"rounds_count_update speed_totals"_s);
     }
 
     void migratesFromVersion1()

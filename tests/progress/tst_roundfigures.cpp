@@ -3,6 +3,7 @@
 #include "progress/aim.h"
 #include "progress/roundtally.h"
 #include "progress/summary.h"
+#include "tests/progress/histories.h"
 #include "tests/progress/records.h"
 
 #include <QTest>
@@ -36,6 +37,31 @@ QList<RoundRecord> fixture()
     };
 }
 
+// The sums of `rounds` as the history's database keeps them, worked out
+// here round by round.
+SpeedTotals totalsOf(const QList<RoundRecord> &rounds)
+{
+    SpeedTotals totals;
+    for (const RoundRecord &round : rounds) {
+        ++totals.rounds;
+        totals.cleared += round.end == RoundEnd::Cleared;
+        totals.secondsPlayed += round.seconds;
+        totals.scoreSum += round.score;
+        for (int colour = 0; colour < ColourCount; ++colour)
+            totals.hits[colour] += round.hits[colour];
+        totals.misses += round.misses;
+        if (!totals.best || round.score > totals.best->score
+            || (round.score == totals.best->score && round.ended < totals.best->ended))
+            totals.best = BestRound{round.score, round.ended};
+        if (round.clicks() > 0) {
+            totals.hitsOfClicks += round.totalHits();
+            totals.clicks += round.clicks();
+            totals.bestAccuracy = std::max(totals.bestAccuracy.value_or(0), *round.accuracyTenths() / 10.0);
+        }
+    }
+    return totals;
+}
+
 QList<double> averages(const QList<ScorePoint> &series)
 {
     QList<double> all;
@@ -58,6 +84,9 @@ private Q_SLOTS:
     void speedNeverPlayed();
     void seriesKeepsTheLastThousand();
     void speedRowsForAllThree();
+    void bestAccuracyToATenth();
+    void startsFromTotals_data();
+    void startsFromTotals();
 };
 
 void TestRoundFigures::tallyCountsHitsMissesAndGaps()
@@ -223,6 +252,49 @@ void TestRoundFigures::speedRowsForAllThree()
     QCOMPARE(rows[2].rounds, 0);
     QCOMPARE(rows[2].best, std::nullopt);
     QCOMPARE(rows[2].averageScore, std::nullopt);
+}
+
+// The best accuracy as the history keeps it, so that one read from the
+// database is the same as one added up.
+void TestRoundFigures::bestAccuracyToATenth()
+{
+    const SpeedSummary slow = summarize({played(Speed::Slow, 10, 1, {1, 1, 0, 0, 0}, 1)}, Speed::Slow);
+    QCOMPARE(slow.bestAccuracy, 66.7);
+    QCOMPARE(slow.accuracy, 200.0 / 3);
+}
+
+void TestRoundFigures::startsFromTotals_data()
+{
+    QTest::addColumn<int>("slowRounds");
+    // The series holds 1000 rounds, whose running averages reach 9 back.
+    for (int rounds : {0, 1, 9, 10, 11, 1000, 1009, 1010, 2500})
+        QTest::addRow("%d Slow rounds", rounds) << rounds;
+}
+
+// From the totals and the last rounds of each speed, the summaries are those
+// of every round added one by one, and go on alike.
+void TestRoundFigures::startsFromTotals()
+{
+    QFETCH(int, slowRounds);
+    const QList<RoundRecord> history = histories::mixed(slowRounds, quint32(slowRounds));
+    Summaries added = summariesOf(history);
+    Summaries started;
+    for (Speed speed : PlayedSpeeds) {
+        const QList<RoundRecord> rounds = histories::ofSpeed(history, speed);
+        const qsizetype last = std::min(rounds.size(), SeriesRounds + RunningAverageRounds - 1);
+        started.start(speed, totalsOf(rounds), rounds.last(last));
+    }
+    QString difference = histories::difference(started, added);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    const QList<RoundRecord> more
+        = histories::mixed(14, 7, history.isEmpty() ? records::endedAt() : history.last().ended);
+    for (const RoundRecord &round : more) {
+        added.add(round);
+        started.add(round);
+    }
+    difference = histories::difference(started, added);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_GUILESS_MAIN(TestRoundFigures)

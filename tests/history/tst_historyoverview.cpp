@@ -1,0 +1,444 @@
+// The Statistics window's figures from the history's database: the totals
+// its triggers keep, whatever program changes the rounds, the best rounds
+// through their indexes and the last rounds of each speed.
+#include "history/database.h"
+#include "history/import.h"
+#include "history/overview.h"
+#include "history/rounds.h"
+#include "history/sql.h"
+#include "history/totals.h"
+#include "progress/recordparser.h"
+#include "tests/history/rawdatabase.h"
+#include "tests/progress/histories.h"
+#include "tests/progress/records.h"
+#include "tests/support/files.h"
+
+#include <QBuffer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the totals are made of, as the database names them.
+const QStringList TotalsObjects{u"speed_totals"_s,        u"bad_rounds"_s,          u"rounds_count_insert"_s,
+                                u"rounds_count_delete"_s, u"rounds_count_update"_s, u"rounds_best_score"_s,
+                                u"rounds_best_accuracy"_s};
+
+bool storeAll(const QSqlDatabase &db, const QList<progress::RoundRecord> &rounds)
+{
+    history::sql::Transaction transaction(db, history::sql::Transaction::Write);
+    history::Outcome outcome = transaction.begun();
+    for (const progress::RoundRecord &round : rounds)
+        if (outcome.ok()) history::insertRound(db, round, {}, {}, &outcome);
+    if (outcome.ok()) outcome = transaction.commit();
+    if (!outcome.ok()) qWarning("%s", qPrintable(outcome.detail));
+    return outcome.ok();
+}
+
+// The summaries of every round the game reads back from the database, in
+// the history's order, and how many rows it passed over: what the export
+// finds, row by row.
+struct EveryRound {
+    progress::Summaries summaries;
+    qsizetype skipped = -1;
+};
+
+EveryRound everyRound(const QSqlDatabase &db)
+{
+    QBuffer csv;
+    csv.open(QIODevice::ReadWrite);
+    EveryRound every;
+    if (!history::exportHistory(db, csv, nullptr, &every.skipped).ok()) return {};
+    const QList<QByteArray> lines = csv.data().split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        if (const std::optional<progress::RoundRecord> round = progress::parseRecordLine(lines[i]))
+            every.summaries.add(*round);
+    return every;
+}
+
+// Runs `statement` in a program of its own, not the game.
+bool foreign(const QString &path, const QString &statement)
+{
+    RawDatabase raw(path);
+    return raw.exec({statement.toUtf8().constData()});
+}
+
+QString plan(const QSqlDatabase &db, const QString &statement)
+{
+    QSqlQuery query(db);
+    QStringList steps;
+    if (!history::sql::run(query, u"EXPLAIN QUERY PLAN "_s + statement, {u"Slow"_s}).ok()) return u"failed"_s;
+    for (bool row = query.isValid(); row; row = query.next())
+        steps << query.value(3).toString();
+    return steps.join(u"; "_s);
+}
+
+} // namespace
+
+class TestHistoryOverview : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    std::unique_ptr<history::Connection> m_connection;
+    QSqlDatabase m_db;
+
+    bool open()
+    {
+        m_db = {};
+        m_connection.reset();
+        history::Opened opened = history::openDatabase(m_path);
+        if (!opened.connection) qWarning("%s", qPrintable(opened.outcome.detail));
+        m_connection = std::move(opened.connection);
+        if (m_connection) m_db = m_connection->database();
+        return bool(m_connection);
+    }
+
+    // The overview, or a failure that says why there is none.
+    std::optional<history::Overview> overview()
+    {
+        history::Outcome outcome;
+        std::optional<history::Overview> read = history::readOverview(m_db, &outcome);
+        if (!read) qWarning("no overview: %s", qPrintable(outcome.detail));
+        return read;
+    }
+
+    // Whether the overview agrees with every round the game reads back.
+    QString checkAgainstEveryRound()
+    {
+        const std::optional<history::Overview> read = overview();
+        if (!read) return u"no overview"_s;
+        const EveryRound every = everyRound(m_db);
+        if (read->badRows != every.skipped)
+            return u"%1 bad rows counted, %2 passed over"_s.arg(read->badRows).arg(every.skipped);
+        return histories::difference(read->summaries, every.summaries);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_path = m_dir.filePath(u"history.sqlite"_s);
+        for (const QString &suffix : {u""_s, u"-wal"_s, u"-shm"_s})
+            QFile::remove(m_path + suffix);
+        QVERIFY(open());
+    }
+    void cleanup()
+    {
+        m_db = {};
+        m_connection.reset();
+    }
+
+    void equalsEveryRoundAdded_data()
+    {
+        QTest::addColumn<int>("slowRounds");
+        // The last 1009 rounds of a speed are read; the running averages
+        // themselves are the summaries' (tst_roundfigures).
+        for (int rounds : {0, 1, 11, 1009, 1010})
+            QTest::addRow("%d Slow rounds", rounds) << rounds;
+    }
+    void equalsEveryRoundAdded()
+    {
+        QFETCH(int, slowRounds);
+        const QList<progress::RoundRecord> history = histories::mixed(slowRounds, quint32(slowRounds));
+        QVERIFY(storeAll(m_db, history));
+        const std::optional<history::Overview> read = overview();
+        QVERIFY(read);
+        QCOMPARE(read->badRows, 0);
+        const QString difference = histories::difference(read->summaries, progress::summariesOf(history));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // The rounds of rounds.csv, counted at once after the import, beside
+    // the rounds there were.
+    void countsImportedRounds()
+    {
+        const QList<progress::RoundRecord> before = histories::mixed(40, 29, records::endedAt().addYears(-2));
+        QVERIFY(storeAll(m_db, before));
+        const QList<progress::RoundRecord> file = histories::mixed(300, 31);
+        QByteArray bytes = progress::headerLine();
+        for (const progress::RoundRecord &round : file)
+            bytes += progress::recordLine(round);
+        const QString csv = m_dir.filePath(u"rounds.csv"_s);
+        QFile::remove(csv + u".imported"_s);
+        QVERIFY(support::writeFile(csv, bytes + "not,a,round\n"));
+        const history::Imported imported = history::importRoundsCsv(m_db, csv);
+        QVERIFY2(imported.outcome.ok(), qPrintable(imported.outcome.detail));
+        QCOMPARE(imported.rounds, file.size());
+        const std::optional<history::Overview> read = overview();
+        QVERIFY(read);
+        QCOMPARE(read->badRows, 0);
+        const QString difference = histories::difference(read->summaries, progress::summariesOf(before + file));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QVERIFY(history::store(m_db, records::round(), {}).outcome.ok());
+        QCOMPARE(overview()->summaries.summary(Speed::Slow).rounds, 40 + 300 + 1);
+    }
+
+    // Changes another program makes to the rounds, each in the totals at once.
+    void followsForeignChanges_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("a new best score") << u"UPDATE rounds SET score = 100000 WHERE id = 7"_s;
+        QTest::newRow("the best rounds deleted")
+            << u"DELETE FROM rounds WHERE score = (SELECT max(score) FROM rounds)"_s;
+        QTest::newRow("speeds changed") << u"UPDATE rounds SET speed = 'Fast' WHERE id % 3 = 0"_s;
+        QTest::newRow("rounds deleted") << u"DELETE FROM rounds WHERE id % 4 = 1"_s;
+        QTest::newRow("every round deleted") << u"DELETE FROM rounds"_s;
+        QTest::newRow("clicks taken away")
+            << uR"(UPDATE rounds SET black = 0, blue = 0, green = 0, yellow = 0, red = 0, misses = 0,
+                   accuracy_tenths = NULL, mean_gap_ms = NULL, shortest_gap_ms = NULL WHERE id % 5 = 0)"_s;
+        // The accuracy comes from the counts, as in rounds.csv.
+        QTest::newRow("accuracies stored wrong")
+            << u"UPDATE rounds SET accuracy_tenths = 0 WHERE accuracy_tenths IS NOT NULL"_s;
+        QTest::newRow("a round copied")
+            << uR"(INSERT INTO rounds (ended, ended_utc_ms, speed, "end", score, bonus, seconds, black, blue,
+                   green, yellow, red, misses, accuracy_tenths, mean_gap_ms, shortest_gap_ms)
+                   SELECT ended, ended_utc_ms, speed, "end", score + 5, bonus, seconds, black, blue, green, yellow,
+                   red, misses, accuracy_tenths, mean_gap_ms, shortest_gap_ms FROM rounds WHERE id = 20)"_s;
+    }
+    void followsForeignChanges()
+    {
+        QFETCH(QString, statement);
+        QVERIFY(storeAll(m_db, histories::mixed(60, 3)));
+        QVERIFY(foreign(m_path, statement));
+        const QString difference = checkAgainstEveryRound();
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Values the game never stores, put in by another program: counted,
+    // passed over, and the same rows the game's reader passes over.
+    void passesOverBadRows_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::newRow("score as text") << u"score = 'lots'"_s;
+        QTest::newRow("score with a fraction") << u"score = 12.5"_s;
+        QTest::newRow("score past 32 bits") << u"score = 2147483648"_s;
+        QTest::newRow("bonus over 30000") << u"bonus = 30001"_s;
+        QTest::newRow("seconds over 60") << u"seconds = 61"_s;
+        QTest::newRow("hits 5") << u"black = 5"_s;
+        QTest::newRow("hits below 0") << u"red = -1"_s;
+        QTest::newRow("misses below 0") << u"misses = -1"_s;
+        QTest::newRow("speed Turbo") << u"speed = 'Turbo'"_s;
+        QTest::newRow("speed in lower case") << u"speed = 'slow'"_s;
+        QTest::newRow("end unknown") << u"\"end\" = 'timeout'"_s;
+        QTest::newRow("accuracy without clicks")
+            << u"black = 0, blue = 0, green = 0, yellow = 0, red = 0, misses = 0, mean_gap_ms = NULL, "
+               u"shortest_gap_ms = NULL, accuracy_tenths = 500"_s;
+        QTest::newRow("no accuracy with clicks") << u"accuracy_tenths = NULL"_s;
+        QTest::newRow("accuracy over 100 %") << u"accuracy_tenths = 1001"_s;
+        QTest::newRow("accuracy as text") << u"accuracy_tenths = 'high'"_s;
+        QTest::newRow("gaps with one hit")
+            << u"black = 1, blue = 0, green = 0, yellow = 0, red = 0, accuracy_tenths = 143"_s;
+        QTest::newRow("no gaps with hits") << u"mean_gap_ms = NULL"_s;
+        QTest::newRow("shortest gap over the mean") << u"shortest_gap_ms = mean_gap_ms + 1"_s;
+        QTest::newRow("gap as text") << u"mean_gap_ms = 'long'"_s;
+        QTest::newRow("ended not a time") << u"ended = 'yesterday'"_s;
+        QTest::newRow("ended as a number") << u"ended = 20261213"_s;
+        QTest::newRow("ended 30 February") << u"ended = '2026-02-30T09:15:02+01:00'"_s;
+        QTest::newRow("ended at 24:00") << u"ended = '2026-12-13T24:00:00+01:00'"_s;
+        QTest::newRow("ended in the year 0") << u"ended = '0000-12-13T09:15:02+01:00'"_s;
+        QTest::newRow("ended without an offset") << u"ended = '2026-12-13T09:15:02'"_s;
+        QTest::newRow("offset over 14 hours") << u"ended = '2026-12-13T09:15:02+14:30'"_s;
+        QTest::newRow("offset of 60 minutes") << u"ended = '2026-12-13T09:15:02+01:60'"_s;
+        QTest::newRow("ended with more after it") << u"ended = '2026-12-13T09:15:02+01:00 '"_s;
+    }
+    void passesOverBadRows()
+    {
+        QFETCH(QString, set);
+        // Every round has clicks and gaps, so that each value alone is bad.
+        QList<progress::RoundRecord> history;
+        for (int i = 0; i < 30; ++i) {
+            progress::RoundRecord round = records::round(i * 10, i);
+            round.speed = PlayedSpeeds[i % 3];
+            history << round;
+        }
+        QVERIFY(storeAll(m_db, history));
+
+        // A bad row inserted.
+        QVERIFY(foreign(m_path, u"CREATE TABLE copy AS SELECT * FROM rounds WHERE id = 4"_s));
+        QVERIFY(foreign(m_path, u"UPDATE copy SET id = 100, "_s + set));
+        QVERIFY(foreign(m_path, u"INSERT INTO rounds SELECT * FROM copy"_s));
+        QVERIFY(!history::readRound(m_db, 100));
+        QString difference = checkAgainstEveryRound();
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(overview()->badRows, 1);
+
+        // A good row made bad, and good again.
+        QVERIFY(foreign(m_path, u"UPDATE rounds SET "_s + set + u" WHERE id = 5"_s));
+        difference = checkAgainstEveryRound();
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(overview()->badRows, 2);
+        QVERIFY(foreign(m_path, uR"(UPDATE rounds SET (ended, ended_utc_ms, speed, "end", score, bonus, seconds,
+            black, blue, green, yellow, red, misses, accuracy_tenths, mean_gap_ms, shortest_gap_ms) = (SELECT ended,
+            ended_utc_ms, speed, "end", score, bonus, seconds, black, blue, green, yellow, red, misses,
+            accuracy_tenths, mean_gap_ms, shortest_gap_ms FROM rounds WHERE id = 6) WHERE id = 5)"_s));
+        difference = checkAgainstEveryRound();
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(overview()->badRows, 1);
+
+        // The bad row deleted.
+        QVERIFY(foreign(m_path, u"DELETE FROM rounds WHERE id = 100"_s));
+        QCOMPARE(overview()->badRows, 0);
+        QCOMPARE(overview()->summaries.summary(Speed::Slow).rounds, 10);
+    }
+
+    // The history's order is by ended_utc_ms, which the game's reader of a
+    // round does not read: a time stamp that is no number is a bad row all
+    // the same.
+    void passesOverABadTimeStamp()
+    {
+        QVERIFY(storeAll(m_db, histories::mixed(20, 5)));
+        const qsizetype before = overview()->summaries.summary(Speed::Slow).rounds;
+        QVERIFY(foreign(m_path,
+                        u"UPDATE rounds SET ended_utc_ms = 'soon' WHERE id = (SELECT min(id) FROM rounds "
+                        u"WHERE speed = 'Slow')"_s));
+        const std::optional<history::Overview> read = overview();
+        QVERIFY(read);
+        QCOMPARE(read->badRows, 1);
+        QCOMPARE(read->summaries.summary(Speed::Slow).rounds, before - 1);
+    }
+
+    // A database of the version before the totals, with its rounds.
+    void migrationFillsTheTotals()
+    {
+        QVERIFY(storeAll(m_db, histories::mixed(300, 11)));
+        QVERIFY(foreign(m_path, u"UPDATE rounds SET speed = 'Turbo' WHERE id = 3"_s));
+        m_db = {};
+        m_connection.reset();
+        {
+            RawDatabase raw(m_path);
+            for (const QString &name : TotalsObjects) {
+                const QString type
+                    = raw.value(qPrintable(u"SELECT type FROM sqlite_master WHERE name = '"_s + name + u'\''))
+                          .toString();
+                QVERIFY2(!type.isEmpty(), qPrintable(name));
+                QVERIFY(raw.exec({qPrintable(u"DROP "_s + type + u' ' + name)}));
+            }
+            QVERIFY(raw.exec({"PRAGMA user_version = 2"}));
+        }
+        QVERIFY(open());
+        QCOMPARE(RawDatabase(m_path).value("PRAGMA user_version").toInt(), 3);
+        const QString difference = checkAgainstEveryRound();
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(overview()->badRows, 1);
+    }
+
+    // What another program took away or changed is made anew at the next
+    // start, and the totals counted again.
+    void restoresTheTotals_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::newRow("insert trigger dropped") << QStringList{u"DROP TRIGGER rounds_count_insert"_s};
+        QTest::newRow("delete trigger dropped") << QStringList{u"DROP TRIGGER rounds_count_delete"_s};
+        QTest::newRow("update trigger dropped") << QStringList{u"DROP TRIGGER rounds_count_update"_s};
+        QTest::newRow("insert trigger changed")
+            << QStringList{u"DROP TRIGGER rounds_count_insert"_s,
+                           u"CREATE TRIGGER rounds_count_insert AFTER INSERT ON rounds BEGIN SELECT 1; END"_s};
+        QTest::newRow("totals dropped") << QStringList{u"DROP TABLE speed_totals"_s};
+        QTest::newRow("totals emptied") << QStringList{u"DELETE FROM speed_totals"_s};
+        QTest::newRow("count of bad rows dropped") << QStringList{u"DROP TABLE bad_rounds"_s};
+        QTest::newRow("index dropped") << QStringList{u"DROP INDEX rounds_best_score"_s};
+        QTest::newRow("a view in the totals' place")
+            << QStringList{u"DROP TABLE speed_totals"_s, u"CREATE VIEW speed_totals AS SELECT 1"_s};
+    }
+    void restoresTheTotals()
+    {
+        QFETCH(QStringList, statements);
+        QVERIFY(storeAll(m_db, histories::mixed(100, 13)));
+        QString schema;
+        {
+            RawDatabase raw(m_path);
+            schema = raw.value("SELECT group_concat(sql, ';') FROM (SELECT sql FROM sqlite_master ORDER BY name)")
+                         .toString();
+        }
+        m_db = {};
+        m_connection.reset();
+        {
+            RawDatabase raw(m_path);
+            for (const QString &statement : statements)
+                QVERIFY(raw.exec({qPrintable(statement)}));
+            // Changes meanwhile, which whatever is left may miss; one that
+            // fails with the totals gone is another program's loss.
+            (void)raw.exec({"DELETE FROM rounds WHERE id % 3 = 0",
+                            "UPDATE rounds SET score = score + 1000, speed = 'Medium' WHERE id % 7 = 0",
+                            "INSERT INTO rounds (ended, ended_utc_ms, speed, \"end\", score, bonus, seconds, black, "
+                            "blue, green, yellow, red, misses) VALUES ('2026-12-14T10:00:00Z', 1797242400000, "
+                            "'Fast', 'clock', 4000, 0, 60, 0, 0, 0, 0, 0, 0)",
+                            "INSERT INTO rounds (ended, ended_utc_ms, speed, \"end\", score, bonus, seconds, black, "
+                            "blue, green, yellow, red, misses) VALUES ('later', 0, 'Fast', 'clock', 1, 0, 60, 0, 0, "
+                            "0, 0, 0, 0)"});
+        }
+        QVERIFY(open());
+        const QString difference = checkAgainstEveryRound();
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        RawDatabase raw(m_path);
+        QCOMPARE(
+            raw.value("SELECT group_concat(sql, ';') FROM (SELECT sql FROM sqlite_master ORDER BY name)").toString(),
+            schema);
+    }
+
+    // Made anew only when something is missing: otherwise the whole history
+    // would be read at every start.
+    void intactTotalsAreLeftAlone()
+    {
+        QVERIFY(storeAll(m_db, histories::mixed(10, 17)));
+        QVERIFY(open());
+        bool rebuilt = true;
+        QVERIFY(history::totals::keep(m_db, &rebuilt).ok());
+        QVERIFY(!rebuilt);
+        QVERIFY(foreign(m_path, u"DROP TRIGGER rounds_count_update"_s));
+        QVERIFY(history::totals::keep(m_db, &rebuilt).ok());
+        QVERIFY(rebuilt);
+    }
+
+    void clearingEmptiesTheTotals()
+    {
+        QVERIFY(storeAll(m_db, histories::mixed(50, 19)));
+        QVERIFY(foreign(m_path, u"UPDATE rounds SET score = 'lots' WHERE id = 2"_s));
+        QVERIFY(history::clearHistory(m_db).ok());
+        const std::optional<history::Overview> read = overview();
+        QVERIFY(read);
+        QCOMPARE(read->badRows, 0);
+        const QString difference = histories::difference(read->summaries, {});
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        RawDatabase raw(m_path);
+        QCOMPARE(raw.value("SELECT count(*) FROM speed_totals WHERE rounds = 0 AND cleared = 0 AND seconds_played = 0 "
+                           "AND score_sum = 0 AND black + blue + green + yellow + red = 0 AND misses = 0 "
+                           "AND hits_of_clicks = 0 AND clicks = 0")
+                     .toInt(),
+                 3);
+    }
+
+    // The best rounds and the last ones found through an index, without a
+    // scan of the history or a sort of it.
+    void readsThroughIndexes_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("index");
+        QTest::newRow("best score") << history::totals::bestRoundQuery() << u"rounds_best_score"_s;
+        QTest::newRow("best accuracy") << history::totals::bestAccuracyQuery() << u"rounds_best_accuracy"_s;
+        QTest::newRow("last rounds") << history::totals::lastRoundsQuery() << u"rounds_by_speed_and_time"_s;
+    }
+    void readsThroughIndexes()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QString, index);
+        QVERIFY(storeAll(m_db, histories::mixed(200, 23)));
+        QCOMPARE(plan(m_db, statement), u"SEARCH rounds USING INDEX "_s + index + u" (speed=?)"_s);
+    }
+
+    void noDatabaseNoOverview()
+    {
+        history::Outcome outcome;
+        QVERIFY(!history::readOverview(QSqlDatabase(), &outcome));
+        QVERIFY(!outcome.ok());
+        QVERIFY(!history::readOverview(QSqlDatabase(), nullptr));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHistoryOverview)
+#include "tst_historyoverview.moc"
