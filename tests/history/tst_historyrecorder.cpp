@@ -5,6 +5,7 @@
 #include "history/rounds.h"
 #include "tests/history/rawdatabase.h"
 #include "tests/progress/records.h"
+#include "tests/support/files.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -156,6 +157,40 @@ private Q_SLOTS:
         }
         QCOMPARE(scoresInDatabase(m_path), QList<int>{7});
     }
+    // A database whose damage only PRAGMA quick_check finds is opened for the
+    // first answer without it; the check follows, moves the file aside and
+    // begins a new one, and the recorder says where the old one went.
+    void damageFoundByTheLaterCheck()
+    {
+        {
+            const history::Opened opened = history::openDatabase(m_path);
+            QVERIFY(opened.connection);
+            for (int i = 0; i < 300; ++i)
+                QVERIFY(history::store(opened.connection->database(), records::round(i, i), clicks(8)).outcome.ok());
+        }
+        QByteArray bytes = support::readFile(m_path);
+        QVERIFY(bytes.size() > 40 * 4096);
+        // A page of the presses, which opening and the first answer never read.
+        bytes.replace(bytes.size() - 20 * 4096, 4096, QByteArray(4096, '\x5a'));
+        QVERIFY(support::writeFile(m_path, bytes));
+
+        history::Recorder recorder(m_path);
+        QSignalSpy replaced(&recorder, &history::Recorder::replaced);
+        std::atomic<bool> answered = false;
+        recorder.run([&answered](const history::Access &access) { answered = access.outcome.ok(); });
+        QVERIFY(replaced.wait(30000));
+        QVERIFY(answered);
+        const QString aside = replaced[0][0].toString();
+        QVERIFY2(aside.startsWith(m_path + u".damaged-"_s), qPrintable(aside));
+        QCOMPARE(support::readFile(aside), bytes);
+
+        // The new history takes rounds, and tells of the old one once.
+        QSignalSpy stored(&recorder, &history::Recorder::stored);
+        recorder.store(records::round(1, 1), clicks(2));
+        QVERIFY(stored.wait(30000));
+        QCOMPARE(scoresInDatabase(m_path), QList<int>{1});
+    }
+
     // Two processes storing at once lose none of their rounds, though the
     // short busy timeout makes each refuse some while the other writes.
     void twoProcessesLoseNoRound()
