@@ -289,7 +289,7 @@ QString row(const QString &figure, const QString &measured, const QString &goal,
 // peak memory at a lifetime's history against an empty one.
 QStringList statisticsRows(const QJsonObject &statistics, bool *met)
 {
-    const auto mmm = [](const QJsonObject &o, int decimals) {
+    const auto mmm = [](const QJsonObject &o, int decimals) -> QString {
         return QString::number(o[QStringLiteral("min")].toDouble(), 'f', decimals) + QLatin1Char('/')
             + QString::number(o[QStringLiteral("median")].toDouble(), 'f', decimals) + QLatin1Char('/')
             + QString::number(o[QStringLiteral("max")].toDouble(), 'f', decimals);
@@ -306,7 +306,7 @@ QStringList statisticsRows(const QJsonObject &statistics, bool *met)
         *met = *met && ok;
         lines << row(QStringLiteral("open Statistics on %1 ms, first / later (min/med/max)").arg(QLatin1String(title)),
                      first < 0 ? at[QStringLiteral("error")].toString(QStringLiteral("not measured"))
-                               : QString::number(first, 'f', 1) + QStringLiteral(" / ") + mmm(later, 1),
+                               : QString(QString::number(first, 'f', 1) + QStringLiteral(" / ") + mmm(later, 1)),
                      QStringLiteral("< %1").arg(goal), ok);
     }
     const QJsonObject lifetime = statistics[QStringLiteral("lifetime")].toObject();
