@@ -298,6 +298,23 @@ Outcome quickCheck(const QSqlDatabase &db)
     return {};
 }
 
+Outcome quickCheckFile(const QString &path, const OpenOptions &options)
+{
+    if (!QFileInfo(path).isFile()) return failure(Problem::NotARegularFile, ui::notARegularFile());
+    const QString name = newConnectionName();
+    Outcome outcome;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT="_s + QString::number(options.busyTimeoutMs)
+                             + u";QSQLITE_OPEN_READONLY"_s);
+        outcome = db.open() ? quickCheck(db) : outcomeOf(db.lastError());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return outcome;
+}
+
 Opened openDatabase(const QString &path, const OpenOptions &options)
 {
     Opened opened = Opener::open(path, options);

@@ -75,5 +75,9 @@ Opened openDatabase(const QString &path, const OpenOptions &options = {});
 
 // PRAGMA quick_check on an open database: Damaged when it finds a fault.
 Outcome quickCheck(const QSqlDatabase &db);
+// The same through a connection of its own that only reads, opened and
+// closed on the calling thread: for a check beside another connection's
+// work (in WAL mode neither waits for the other).
+Outcome quickCheckFile(const QString &path, const OpenOptions &options = {});
 
 } // namespace history

@@ -72,6 +72,8 @@ public:
         m_retry->stop();
         if (!m_pending.isEmpty())
             qWarning("history: %d rounds not stored: %s", int(m_pending.size()), qPrintable(m_lastDetail));
+        // The check reports to this object, which goes after it.
+        if (m_checker) m_checker->wait();
         m_connection.reset();
     }
 
@@ -106,10 +108,7 @@ private:
         m_connection = std::move(opened.connection);
         if (!m_connection) return opened.outcome;
         afterOpen(opened.movedAside);
-        if (!m_checked) {
-            m_checked = true;
-            QMetaObject::invokeMethod(this, &RecorderWorker::check, Qt::QueuedConnection);
-        }
+        if (!m_checker) startCheck();
         return opened.outcome;
     }
 
@@ -127,14 +126,23 @@ private:
         if (imported.done) noteImport(db, {imported.rounds, imported.badLines});
     }
 
-    // PRAGMA quick_check, once a session, after the jobs that came first: a
-    // database that fails it is moved aside and a new one started.
-    void check()
+    // PRAGMA quick_check, once a session, on a thread and a connection of
+    // its own, so that no round or answer waits for a read of the whole
+    // file; a database that fails it is moved aside here and a new one
+    // started.
+    void startCheck()
     {
-        if (!m_connection) return;
-        const Outcome checked = quickCheck(m_connection->database());
-        if (checked.problem != Problem::Damaged) return;
-        qWarning("history: the database failed its check: %s", qPrintable(checked.detail));
+        m_checker.reset(QThread::create([this, path = m_path, options = m_options.open] {
+            if (quickCheckFile(path, options).problem == Problem::Damaged)
+                QMetaObject::invokeMethod(this, &RecorderWorker::replaceDamaged, Qt::QueuedConnection);
+        }));
+        m_checker->setObjectName(QStringLiteral("history check"));
+        m_checker->start(QThread::LowestPriority);
+    }
+
+    void replaceDamaged()
+    {
+        qWarning("history: the database failed its check");
         m_connection.reset();
         Opened opened = openDatabase(m_path, m_options.open);
         m_connection = std::move(opened.connection);
@@ -167,7 +175,7 @@ private:
     RecorderOptions m_options;
     Recorder *m_recorder;
     std::unique_ptr<Connection> m_connection;
-    bool m_checked = false;
+    std::unique_ptr<QThread> m_checker; // the check, started at the first open
     QList<PendingRound> m_pending;
     Problem m_lastProblem = Problem::None;
     QString m_lastDetail; // of the last failure, for the log

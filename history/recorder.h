@@ -60,9 +60,9 @@ public:
 
     // Runs `job` on the worker's thread after every round and job given
     // before it, with the database open when it can be. The database is
-    // opened without PRAGMA quick_check, which runs once after the first
-    // job, so that the first answer does not wait for a read of the whole
-    // file.
+    // opened without PRAGMA quick_check, which runs once a session beside
+    // the worker, on a thread and a connection of its own, so that neither a
+    // round nor an answer waits for a read of the whole file.
     void run(std::function<void(const Access &)> job);
 
 Q_SIGNALS:
