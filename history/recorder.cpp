@@ -48,6 +48,7 @@ public:
     {
         const Outcome outcome = open();
         job(Access{m_connection.get(), outcome});
+        checkOnce();
     }
 
     // Stores the rounds waiting, oldest first, until one fails.
@@ -62,12 +63,14 @@ public:
             m_retry->stop();
         else if (!m_retry->isActive())
             m_retry->start();
+        checkOnce();
     }
 
     // The last try, then the connection closed on this thread; what the
     // database still refuses is lost with the process, so the log says so.
     void finish()
     {
+        m_finishing = true;
         flush();
         m_retry->stop();
         if (!m_pending.isEmpty())
@@ -108,7 +111,6 @@ private:
         m_connection = std::move(opened.connection);
         if (!m_connection) return opened.outcome;
         afterOpen(opened.movedAside);
-        if (!m_checker) startCheck();
         return opened.outcome;
     }
 
@@ -126,12 +128,13 @@ private:
         if (imported.done) noteImport(db, {imported.rounds, imported.badLines});
     }
 
-    // PRAGMA quick_check, once a session, on a thread and a connection of
-    // its own, so that no round or answer waits for a read of the whole
-    // file; a database that fails it is moved aside here and a new one
-    // started.
-    void startCheck()
+    // PRAGMA quick_check, once a session after the first round or answer,
+    // on a thread and a connection of its own, so that none waits for a read
+    // of the whole file; a database that fails it is moved aside here and a
+    // new one started.
+    void checkOnce()
     {
+        if (m_checker || !m_connection || m_finishing) return;
         m_checker.reset(QThread::create([this, path = m_path, options = m_options.open] {
             if (quickCheckFile(path, options).problem == Problem::Damaged)
                 QMetaObject::invokeMethod(this, &RecorderWorker::replaceDamaged, Qt::QueuedConnection);
@@ -175,7 +178,8 @@ private:
     RecorderOptions m_options;
     Recorder *m_recorder;
     std::unique_ptr<Connection> m_connection;
-    std::unique_ptr<QThread> m_checker; // the check, started at the first open
+    std::unique_ptr<QThread> m_checker; // the check, started after the first round or answer
+    bool m_finishing = false; // no check starts as the worker ends
     QList<PendingRound> m_pending;
     Problem m_lastProblem = Problem::None;
     QString m_lastDetail; // of the last failure, for the log
