@@ -15,11 +15,12 @@ namespace palette {
 
 namespace {
 
-constexpr std::array<Mark, GroupCount> Marks{Mark::Ring, Mark::Square, Mark::Triangle, Mark::Plus, Mark::Cross};
+constexpr std::array<Mark, GroupCount> Marks{Mark::Dot, Mark::Square, Mark::Triangle, Mark::Plus, Mark::Cross};
 
-// The mark's half width as a share of the disc's width: it keeps well clear
-// of the disc's rim, so the disc's own colour shows all round it.
-constexpr double MarkShare = 0.26;
+// The mark's half width as a share of the disc's width. Larger marks read
+// better but leave less of the disc's colour: at this share the colour still
+// fills more of the smallest disc than the mark does.
+constexpr double MarkShare = 0.28;
 
 double linear(double channel)
 {
@@ -31,25 +32,25 @@ double luminance(const QColor &colour)
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
-// The lines of the hollow marks: thick enough to read on the smallest disc.
+// The lines of the crosses: thick enough to read on the smallest disc.
 QPen markPen(const QColor &colour, double half)
 {
-    return QPen(colour, std::max(1.5, half * 0.45), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    return QPen(colour, std::max(1.25, half * 0.45), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
 
 void paintShape(QPainter &painter, Mark mark, const QColor &colour, double half)
 {
     switch (mark) {
-    case Mark::Ring: {
-        const QPen pen = markPen(colour, half);
-        const double radius = half - pen.widthF() / 2;
-        painter.setPen(pen);
-        painter.drawEllipse(QPointF(0, 0), radius, radius);
+    case Mark::Dot: {
+        const double radius = half * 0.55;
+        QPainterPath path;
+        path.addEllipse(QPointF(0, 0), radius, radius);
+        painter.fillPath(path, colour);
         break;
     }
     case Mark::Square: {
-        const double side = half * 0.8;
-        painter.fillRect(QRectF(-side, -side, 2 * side, 2 * side), colour);
+        const double edge = half * 0.7; // from the centre
+        painter.fillRect(QRectF(-edge, -edge, 2 * edge, 2 * edge), colour);
         break;
     }
     case Mark::Triangle: {
@@ -70,7 +71,7 @@ void paintShape(QPainter &painter, Mark mark, const QColor &colour, double half)
         painter.drawLine(QPointF(0, -half), QPointF(0, half));
         break;
     case Mark::Cross: {
-        const double arm = half * 0.8;
+        const double arm = half * 0.85;
         painter.setPen(markPen(colour, half));
         painter.drawLine(QPointF(-arm, -arm), QPointF(arm, arm));
         painter.drawLine(QPointF(-arm, arm), QPointF(arm, -arm));

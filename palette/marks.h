@@ -10,9 +10,10 @@ class QRectF;
 
 namespace palette {
 
-// Two hollow shapes, two filled ones and a diagonal cross: at the smallest
-// disc (12 pixels) a diamond would read as the square, a dot as the ring.
-enum class Mark { Ring, Square, Triangle, Plus, Cross };
+// A small dot, two larger filled shapes and two crosses: at the smallest
+// disc (12 pixels) a diamond would read as the square, a ring as a filled
+// one.
+enum class Mark { Dot, Square, Triangle, Plus, Cross };
 
 Mark markOf(int group);
 
