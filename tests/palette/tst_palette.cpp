@@ -98,8 +98,8 @@ private Q_SLOTS:
 
     void ciede2000MatchesPublishedPairs_data();
     void ciede2000MatchesPublishedPairs();
-    void simulatedVisionKeepsWhiteWhite_data();
-    void simulatedVisionKeepsWhiteWhite();
+    void simulatedVisionKeepsGreysGrey_data();
+    void simulatedVisionKeepsGreysGrey();
 
     void colourSafeDiscsStayApart_data();
     void colourSafeDiscsStayApart();
@@ -151,7 +151,7 @@ void TestPalette::ciede2000MatchesPublishedPairs()
     QVERIFY(std::abs(colourvision::deltaE2000(two, one) - published) < 1e-4);
 }
 
-void TestPalette::simulatedVisionKeepsWhiteWhite_data()
+void TestPalette::simulatedVisionKeepsGreysGrey_data()
 {
     QTest::addColumn<Vision>("vision");
     QTest::newRow("protanopia") << Vision::Protanopia;
@@ -159,13 +159,13 @@ void TestPalette::simulatedVisionKeepsWhiteWhite_data()
     QTest::newRow("tritanopia") << Vision::Tritanopia;
 }
 
-// Every row of a published matrix sums to 1, so a mistyped or transposed
-// matrix tints white.
-void TestPalette::simulatedVisionKeepsWhiteWhite()
+// Every row of a published matrix sums to 1, so a transposed matrix, or a
+// digit slipped far enough to change what a screen shows, tints the greys.
+void TestPalette::simulatedVisionKeepsGreysGrey()
 {
     QFETCH(Vision, vision);
-    QCOMPARE(colourvision::seenWith(vision, Qt::white), QColor(Qt::white));
-    QCOMPARE(colourvision::seenWith(vision, Qt::black), QColor(Qt::black));
+    for (int level : {0x00, 0x40, 0x80, 0xC0, 0xFF})
+        QCOMPARE(colourvision::seenWith(vision, QColor(level, level, level)), QColor(level, level, level));
     QVERIFY(colourvision::seenWith(vision, QColor(0xFF, 0x00, 0x00)) != QColor(0xFF, 0x00, 0x00));
 }
 
