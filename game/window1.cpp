@@ -14,6 +14,7 @@
 #include "ui/speech.h"
 #include "ui/text.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -76,6 +77,18 @@ bool titleBarReachable(const QRect &client)
                        [&](const QScreen *screen) { return screen->geometry().intersects(titleBar); });
 }
 
+// What screen readers say of the window and the field, in play and paused.
+QString windowName(bool paused)
+{
+    return paused ? Window1::tr("Tarvolen, paused") : Window1::tr("Tarvolen");
+}
+
+QString fieldDescription(bool paused)
+{
+    return paused ? Window1::tr("The round is paused and its targets are hidden")
+                  : Window1::tr("The field in which the targets move");
+}
+
 } // namespace
 
 Window1::Window1()
@@ -122,6 +135,8 @@ void Window1::layOut()
     //: Heading above the points of the running round
     Label2 = makeDisplay(area, "Label2", tr("Score"), {367, 500, 100, 25}, 20);
     Timer2 = makeTimer(this, "Timer2", 1000);
+    m_movementHold = std::make_unique<TimerHold>(Timer1, [this] { Timer1_Action(); });
+    m_clockHold = std::make_unique<TimerHold>(Timer2, [this] { Timer2_Action(); });
     //: Heading above the seconds left in the round
     Label3 = makeDisplay(area, "Label3", tr("Time"), {285, 501, 100, 25}, 20);
     Time = makeDisplay(area, "Time", QStringLiteral("60"), {305, 529, 60, 35}, 30);
@@ -139,6 +154,15 @@ void Window1::layOut()
     RadioButton2 = radio("RadioButton2", speedName(Speed::Medium), {175, 520, 79, 20});
     RadioButton3 = radio("RadioButton3", speedName(Speed::Fast), {175, 544, 72, 20});
     RadioButton1->setChecked(true);
+
+    // On the play field, where a pause hides the discs.
+    //: Over the play field while a round is paused
+    PauseNotice = makeDisplay(area, "PauseNotice", tr("Paused"), {20, 200, 460, 40}, 30);
+    //: Below "Paused"; P is the key, Pause the File menu's item
+    PauseHint = ui::makeLabel(area, "PauseHint", tr("Press P or choose Pause again to go on."), {20, 245, 460, 25},
+                              ui::designFont(QStringLiteral("Helvetica Neue"), 16), Qt::AlignCenter);
+    PauseNotice->hide();
+    PauseHint->hide();
 
     describeControls();
 
@@ -166,8 +190,8 @@ void Window1::layOut()
 void Window1::describeControls()
 {
     using ui::describe;
-    describe(this, tr("Tarvolen"), tr("Click the moving discs away before the clock runs out"));
-    describe(Rectangle1, tr("Play field"), tr("The field in which the targets move"));
+    describe(this, windowName(false), tr("Click the moving discs away before the clock runs out"));
+    describe(Rectangle1, tr("Play field"), fieldDescription(false));
     describe(MyStart, QString(), tr("Starts a round of sixty seconds"));
     describe(MyStop, QString(), tr("Ends the round without scoring it"));
     static constexpr std::array colourNames{QT_TR_NOOP("Black"), QT_TR_NOOP("Blue"), QT_TR_NOOP("Green"),
@@ -189,15 +213,25 @@ void Window1::describeControls()
     describe(RadioButton1, QString(), tr("Targets move five times a second; a hit scores ten times its points"));
     describe(RadioButton2, QString(), tr("Targets move ten times a second; a hit scores 25 times its points"));
     describe(RadioButton3, QString(), tr("Targets move about 13 times a second; a hit scores 50 times its points"));
+    describe(PauseNotice, QString(), tr("Says that the round is paused"));
+    describe(PauseHint, QString(), tr("How the paused round goes on"));
 }
 
 void Window1::AddMenuHandlers()
 {
     AddMenuHandler(QStringLiteral("SoundSoundOff"), [this] { return _SoundSoundOff_Action(); });
     AddMenuHandler(QStringLiteral("SoundSoundOn"), [this] { return _SoundSoundOn_Action(); });
+    AddMenuHandler(QStringLiteral("FilePause"), [this] { return _FilePause_Action(); });
     // Qt ticks a checkable item by itself when it is chosen; the ticks are
     // set from the flag again before the menu shows.
-    connect(MenuBar1::instance(), &ui::MenuBar::enableMenuItems, this, [this] { setSoundMarks(SoundFlag); });
+    connect(MenuBar1::instance(), &ui::MenuBar::enableMenuItems, this, [this] {
+        setSoundMarks(SoundFlag);
+        setPauseMark();
+    });
+    // The Pause item follows the round, which runs exactly while Start is
+    // disabled.
+    MyStart->installEventFilter(this);
+    setPauseMark();
 }
 
 void Window1::Event_Open()
@@ -242,6 +276,15 @@ void Window1::Event_Close()
 void Window1::Event_Minimize()
 {
     if (GameScores *scores = GameScores::existing()) scores->Close();
+}
+
+void Window1::changeEvent(QEvent *event)
+{
+    ui::Window::changeEvent(event);
+    if (!m_comfort.autoPause) return;
+    const bool lostKeyboard = event->type() == QEvent::ActivationChange && !isActiveWindow();
+    const bool minimised = event->type() == QEvent::WindowStateChange && isMinimized();
+    if (lostKeyboard || minimised) setPaused(true);
 }
 
 void Window1::Initialize()
@@ -297,6 +340,8 @@ void Window1::MyStart_Action()
     MakeBallsVisible();
     SetRandomStartupLocations();
     m_tally.reset();
+    m_movementHold->forget();
+    m_clockHold->forget();
     Timer1->start();
     Timer2->start();
     M = 0;
@@ -315,6 +360,9 @@ void Window1::MyStart_Action()
 
 void Window1::MyStop_Action()
 {
+    setPaused(false);
+    m_movementHold->forget();
+    m_clockHold->forget();
     Timer1->stop();
     Timer2->stop();
     GroupBox1->setEnabled(true);
@@ -339,6 +387,7 @@ void Window1::Timer2_Action()
     Time->setText(Str(Seconds));
     Time->repaint();
     if (Seconds != 0) return;
+    m_movementHold->forget();
     Timer1->stop();
     Timer2->stop();
     if (SoundFlag) speak(QT_TR_NOOP("Game over!"));
@@ -352,6 +401,9 @@ void Window1::Timer2_Action()
 
 void Window1::ClearField()
 {
+    // The hidden discs go on moving: only the clock stops, also where it
+    // was still to go on after a pause.
+    m_clockHold->forget();
     Timer2->stop();
     repaint();
     Bonus = Seconds * speedFactors(selectedSpeed()).bonus;
@@ -436,6 +488,63 @@ bool Window1::_SoundSoundOn_Action()
     return true;
 }
 
+bool Window1::_FilePause_Action()
+{
+    setPaused(!m_paused);
+    setPauseMark();
+    return true;
+}
+
+void Window1::setPaused(bool paused)
+{
+    if (paused == m_paused || (paused && !roundRunning())) return;
+    m_paused = paused;
+    if (paused) {
+        m_movementHold->hold();
+        m_clockHold->hold();
+        m_tally.pause();
+    } else {
+        m_tally.resume();
+        m_movementHold->release();
+        m_clockHold->release();
+    }
+    coverField(paused);
+    setPauseMark();
+    Q_EMIT pausedChanged(paused);
+}
+
+void Window1::coverField(bool covered)
+{
+    if (covered) {
+        m_coveredBalls.clear();
+        for (MyBall *ball : MyBall1) {
+            if (ball->isHidden()) continue;
+            m_coveredBalls << ball;
+            ball->hide();
+        }
+    } else {
+        for (MyBall *ball : std::as_const(m_coveredBalls))
+            ball->show();
+        m_coveredBalls.clear();
+    }
+    PauseNotice->setVisible(covered);
+    PauseHint->setVisible(covered);
+    // Screen readers are told at once that the round stands still or goes on.
+    setAccessibleName(windowName(covered));
+    Rectangle1->setAccessibleDescription(fieldDescription(covered));
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent described(Rectangle1, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+}
+
+void Window1::setPauseMark()
+{
+    QAction *item = MenuBar1::instance()->Child(QStringLiteral("FilePause"));
+    item->setEnabled(roundRunning());
+    item->setChecked(m_paused);
+}
+
 void Window1::setSoundMarks(bool on)
 {
     MenuBar1 *bar = MenuBar1::instance();
@@ -463,7 +572,7 @@ void Window1::showScore()
 
 void Window1::MyBall1_MouseDown(MyBall *T, QPoint at)
 {
-    if (!roundRunning() || T->isHidden()) return;
+    if (!roundRunning() || m_paused || T->isHidden()) return;
     T->setVisible(false);
     if (SoundFlag) {
         if (ui::Sound *laser = Laser()) laser->Play();
@@ -479,6 +588,8 @@ void Window1::MyBall1_MouseDown(MyBall *T, QPoint at)
 bool Window1::Event_MouseDown(int x, int y)
 {
     if (!roundRunning()) return true;
+    // A paused round costs nothing: the player cannot see the discs.
+    if (m_paused) return false;
     MyScore -= MissCharge;
     // Aimed at the nearest disc still in play: the miss counts against its size.
     std::array<progress::DiscAt, TargetCount> discs;
@@ -503,6 +614,7 @@ progress::DiscAt Window1::discAt(const MyBall *ball) const
 
 bool Window1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == MyStart && event->type() == QEvent::EnabledChange) setPauseMark();
     // A quick second press reaches the window as a double-click: it is a
     // shot all the same. (A disc gets it as a press from QWidget.)
     const bool pressed = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;

@@ -2,8 +2,10 @@
 // twenty targets, Start and Stop, the clock, the score and the speed group.
 #pragma once
 
+#include "comfort/comfortsettings.h"
 #include "speed/speed.h"
 #include "game/targets.h"
+#include "game/timerhold.h"
 #include "progress/aim.h"
 #include "progress/roundtally.h"
 #include "ui/implicitinstance.h"
@@ -13,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class MyBall;
 class QGroupBox;
@@ -48,6 +51,9 @@ public:
     QRadioButton *RadioButton1 = nullptr;
     QRadioButton *RadioButton2 = nullptr;
     QRadioButton *RadioButton3 = nullptr;
+    // Over the play field while the round is paused.
+    QLabel *PauseNotice = nullptr;
+    QLabel *PauseHint = nullptr;
 
     // Round and clock.
     void MyStart_Action();
@@ -88,6 +94,12 @@ public:
     Speed selectedSpeed() const;
     // A round is running exactly while Start is disabled.
     bool roundRunning() const;
+    // A running round that stands still: the discs hidden, their movement
+    // and the clock held where they were. A round ends unpaused.
+    bool paused() const { return m_paused; }
+    // Pauses a running round or lets a paused one go on; nothing outside a
+    // round. The P and Pause keys and the File menu's Pause item run it.
+    void setPaused(bool paused);
     void showScore();
 
     // The count of the round being played, for its record in the history.
@@ -100,12 +112,17 @@ Q_SIGNALS:
     // A round that ended by the clock or a cleared field was given to the
     // history (history::Keeper), which stores it on a thread of its own.
     void roundRecorded();
+    // The round was paused (true) or goes on (false).
+    void pausedChanged(bool paused);
 
 protected:
     void Event_Open() override;
     void Event_Close() override;
     void Event_Minimize() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Auto-pause: the round pauses when the window loses the keyboard or is
+    // minimised.
+    void changeEvent(QEvent *event) override;
 
 private:
     void layOut();
@@ -114,6 +131,11 @@ private:
     void selectSpeed(QRadioButton *button);
     void setSpeed(Speed speed);
     void setSoundMarks(bool on);
+    bool _FilePause_Action();
+    // The Pause item is enabled while a round runs, ticked while it is paused.
+    void setPauseMark();
+    // Hides the discs still in play and says so, or shows them again.
+    void coverField(bool covered);
     bool routeContentPress(QPoint pos);
     // A point of the client area in the play field's coordinates.
     QPoint fieldPoint(QPoint inContent) const;
@@ -123,5 +145,11 @@ private:
     void recordRound();
 
     progress::RoundTally m_tally;
+    comfort::ComfortSettings m_comfort = comfort::readComfortSettings();
+    bool m_paused = false;
+    std::unique_ptr<TimerHold> m_movementHold;
+    std::unique_ptr<TimerHold> m_clockHold;
+    // The discs the pause hid, to be shown again when the round goes on.
+    QList<MyBall *> m_coveredBalls;
     QList<progress::ClickRecord> m_lastRoundClicks;
 };

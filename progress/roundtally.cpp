@@ -43,6 +43,8 @@ void RoundTally::setClock(Clock clock)
 {
     m_clock = std::move(clock);
     m_start = m_clock();
+    m_pausedMs = 0;
+    m_pausedSince.reset();
 }
 
 void RoundTally::reset()
@@ -50,11 +52,28 @@ void RoundTally::reset()
     *this = RoundTally(std::move(m_clock));
 }
 
+void RoundTally::pause()
+{
+    if (!m_pausedSince) m_pausedSince = m_clock();
+}
+
+void RoundTally::resume()
+{
+    if (!m_pausedSince) return;
+    m_pausedMs += std::max<std::int64_t>(0, m_clock() - *m_pausedSince);
+    m_pausedSince.reset();
+}
+
+std::int64_t RoundTally::playedNow() const
+{
+    return (m_pausedSince ? *m_pausedSince : m_clock()) - m_pausedMs;
+}
+
 void RoundTally::hit(int colour, ClickRecord press)
 {
     if (colour < 0 || colour >= ColourCount) return;
     ++m_hits[colour];
-    const std::int64_t now = m_clock();
+    const std::int64_t now = playedNow();
     press.ms = sinceStart(now);
     press.hit = true;
     m_clicks.append(press);
@@ -70,7 +89,7 @@ void RoundTally::hit(int colour, ClickRecord press)
 void RoundTally::miss(ClickRecord press)
 {
     if (m_misses < FieldMax) ++m_misses;
-    press.ms = sinceStart(m_clock());
+    press.ms = sinceStart(playedNow());
     press.hit = false;
     m_clicks.append(press);
 }

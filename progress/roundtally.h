@@ -30,6 +30,11 @@ public:
     void setClock(Clock clock);
     // A new round, starting now: nothing counted.
     void reset();
+    // The round stands still from now until resume(): that time is not
+    // played, so it counts neither in the presses' times nor in the gaps
+    // between hits. A second pause() or a resume() without one does nothing.
+    void pause();
+    void resume();
     // A hit on a target of `colour` (0 black to 4 red); others are ignored.
     // `press` says where it landed and on which disc; the tally stamps its
     // time and marks it a hit.
@@ -46,9 +51,13 @@ public:
 private:
     // The time from the round's start to `now`, in milliseconds.
     std::int32_t sinceStart(std::int64_t now) const;
+    // The clock less the time the round stood still.
+    std::int64_t playedNow() const;
 
     Clock m_clock;
     std::int64_t m_start = 0;
+    std::int64_t m_pausedMs = 0; // paused time already over
+    std::optional<std::int64_t> m_pausedSince;
     std::array<int, ColourCount> m_hits{};
     std::int32_t m_misses = 0;
     std::optional<std::int64_t> m_lastHit;

@@ -30,6 +30,9 @@ MenuBar1::MenuBar1()
                            //: Prints the help text
                            Item{"FilePrintHelp", QT_TRANSLATE_NOOP("MenuBar", "Print Help"), "Ctrl+P"},
                            Item{"FileQuit", QT_TRANSLATE_NOOP("MenuBar", "&Quit"), "Ctrl+Q", QAction::QuitRole},
+                           Item{"UntitledMenu2", "-"},
+                           //: Stops the round's clock and discs until it is chosen again; ticked while paused
+                           Item{"FilePause", QT_TRANSLATE_NOOP("MenuBar", "&Pause"), "P"},
                        }},
                       editMenu,
                       {"SoundMenu",
@@ -62,8 +65,11 @@ MenuBar1::MenuBar1()
                        }},
                   })
 {
-    for (const char *name : {"SoundSoundOn", "SoundSoundOff"})
+    for (const char *name : {"SoundSoundOn", "SoundSoundOff", "FilePause"})
         Child(QLatin1String(name))->setCheckable(true);
+    // The Pause key pauses as well as P; the menu shows P.
+    QAction *pause = Child(QStringLiteral("FilePause"));
+    pause->setShortcuts({pause->shortcut(), QKeySequence(Qt::Key_Pause)});
     shareShortcuts({"FilePrintHelp", "FileQuit"});
 }
 

@@ -376,6 +376,11 @@ Unsere Spieler</translation>
         <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
         <translation>Statistik zeigen</translation>
     </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>Stops the round&apos;s clock and discs until it is chosen again; ticked while paused</extracomment>
+        <translation>&amp;Pause</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -865,6 +870,32 @@ Unsere Spieler</translation>
     <message>
         <source>Nice game!</source>
         <translation>Gut gespielt!</translation>
+    </message>
+    <message>
+        <source>Tarvolen, paused</source>
+        <translation>Tarvolen, pausiert</translation>
+    </message>
+    <message>
+        <source>The round is paused and its targets are hidden</source>
+        <translation>Die Runde ist pausiert, ihre Ziele sind verborgen</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Over the play field while a round is paused</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Press P or choose Pause again to go on.</source>
+        <extracomment>Below &quot;Paused&quot;; P is the key, Pause the File menu&apos;s item</extracomment>
+        <translation>Drücke P oder wähle erneut „Pause“, um weiterzuspielen.</translation>
+    </message>
+    <message>
+        <source>Says that the round is paused</source>
+        <translation>Zeigt, dass die Runde pausiert ist</translation>
+    </message>
+    <message>
+        <source>How the paused round goes on</source>
+        <translation>Wie die pausierte Runde weitergeht</translation>
     </message>
 </context>
 <context>

@@ -376,6 +376,11 @@ Nuestro público</translation>
         <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
         <translation>Ver estadísticas</translation>
     </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>Stops the round&apos;s clock and discs until it is chosen again; ticked while paused</extracomment>
+        <translation>&amp;Pausa</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -865,6 +870,32 @@ Nuestro público</translation>
     <message>
         <source>Nice game!</source>
         <translation>¡Bien jugado!</translation>
+    </message>
+    <message>
+        <source>Tarvolen, paused</source>
+        <translation>Tarvolen, en pausa</translation>
+    </message>
+    <message>
+        <source>The round is paused and its targets are hidden</source>
+        <translation>La partida está en pausa y sus blancos están ocultos</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Over the play field while a round is paused</extracomment>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Press P or choose Pause again to go on.</source>
+        <extracomment>Below &quot;Paused&quot;; P is the key, Pause the File menu&apos;s item</extracomment>
+        <translation>Pulsa P o elige Pausa otra vez para seguir.</translation>
+    </message>
+    <message>
+        <source>Says that the round is paused</source>
+        <translation>Indica que la partida está en pausa</translation>
+    </message>
+    <message>
+        <source>How the paused round goes on</source>
+        <translation>Cómo sigue la partida en pausa</translation>
     </message>
 </context>
 <context>

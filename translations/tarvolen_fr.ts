@@ -376,6 +376,11 @@ Nos joueurs</translation>
         <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
         <translation>Afficher les statistiques</translation>
     </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>Stops the round&apos;s clock and discs until it is chosen again; ticked while paused</extracomment>
+        <translation>&amp;Pause</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -865,6 +870,32 @@ Nos joueurs</translation>
     <message>
         <source>Nice game!</source>
         <translation>Bien joué&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Tarvolen, paused</source>
+        <translation>Tarvolen, en pause</translation>
+    </message>
+    <message>
+        <source>The round is paused and its targets are hidden</source>
+        <translation>La partie est en pause et ses cibles sont masquées</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Over the play field while a round is paused</extracomment>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Press P or choose Pause again to go on.</source>
+        <extracomment>Below &quot;Paused&quot;; P is the key, Pause the File menu&apos;s item</extracomment>
+        <translation>Appuyez sur P ou choisissez à nouveau Pause pour reprendre.</translation>
+    </message>
+    <message>
+        <source>Says that the round is paused</source>
+        <translation>Indique que la partie est en pause</translation>
+    </message>
+    <message>
+        <source>How the paused round goes on</source>
+        <translation>Comment reprendre la partie en pause</translation>
     </message>
 </context>
 <context>

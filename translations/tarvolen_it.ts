@@ -376,6 +376,11 @@ I nostri giocatori</translation>
         <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
         <translation>Mostra statistiche</translation>
     </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>Stops the round&apos;s clock and discs until it is chosen again; ticked while paused</extracomment>
+        <translation>&amp;Pausa</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -865,6 +870,32 @@ I nostri giocatori</translation>
     <message>
         <source>Nice game!</source>
         <translation>Bella partita!</translation>
+    </message>
+    <message>
+        <source>Tarvolen, paused</source>
+        <translation>Tarvolen, in pausa</translation>
+    </message>
+    <message>
+        <source>The round is paused and its targets are hidden</source>
+        <translation>La partita è in pausa e i suoi bersagli sono nascosti</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Over the play field while a round is paused</extracomment>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Press P or choose Pause again to go on.</source>
+        <extracomment>Below &quot;Paused&quot;; P is the key, Pause the File menu&apos;s item</extracomment>
+        <translation>Premi P o scegli di nuovo Pausa per continuare.</translation>
+    </message>
+    <message>
+        <source>Says that the round is paused</source>
+        <translation>Indica che la partita è in pausa</translation>
+    </message>
+    <message>
+        <source>How the paused round goes on</source>
+        <translation>Come riprendere la partita in pausa</translation>
     </message>
 </context>
 <context>

@@ -376,6 +376,11 @@ Onze spelers</translation>
         <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
         <translation>Statistieken tonen</translation>
     </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>Stops the round&apos;s clock and discs until it is chosen again; ticked while paused</extracomment>
+        <translation>&amp;Pauze</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -865,6 +870,32 @@ Onze spelers</translation>
     <message>
         <source>Nice game!</source>
         <translation>Goed gespeeld!</translation>
+    </message>
+    <message>
+        <source>Tarvolen, paused</source>
+        <translation>Tarvolen, gepauzeerd</translation>
+    </message>
+    <message>
+        <source>The round is paused and its targets are hidden</source>
+        <translation>De ronde is gepauzeerd en de doelen zijn verborgen</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Over the play field while a round is paused</extracomment>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Press P or choose Pause again to go on.</source>
+        <extracomment>Below &quot;Paused&quot;; P is the key, Pause the File menu&apos;s item</extracomment>
+        <translation>Druk op P of kies opnieuw Pauze om verder te spelen.</translation>
+    </message>
+    <message>
+        <source>Says that the round is paused</source>
+        <translation>Geeft aan dat de ronde gepauzeerd is</translation>
+    </message>
+    <message>
+        <source>How the paused round goes on</source>
+        <translation>Hoe de gepauzeerde ronde verdergaat</translation>
     </message>
 </context>
 <context>

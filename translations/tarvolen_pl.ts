@@ -376,6 +376,11 @@ Nasi gracze</translation>
         <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
         <translation>Pokaż statystyki</translation>
     </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>Stops the round&apos;s clock and discs until it is chosen again; ticked while paused</extracomment>
+        <translation>&amp;Pauza</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -865,6 +870,32 @@ Nasi gracze</translation>
     <message>
         <source>Nice game!</source>
         <translation>Dobra gra!</translation>
+    </message>
+    <message>
+        <source>Tarvolen, paused</source>
+        <translation>Tarvolen, wstrzymano</translation>
+    </message>
+    <message>
+        <source>The round is paused and its targets are hidden</source>
+        <translation>Runda jest wstrzymana, a jej cele są ukryte</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Over the play field while a round is paused</extracomment>
+        <translation>Wstrzymano</translation>
+    </message>
+    <message>
+        <source>Press P or choose Pause again to go on.</source>
+        <extracomment>Below &quot;Paused&quot;; P is the key, Pause the File menu&apos;s item</extracomment>
+        <translation>Naciśnij P lub ponownie wybierz „Pauza”, aby grać dalej.</translation>
+    </message>
+    <message>
+        <source>Says that the round is paused</source>
+        <translation>Informuje, że runda jest wstrzymana</translation>
+    </message>
+    <message>
+        <source>How the paused round goes on</source>
+        <translation>Jak wznowić wstrzymaną rundę</translation>
     </message>
 </context>
 <context>

@@ -376,6 +376,11 @@ Os jogadores</translation>
         <extracomment>Opens the window of the rounds played: charts and figures by speed</extracomment>
         <translation>Mostrar estatísticas</translation>
     </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>Stops the round&apos;s clock and discs until it is chosen again; ticked while paused</extracomment>
+        <translation>&amp;Pausar</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -865,6 +870,32 @@ Os jogadores</translation>
     <message>
         <source>Nice game!</source>
         <translation>Mandou bem!</translation>
+    </message>
+    <message>
+        <source>Tarvolen, paused</source>
+        <translation>Tarvolen, pausado</translation>
+    </message>
+    <message>
+        <source>The round is paused and its targets are hidden</source>
+        <translation>A partida está pausada e seus alvos estão ocultos</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Over the play field while a round is paused</extracomment>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Press P or choose Pause again to go on.</source>
+        <extracomment>Below &quot;Paused&quot;; P is the key, Pause the File menu&apos;s item</extracomment>
+        <translation>Pressione P ou escolha Pausar de novo para continuar.</translation>
+    </message>
+    <message>
+        <source>Says that the round is paused</source>
+        <translation>Indica que a partida está pausada</translation>
+    </message>
+    <message>
+        <source>How the paused round goes on</source>
+        <translation>Como continuar a partida pausada</translation>
     </message>
 </context>
 <context>

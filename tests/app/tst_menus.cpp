@@ -93,6 +93,8 @@ void TestMenus::mainMenuBar()
         u"FileMenu | &File"_s,
         u"  FilePrintHelp | Print Help | Ctrl+P"_s,
         u"  FileQuit | &Quit | Ctrl+Q"_s,
+        u"  UntitledMenu2 | - | "_s,
+        u"  FilePause | &Pause | P"_s,
     };
     expected << EditItems;
     expected << u"SoundMenu | Sound"_s << u"  SoundSoundOn | On | "_s << u"  SoundSoundOff | Off | "_s
@@ -105,6 +107,9 @@ void TestMenus::mainMenuBar()
     QCOMPARE(describe(bar), expected);
     QCOMPARE(bar->Child(u"FileQuit"_s)->menuRole(), QAction::QuitRole);
     QCOMPARE(bar->Child(u"HelpAboutBox"_s)->menuRole(), QAction::AboutRole);
+    QAction *pause = bar->Child(u"FilePause"_s);
+    QVERIFY(pause->isCheckable());
+    QCOMPARE(pause->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}));
 }
 
 void TestMenus::helpMenuBar()

@@ -411,6 +411,13 @@ void TestFit::everyWindow()
         if (look.geometry != it->geometry) check.faults << it.key() + u" changed its place or size"_s;
         if (look.font != it->font) check.faults << it.key() + u" changed its type"_s;
     }
+    // What a paused round shows on the field (the round moves the discs).
+    auto *main = qobject_cast<Window1 *>(windows.first());
+    main->MyStart_Action();
+    main->setPaused(true);
+    check.label(main->PauseNotice);
+    check.label(main->PauseHint);
+    main->MyStop_Action();
     QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join(u'\n')));
 }
 

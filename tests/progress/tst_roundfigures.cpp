@@ -78,6 +78,7 @@ class TestRoundFigures : public QObject {
 private Q_SLOTS:
     void tallyCountsHitsMissesAndGaps();
     void tallyRecordsEveryPress();
+    void tallyLeavesOutPausedTime();
     void nearestVisibleDisc_data();
     void nearestVisibleDisc();
     void summaryOfOneSpeed();
@@ -152,6 +153,42 @@ void TestRoundFigures::tallyRecordsEveryPress()
 
     tally.reset();
     QVERIFY(tally.clicks().isEmpty());
+}
+
+void TestRoundFigures::tallyLeavesOutPausedTime()
+{
+    std::int64_t now = 5000;
+    RoundTally tally([&now] { return now; });
+    tally.resume(); // nothing paused: nothing happens
+    now += 100;
+    tally.hit(0, {});
+    now += 300;
+    tally.pause();
+    now += 20000;
+    tally.pause(); // paused already: the pause still began at its first
+    now += 20000;
+    tally.resume();
+    now += 200;
+    tally.hit(0, {});
+    tally.pause();
+    now += 5000;
+    tally.miss({}); // made while paused: stamped with the time the pause began
+    tally.resume();
+    now += 50;
+    tally.hit(1, {});
+    QCOMPARE(tally.record().shortestGapMs, 50);
+    QCOMPARE(tally.record().meanGapMs, 275);
+    QList<std::int32_t> times;
+    for (const ClickRecord &press : tally.clicks())
+        times << press.ms;
+    QCOMPARE(times, (QList<std::int32_t>{100, 600, 600, 650}));
+
+    // A new round starts unpaused, with no pause carried over.
+    tally.pause();
+    tally.reset();
+    now += 70;
+    tally.miss({});
+    QCOMPARE(tally.clicks().last().ms, 70);
 }
 
 void TestRoundFigures::nearestVisibleDisc_data()
