@@ -1,7 +1,7 @@
 // The twenty discs of a round: five colours of four discs each, the largest
 // first, and the size, points, speed and colour of each. Plain data without
-// Qt: the main window makes its targets from it, the statistics colour their
-// chart of hits with it.
+// Qt: the main window makes its targets from it; its colours are the
+// design's palette, beside which palette/ keeps a colour-safe one.
 #pragma once
 
 #include <array>

@@ -1,9 +1,13 @@
 // MyBall: a target, its movement and the press that it reports to its window.
 #include "game/myball.h"
 
+#include "discs/discs.h"
 #include "game/movement.h"
+#include "palette/marks.h"
+#include "palette/palette.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 MyBall::MyBall(int index, QWidget *field, QWidget *parent)
     : ui::Oval(parent)
@@ -30,6 +34,18 @@ void MyBall::mousePressEvent(QMouseEvent *event)
         return;
     }
     ui::Oval::mousePressEvent(event);
+}
+
+void MyBall::paintEvent(QPaintEvent *event)
+{
+    if (!palette::colourSafe()) {
+        ui::Oval::paintEvent(event);
+        return;
+    }
+    const int group = targetGroup(m_index);
+    QPainter painter(this);
+    paintEllipse(painter, palette::colourSafeColour(group));
+    palette::paintMark(painter, QRectF(rect()), group);
 }
 
 bool MyBall::Event_MouseDown(int x, int y)

@@ -1,4 +1,6 @@
-// MyBall: a target, a coloured disc that drifts over the play field.
+// MyBall: a target, a coloured disc that drifts over the play field. Its
+// FillColor is the design's colour; with the colour-safe palette on it is
+// painted in that palette's colour, with its group's mark.
 #pragma once
 
 #include "ui/controls.h"
@@ -31,6 +33,7 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     int m_index;

@@ -92,11 +92,19 @@ xdotool key --window "$main" Return
 sleep 0.5
 
 # The Statistics window, the last item of the High Scores menu, whose title
-# sits at x 170 of the English menu bar.
-xdotool mousemove --window "$main" 170 8 click 1
+# sits at x 170 of the English menu bar. Its first opening brings rounds.csv
+# into the history and says so once; the second shows the window as a
+# player sees it every day.
+open_statistics() {
+    xdotool mousemove --window "$main" 170 8 click 1
+    sleep 0.5
+    xdotool key Up Return
+    statistics=$(xdotool search --sync --onlyvisible --name '^Tarvolen Statistics$' | head -n 1)
+    sleep 1
+}
+open_statistics
+xdotool key Escape
 sleep 0.5
-xdotool key Up Return
-statistics=$(xdotool search --sync --onlyvisible --name '^Tarvolen Statistics$' | head -n 1)
-sleep 1
+open_statistics
 import -window "$statistics" "$out/statistics.png"
 echo "screenshots in $out/: tarvolen.png statistics.png"

@@ -3,8 +3,8 @@
 
 #include "charts/barchart.h"
 #include "charts/linechart.h"
-#include "discs/discs.h"
 #include "history/keeper.h"
+#include "palette/palette.h"
 #include "prefs/prefmodule.h"
 #include "progress/summary.h"
 #include "stats/windowsettings.h"
@@ -329,10 +329,10 @@ void Statistics::showCharts(const progress::SpeedSummary &summary)
     ScoreChart->setDescription(Wording::scoreChartSummary(summary));
 
     QList<charts::BarChart::Bar> bars;
-    static_assert(TargetGroups.size() == progress::ColourCount);
+    static_assert(palette::GroupCount == progress::ColourCount);
     for (int colour = 0; colour < progress::ColourCount; ++colour)
         bars << charts::BarChart::Bar{Wording::colourName(colour), double(summary.hits[colour]),
-                                      QColor::fromRgb(TargetGroups[colour].rgb)};
+                                      palette::discColour(colour)};
     HitsChart->setBars(bars);
     HitsChart->setCaption(tr("Accuracy %1").arg(Wording::accuracy(summary.accuracy)));
     HitsChart->setDescription(Wording::hitsChartSummary(summary));

@@ -110,10 +110,15 @@ bool Oval::containsPoint(QPointF local) const
 void Oval::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintEllipse(painter, FillColor);
+}
+
+void Oval::paintEllipse(QPainter &painter, const QColor &fill) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const double inset = BorderWidth / 2.0;
     painter.setPen(BorderWidth > 0 ? QPen(BorderColor, BorderWidth) : QPen(Qt::NoPen));
-    painter.setBrush(FillColor);
+    painter.setBrush(fill);
     painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPainter;
 class QPushButton;
 
 namespace ui {
@@ -71,6 +72,10 @@ protected:
 
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+
+    // The ellipse with its border, filled with `fill`: what paintEvent draws
+    // with FillColor.
+    void paintEllipse(QPainter &painter, const QColor &fill) const;
 };
 
 } // namespace ui

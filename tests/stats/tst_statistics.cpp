@@ -10,6 +10,7 @@
 #include "game/window1.h"
 #include "history/keeper.h"
 #include "history/sql.h"
+#include "palette/palette.h"
 #include "progress/historywriter.h"
 #include "shell/menubars.h"
 #include "stats/statistics.h"
@@ -34,6 +35,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -136,6 +138,8 @@ private Q_SLOTS:
     void remembersWhereThePlayerLeftIt();
     void noRoundsYet();
     void figuresOfTheChosenSpeed();
+    void hitsChartInThePaletteInUse_data();
+    void hitsChartInThePaletteInUse();
     void badRowsCountedAndLeftAlone();
     void roundEndingWhileOpen();
     void historyThatCannotBeSaved();
@@ -331,6 +335,28 @@ void TestStatistics::figuresOfTheChosenSpeed()
 
 // Rows a foreign tool wrote, of values the game never stores, are counted and
 // passed over, and left in the file.
+void TestStatistics::hitsChartInThePaletteInUse_data()
+{
+    QTest::addColumn<bool>("colourSafe");
+    QTest::newRow("the design's colours") << false;
+    QTest::newRow("the colour-safe colours") << true;
+}
+
+// The bars take the colours the discs are drawn in.
+void TestStatistics::hitsChartInThePaletteInUse()
+{
+    QFETCH(bool, colourSafe);
+    palette::setColourSafe(colourSafe);
+    const auto switchOff = qScopeGuard([] { palette::setColourSafe(false); });
+    QCOMPARE(writeHistory(fixture()), QString());
+    Statistics *window = open();
+    QVERIFY(window);
+    const QList<charts::BarChart::Bar> bars = window->HitsChart->bars();
+    QCOMPARE(bars.size(), palette::GroupCount);
+    for (int group = 0; group < palette::GroupCount; ++group)
+        QCOMPARE(bars[group].color, colourSafe ? palette::colourSafeColour(group) : palette::designColour(group));
+}
+
 void TestStatistics::badRowsCountedAndLeftAlone()
 {
     QCOMPARE(writeHistory({round(Speed::Slow, 500, 0), round(Speed::Slow, 700, 1)}), QString());
