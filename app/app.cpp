@@ -2,17 +2,20 @@
 #include "app/app.h"
 
 #include "shell/menubars.h"
+#include "comfort/comfortsettings.h"
 #include "shell/module1.h"
 #include "game/window1.h"
 #include "info/aboutbox.h"
 #include "info/help.h"
 #include "info/helpprinter.h"
 #include "info/selftest.h"
+#include "palette/palette.h"
 #include "prefs/prefmodule.h"
 #include "progress/historywriter.h"
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
+#include "settings/settingsdialog.h"
 #include "stats/statistics.h"
 #include "ui/files.h"
 #include "ui/menubar.h"
@@ -42,6 +45,7 @@ constexpr std::pair<const char *, bool (App::*)()> MenuItemHandlers[] = {
     {"FilePrintHelp", &App::_FilePrintHelp_Action},
     {"HighScoresShowHighScores", &App::_HighScoresShowHighScores_Action},
     {"HighScoresShowStatistics", &App::_HighScoresShowStatistics_Action},
+    {"EditSettings", &App::_EditSettings_Action},
 };
 
 } // namespace
@@ -69,6 +73,7 @@ void App::Event_Open()
 {
     ui::removeStaleTemporaryFiles({prefModule::prefsPath(), scores::scoreFilePath(), progress::historyFilePath()});
     prefModule::loadPrefs();
+    palette::setColourSafe(comfort::readComfortSettings().colourSafe);
     Module1::RHorizontal = std::make_unique<ui::Random>();
     Module1::RVertical = std::make_unique<ui::Random>();
     Window1::instance()->show();
@@ -117,4 +122,24 @@ bool App::_HighScoresShowStatistics_Action()
     Statistics::showBesideMainWindow({ui::Window::frameAt(beside, GameScores::ContentSize),
                                       ui::Window::frameAt(beside + QPoint(20, 20), Congratulations::ContentSize)});
     return true;
+}
+
+bool App::_EditSettings_Action()
+{
+    // Modal to the main window only: the help and the other windows stay
+    // usable while it is open.
+    auto *dialog = new SettingsDialog(Window1::instance());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &SettingsDialog::settingsSaved, this, &App::applyComfortSettings);
+    dialog->open();
+    return true;
+}
+
+void App::applyComfortSettings(const comfort::ComfortSettings &settings)
+{
+    palette::setColourSafe(settings.colourSafe);
+    if (Window1 *main = Window1::existing()) main->setComfortSettings(settings);
+    // The hits chart takes its bars' colours when it is given its figures.
+    if (Statistics *statistics = Statistics::existing()) statistics->showSpeed(statistics->shownSpeed());
 }

@@ -1,9 +1,14 @@
 // App: the application object. It registers the application's menu
-// handlers and, when the event loop starts, loads the preferences, makes
-// the random number generators and opens the main window.
+// handlers and, when the event loop starts, loads the preferences and the
+// comfort settings, makes the random number generators and opens the main
+// window.
 #pragma once
 
 #include <QObject>
+
+namespace comfort {
+struct ComfortSettings;
+}
 
 class App final : public QObject {
     Q_OBJECT
@@ -25,6 +30,11 @@ public:
     bool _FilePrintHelp_Action();
     bool _HighScoresShowHighScores_Action();
     bool _HighScoresShowStatistics_Action();
+    bool _EditSettings_Action();
+
+    // Puts the comfort settings in force: the discs' palette in the main
+    // window and the Statistics window's hits chart, and auto-pause.
+    static void applyComfortSettings(const comfort::ComfortSettings &settings);
 
 private:
     static inline App *s_instance = nullptr;

@@ -287,6 +287,13 @@ void Window1::changeEvent(QEvent *event)
     if (lostKeyboard || minimised) setPaused(true);
 }
 
+void Window1::setComfortSettings(const comfort::ComfortSettings &settings)
+{
+    m_comfort = settings;
+    for (MyBall *ball : MyBall1)
+        ball->update();
+}
+
 void Window1::Initialize()
 {
     AssignSizes();

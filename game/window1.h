@@ -101,6 +101,10 @@ public:
     // round. The P and Pause keys and the File menu's Pause item run it.
     void setPaused(bool paused);
     void showScore();
+    // The comfort settings the player chose in Settings: auto-pause from the
+    // next time the window loses the keyboard, and the discs drawn again in
+    // the palette now in use.
+    void setComfortSettings(const comfort::ComfortSettings &settings);
 
     // The count of the round being played, for its record in the history.
     progress::RoundTally &roundTally() { return m_tally; }

@@ -20,9 +20,9 @@ struct Section {
     const char *body;
 };
 
-// The help's sections, each a heading and one paragraph; the last is the
-// credit line.
-constexpr std::array<Section, 7> Sections{{
+// The help's sections, each a heading and one paragraph: the game's seven,
+// ending with the credit line, then what the game gained since.
+constexpr std::array<Section, 8> Sections{{
     {QT_TRANSLATE_NOOP("Help", "Introduction"),
      QT_TRANSLATE_NOOP("Help",
                        "Tarvolen was developed to help Users have some fun while practicing their mouse "
@@ -49,6 +49,12 @@ constexpr std::array<Section, 7> Sections{{
                        "sessions.")},
     {QT_TRANSLATE_NOOP("Help", "Icon Credit"),
      QT_TRANSLATE_NOOP("Help", "The game and its application icon were made by the Tarvolen team.")},
+    {QT_TRANSLATE_NOOP("Help", "Pause and Settings"),
+     QT_TRANSLATE_NOOP("Help",
+                       "P, the Pause key or Pause in the File menu holds a round where it stands; the same again "
+                       "goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart "
+                       "for colour-blind players and with a shape on each group, and auto-pause, which pauses a "
+                       "running round when the game window loses the keyboard.  Neither changes the scoring.")},
 }};
 
 struct HelpContent {
@@ -80,7 +86,7 @@ QString helpText()
     return helpContent().text;
 }
 
-std::array<Help::Heading, 7> Help::headings()
+std::array<Help::Heading, 8> Help::headings()
 {
     return helpContent().headings;
 }

@@ -11,7 +11,8 @@ class QPushButton;
 class QTextEdit;
 
 // The help text as the window starts with it, in the game's language:
-// thirteen paragraphs of rules and headings, then a credit line.
+// thirteen paragraphs of rules and headings, then a credit line, then the
+// section on pausing and the settings.
 QString helpText();
 
 class Help final : public ui::Window, public ui::Implicit<Help> {
@@ -29,7 +30,7 @@ public:
     // Where the headings stand in the help text, each without its colon.
     // They are fixed places in the text the window starts with, not searched
     // for, so the player's edits never move the highlight.
-    static std::array<Heading, 7> headings();
+    static std::array<Heading, 8> headings();
 
     QTextEdit *TextArea1 = nullptr;
     // A probe for the selection: it lies outside the window and is never seen.

@@ -71,6 +71,14 @@ MenuBar1::MenuBar1()
     QAction *pause = Child(QStringLiteral("FilePause"));
     pause->setShortcuts({pause->shortcut(), QKeySequence(Qt::Key_Pause)});
     shareShortcuts({"FilePrintHelp", "FileQuit"});
+    // Where desktop programs keep their preferences: after the Edit menu's
+    // own items, on the main window's bar only.
+    addItems("EditMenu",
+             {
+                 Item{"UntitledMenu3", "-"},
+                 //: Opens the Settings dialog: colour-safe discs, auto-pause
+                 Item{"EditSettings", QT_TRANSLATE_NOOP("MenuBar", "&Settings…"), "Ctrl+,", QAction::PreferencesRole},
+             });
 }
 
 MenuBar1 *MenuBar1::instance()

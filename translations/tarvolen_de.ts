@@ -283,6 +283,14 @@ Unsere Spieler</translation>
         <extracomment>Where the selection in the help text starts (%1, counted in characters from 0) and how long it is (%2)</extracomment>
         <translation>Anfang: %1 Länge: %2</translation>
     </message>
+    <message>
+        <source>Pause and Settings</source>
+        <translation>Pause und Einstellungen</translation>
+    </message>
+    <message>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard.  Neither changes the scoring.</source>
+        <translation>P, die Pause-Taste oder „Pause“ im Menü „Datei“ hält eine Runde an, wo sie gerade steht; dasselbe noch einmal spielt weiter.  „Einstellungen“ im Menü „Bearbeiten“ bietet farbsichere Scheiben, in Farben, die auch Farbenblinde auseinanderhalten, mit einer Form auf jeder Gruppe, und die automatische Pause, die eine laufende Runde anhält, wenn das Spielfenster die Tastatur verliert.  Beides ändert nichts an der Punktzahl.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -381,6 +389,11 @@ Unsere Spieler</translation>
         <extracomment>Stops the round&apos;s clock and discs until it is chosen again; ticked while paused</extracomment>
         <translation>&amp;Pause</translation>
     </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <extracomment>Opens the Settings dialog: colour-safe discs, auto-pause</extracomment>
+        <translation>&amp;Einstellungen…</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -429,6 +442,75 @@ Unsere Spieler</translation>
     <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Tarvolen Settings</source>
+        <translation>Tarvolen-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;safe discs</source>
+        <translation>&amp;Farbsichere Scheiben</translation>
+    </message>
+    <message>
+        <source>Colours that stay apart for colour-blind players, and a shape on each group of discs. The scoring does not change.</source>
+        <translation>Farben, die auch bei Farbenblindheit gut zu unterscheiden sind, und eine Form auf jeder Scheibengruppe. Die Punkte bleiben gleich.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when the game window loses the keyboard</source>
+        <extracomment>The game window is the main window with the play field</extracomment>
+        <translation>&amp;Pause, wenn das Spielfenster die Tastatur verliert</translation>
+    </message>
+    <message>
+        <source>A running round also pauses when the game window is minimised. Press P to go on.</source>
+        <translation>Eine laufende Runde pausiert auch, wenn das Spielfenster minimiert wird. Drücke P, um weiterzuspielen.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to the Game&apos;s Own Settings</source>
+        <extracomment>Puts every setting back to how the game plays without any change</extracomment>
+        <translation>&amp;Zurück zu den Einstellungen des Spiels</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Settings that make the game easier to see and to play</source>
+        <translation>Einstellungen, die das Spiel leichter sichtbar und spielbar machen</translation>
+    </message>
+    <message>
+        <source>Colour-safe discs</source>
+        <translation>Farbsichere Scheiben</translation>
+    </message>
+    <message>
+        <source>Pause when the game window loses the keyboard</source>
+        <translation>Pause, wenn das Spielfenster die Tastatur verliert</translation>
+    </message>
+    <message>
+        <source>Reset to the Game&apos;s Own Settings</source>
+        <translation>Zurück zu den Einstellungen des Spiels</translation>
+    </message>
+    <message>
+        <source>Sets every setting as the game has it; nothing changes before OK</source>
+        <translation>Setzt jede Einstellung so, wie das Spiel sie hat; vor „OK“ ändert sich nichts</translation>
+    </message>
+    <message>
+        <source>Keeps the settings and uses them</source>
+        <translation>Behält die Einstellungen und verwendet sie</translation>
+    </message>
+    <message>
+        <source>Leaves the settings as they were</source>
+        <translation>Lässt die Einstellungen, wie sie waren</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -283,6 +283,14 @@ Nuestro público</translation>
         <extracomment>Where the selection in the help text starts (%1, counted in characters from 0) and how long it is (%2)</extracomment>
         <translation>Inicio: %1 Longitud: %2</translation>
     </message>
+    <message>
+        <source>Pause and Settings</source>
+        <translation>Pausa y ajustes</translation>
+    </message>
+    <message>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard.  Neither changes the scoring.</source>
+        <translation>P, la tecla Pausa o Pausa en el menú Archivo detiene una partida donde está; lo mismo otra vez la reanuda.  Ajustes en el menú Edición ofrece discos aptos para daltónicos, en colores que se distinguen bien y con una forma en cada grupo, y la pausa automática, que pausa una partida en curso cuando la ventana del juego pierde el teclado.  Ninguno de los dos cambia la puntuación.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -381,6 +389,11 @@ Nuestro público</translation>
         <extracomment>Stops the round&apos;s clock and discs until it is chosen again; ticked while paused</extracomment>
         <translation>&amp;Pausa</translation>
     </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <extracomment>Opens the Settings dialog: colour-safe discs, auto-pause</extracomment>
+        <translation>&amp;Ajustes…</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -429,6 +442,75 @@ Nuestro público</translation>
     <message>
         <source>%1 could not be written: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Tarvolen Settings</source>
+        <translation>Ajustes de Tarvolen</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;safe discs</source>
+        <translation>Discos aptos para &amp;daltónicos</translation>
+    </message>
+    <message>
+        <source>Colours that stay apart for colour-blind players, and a shape on each group of discs. The scoring does not change.</source>
+        <translation>Colores que se distinguen bien para jugadores daltónicos, y una forma en cada grupo de discos. La puntuación no cambia.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when the game window loses the keyboard</source>
+        <extracomment>The game window is the main window with the play field</extracomment>
+        <translation>&amp;Pausa cuando la ventana del juego pierde el teclado</translation>
+    </message>
+    <message>
+        <source>A running round also pauses when the game window is minimised. Press P to go on.</source>
+        <translation>Una partida en curso también se pausa cuando la ventana del juego se minimiza. Pulsa P para seguir.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to the Game&apos;s Own Settings</source>
+        <extracomment>Puts every setting back to how the game plays without any change</extracomment>
+        <translation>&amp;Restablecer los ajustes del juego</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Settings that make the game easier to see and to play</source>
+        <translation>Ajustes que hacen el juego más fácil de ver y de jugar</translation>
+    </message>
+    <message>
+        <source>Colour-safe discs</source>
+        <translation>Discos aptos para daltónicos</translation>
+    </message>
+    <message>
+        <source>Pause when the game window loses the keyboard</source>
+        <translation>Pausa cuando la ventana del juego pierde el teclado</translation>
+    </message>
+    <message>
+        <source>Reset to the Game&apos;s Own Settings</source>
+        <translation>Restablecer los ajustes del juego</translation>
+    </message>
+    <message>
+        <source>Sets every setting as the game has it; nothing changes before OK</source>
+        <translation>Deja cada ajuste como lo trae el juego; nada cambia antes de Aceptar</translation>
+    </message>
+    <message>
+        <source>Keeps the settings and uses them</source>
+        <translation>Guarda los ajustes y los usa</translation>
+    </message>
+    <message>
+        <source>Leaves the settings as they were</source>
+        <translation>Deja los ajustes como estaban</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>No se pudieron guardar los ajustes en %1.</translation>
     </message>
 </context>
 <context>

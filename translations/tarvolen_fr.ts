@@ -283,6 +283,14 @@ Nos joueurs</translation>
         <extracomment>Where the selection in the help text starts (%1, counted in characters from 0) and how long it is (%2)</extracomment>
         <translation>Début&#xa0;: %1 Longueur&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Pause and Settings</source>
+        <translation>Pause et paramètres</translation>
+    </message>
+    <message>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard.  Neither changes the scoring.</source>
+        <translation>P, la touche Pause ou Pause dans le menu Fichier arrête une partie là où elle en est&#xa0;; la même chose à nouveau la reprend.  Paramètres dans le menu Édition propose des disques adaptés aux daltoniens, dans des couleurs qui restent distinctes et avec une forme sur chaque groupe, et la pause automatique, qui met en pause une partie en cours quand la fenêtre du jeu perd le clavier.  Aucun des deux ne change le score.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -381,6 +389,11 @@ Nos joueurs</translation>
         <extracomment>Stops the round&apos;s clock and discs until it is chosen again; ticked while paused</extracomment>
         <translation>&amp;Pause</translation>
     </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <extracomment>Opens the Settings dialog: colour-safe discs, auto-pause</extracomment>
+        <translation>&amp;Paramètres…</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -429,6 +442,75 @@ Nos joueurs</translation>
     <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Tarvolen Settings</source>
+        <translation>Paramètres de Tarvolen</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;safe discs</source>
+        <translation>Disques adaptés aux &amp;daltoniens</translation>
+    </message>
+    <message>
+        <source>Colours that stay apart for colour-blind players, and a shape on each group of discs. The scoring does not change.</source>
+        <translation>Des couleurs qui restent distinctes pour les joueurs daltoniens, et une forme sur chaque groupe de disques. Le score ne change pas.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when the game window loses the keyboard</source>
+        <extracomment>The game window is the main window with the play field</extracomment>
+        <translation>&amp;Pause quand la fenêtre du jeu perd le clavier</translation>
+    </message>
+    <message>
+        <source>A running round also pauses when the game window is minimised. Press P to go on.</source>
+        <translation>Une partie en cours se met aussi en pause quand la fenêtre du jeu est réduite. Appuyez sur P pour reprendre.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to the Game&apos;s Own Settings</source>
+        <extracomment>Puts every setting back to how the game plays without any change</extracomment>
+        <translation>&amp;Revenir aux paramètres du jeu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Settings that make the game easier to see and to play</source>
+        <translation>Paramètres qui rendent le jeu plus facile à voir et à jouer</translation>
+    </message>
+    <message>
+        <source>Colour-safe discs</source>
+        <translation>Disques adaptés aux daltoniens</translation>
+    </message>
+    <message>
+        <source>Pause when the game window loses the keyboard</source>
+        <translation>Pause quand la fenêtre du jeu perd le clavier</translation>
+    </message>
+    <message>
+        <source>Reset to the Game&apos;s Own Settings</source>
+        <translation>Revenir aux paramètres du jeu</translation>
+    </message>
+    <message>
+        <source>Sets every setting as the game has it; nothing changes before OK</source>
+        <translation>Remet chaque paramètre tel que le jeu l’a&#xa0;; rien ne change avant OK</translation>
+    </message>
+    <message>
+        <source>Keeps the settings and uses them</source>
+        <translation>Garde les paramètres et les utilise</translation>
+    </message>
+    <message>
+        <source>Leaves the settings as they were</source>
+        <translation>Laisse les paramètres tels qu’ils étaient</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1.</translation>
     </message>
 </context>
 <context>

@@ -283,6 +283,14 @@ I nostri giocatori</translation>
         <extracomment>Where the selection in the help text starts (%1, counted in characters from 0) and how long it is (%2)</extracomment>
         <translation>Inizio: %1 Lunghezza: %2</translation>
     </message>
+    <message>
+        <source>Pause and Settings</source>
+        <translation>Pausa e impostazioni</translation>
+    </message>
+    <message>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard.  Neither changes the scoring.</source>
+        <translation>P, il tasto Pausa o Pausa nel menu File ferma una partita dove si trova; la stessa cosa di nuovo la fa continuare.  Impostazioni nel menu Modifica offre dischi adatti ai daltonici, in colori che restano distinti e con una forma su ogni gruppo, e la pausa automatica, che mette in pausa una partita in corso quando la finestra del gioco perde la tastiera.  Nessuna delle due cambia il punteggio.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -381,6 +389,11 @@ I nostri giocatori</translation>
         <extracomment>Stops the round&apos;s clock and discs until it is chosen again; ticked while paused</extracomment>
         <translation>&amp;Pausa</translation>
     </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <extracomment>Opens the Settings dialog: colour-safe discs, auto-pause</extracomment>
+        <translation>&amp;Impostazioni…</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -429,6 +442,75 @@ I nostri giocatori</translation>
     <message>
         <source>%1 could not be written: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Tarvolen Settings</source>
+        <translation>Impostazioni di Tarvolen</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;safe discs</source>
+        <translation>Dischi adatti ai &amp;daltonici</translation>
+    </message>
+    <message>
+        <source>Colours that stay apart for colour-blind players, and a shape on each group of discs. The scoring does not change.</source>
+        <translation>Colori che restano distinti per i giocatori daltonici, e una forma su ogni gruppo di dischi. Il punteggio non cambia.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when the game window loses the keyboard</source>
+        <extracomment>The game window is the main window with the play field</extracomment>
+        <translation>&amp;Pausa quando la finestra del gioco perde la tastiera</translation>
+    </message>
+    <message>
+        <source>A running round also pauses when the game window is minimised. Press P to go on.</source>
+        <translation>Una partita in corso va in pausa anche quando la finestra del gioco viene ridotta a icona. Premi P per continuare.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to the Game&apos;s Own Settings</source>
+        <extracomment>Puts every setting back to how the game plays without any change</extracomment>
+        <translation>&amp;Ripristina le impostazioni del gioco</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Settings that make the game easier to see and to play</source>
+        <translation>Impostazioni che rendono il gioco più facile da vedere e da giocare</translation>
+    </message>
+    <message>
+        <source>Colour-safe discs</source>
+        <translation>Dischi adatti ai daltonici</translation>
+    </message>
+    <message>
+        <source>Pause when the game window loses the keyboard</source>
+        <translation>Pausa quando la finestra del gioco perde la tastiera</translation>
+    </message>
+    <message>
+        <source>Reset to the Game&apos;s Own Settings</source>
+        <translation>Ripristina le impostazioni del gioco</translation>
+    </message>
+    <message>
+        <source>Sets every setting as the game has it; nothing changes before OK</source>
+        <translation>Rimette ogni impostazione come la prevede il gioco; nulla cambia prima di OK</translation>
+    </message>
+    <message>
+        <source>Keeps the settings and uses them</source>
+        <translation>Conserva le impostazioni e le usa</translation>
+    </message>
+    <message>
+        <source>Leaves the settings as they were</source>
+        <translation>Lascia le impostazioni com’erano</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Impossibile salvare le impostazioni in %1.</translation>
     </message>
 </context>
 <context>

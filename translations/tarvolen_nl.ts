@@ -283,6 +283,14 @@ Onze spelers</translation>
         <extracomment>Where the selection in the help text starts (%1, counted in characters from 0) and how long it is (%2)</extracomment>
         <translation>Begin: %1 Lengte: %2</translation>
     </message>
+    <message>
+        <source>Pause and Settings</source>
+        <translation>Pauze en instellingen</translation>
+    </message>
+    <message>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard.  Neither changes the scoring.</source>
+        <translation>P, de Pause-toets of Pauze in het menu Bestand zet een ronde stil waar hij staat; nog eens hetzelfde speelt verder.  Instellingen in het menu Bewerken biedt kleurveilige schijven, in kleuren die ook voor kleurenblinde spelers uit elkaar blijven en met een vorm op elke groep, en automatisch pauzeren, dat een lopende ronde pauzeert als het spelvenster het toetsenbord kwijtraakt.  Geen van beide verandert de score.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -381,6 +389,11 @@ Onze spelers</translation>
         <extracomment>Stops the round&apos;s clock and discs until it is chosen again; ticked while paused</extracomment>
         <translation>&amp;Pauze</translation>
     </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <extracomment>Opens the Settings dialog: colour-safe discs, auto-pause</extracomment>
+        <translation>&amp;Instellingen…</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -429,6 +442,75 @@ Onze spelers</translation>
     <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 kon niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Tarvolen Settings</source>
+        <translation>Tarvolen-instellingen</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;safe discs</source>
+        <translation>&amp;Kleurveilige schijven</translation>
+    </message>
+    <message>
+        <source>Colours that stay apart for colour-blind players, and a shape on each group of discs. The scoring does not change.</source>
+        <translation>Kleuren die ook voor kleurenblinde spelers uit elkaar blijven, en een vorm op elke groep schijven. De score verandert niet.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when the game window loses the keyboard</source>
+        <extracomment>The game window is the main window with the play field</extracomment>
+        <translation>&amp;Pauzeren als het spelvenster het toetsenbord kwijtraakt</translation>
+    </message>
+    <message>
+        <source>A running round also pauses when the game window is minimised. Press P to go on.</source>
+        <translation>Een lopende ronde pauzeert ook als het spelvenster wordt geminimaliseerd. Druk op P om verder te spelen.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to the Game&apos;s Own Settings</source>
+        <extracomment>Puts every setting back to how the game plays without any change</extracomment>
+        <translation>&amp;Terug naar de instellingen van het spel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Settings that make the game easier to see and to play</source>
+        <translation>Instellingen die het spel makkelijker te zien en te spelen maken</translation>
+    </message>
+    <message>
+        <source>Colour-safe discs</source>
+        <translation>Kleurveilige schijven</translation>
+    </message>
+    <message>
+        <source>Pause when the game window loses the keyboard</source>
+        <translation>Pauzeren als het spelvenster het toetsenbord kwijtraakt</translation>
+    </message>
+    <message>
+        <source>Reset to the Game&apos;s Own Settings</source>
+        <translation>Terug naar de instellingen van het spel</translation>
+    </message>
+    <message>
+        <source>Sets every setting as the game has it; nothing changes before OK</source>
+        <translation>Zet elke instelling zoals het spel die heeft; vóór OK verandert er niets</translation>
+    </message>
+    <message>
+        <source>Keeps the settings and uses them</source>
+        <translation>Bewaart de instellingen en gebruikt ze</translation>
+    </message>
+    <message>
+        <source>Leaves the settings as they were</source>
+        <translation>Laat de instellingen zoals ze waren</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1.</translation>
     </message>
 </context>
 <context>

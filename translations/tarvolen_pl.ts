@@ -283,6 +283,14 @@ Nasi gracze</translation>
         <extracomment>Where the selection in the help text starts (%1, counted in characters from 0) and how long it is (%2)</extracomment>
         <translation>Początek: %1 Długość: %2</translation>
     </message>
+    <message>
+        <source>Pause and Settings</source>
+        <translation>Pauza i ustawienia</translation>
+    </message>
+    <message>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard.  Neither changes the scoring.</source>
+        <translation>P, klawisz Pause lub „Pauza” w menu Plik zatrzymuje rundę tam, gdzie jest; to samo ponownie wznawia grę.  „Ustawienia” w menu Edycja oferują krążki dla daltonistów, w kolorach, które pozostają odróżnialne, z kształtem na każdej grupie, oraz automatyczną pauzę, która wstrzymuje trwającą rundę, gdy okno gry traci klawiaturę.  Żadne z nich nie zmienia wyniku.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -381,6 +389,11 @@ Nasi gracze</translation>
         <extracomment>Stops the round&apos;s clock and discs until it is chosen again; ticked while paused</extracomment>
         <translation>&amp;Pauza</translation>
     </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <extracomment>Opens the Settings dialog: colour-safe discs, auto-pause</extracomment>
+        <translation>U&amp;stawienia…</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -429,6 +442,75 @@ Nasi gracze</translation>
     <message>
         <source>%1 could not be written: %2</source>
         <translation>Nie udało się zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Tarvolen Settings</source>
+        <translation>Ustawienia Tarvolen</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;safe discs</source>
+        <translation>Krążki dla &amp;daltonistów</translation>
+    </message>
+    <message>
+        <source>Colours that stay apart for colour-blind players, and a shape on each group of discs. The scoring does not change.</source>
+        <translation>Kolory, które daltoniści łatwo odróżniają, i kształt na każdej grupie krążków. Wynik się nie zmienia.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when the game window loses the keyboard</source>
+        <extracomment>The game window is the main window with the play field</extracomment>
+        <translation>&amp;Pauza, gdy okno gry traci klawiaturę</translation>
+    </message>
+    <message>
+        <source>A running round also pauses when the game window is minimised. Press P to go on.</source>
+        <translation>Trwająca runda zatrzymuje się też, gdy okno gry zostanie zminimalizowane. Naciśnij P, aby grać dalej.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to the Game&apos;s Own Settings</source>
+        <extracomment>Puts every setting back to how the game plays without any change</extracomment>
+        <translation>P&amp;rzywróć ustawienia gry</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Settings that make the game easier to see and to play</source>
+        <translation>Ustawienia, dzięki którym gra jest łatwiejsza do oglądania i grania</translation>
+    </message>
+    <message>
+        <source>Colour-safe discs</source>
+        <translation>Krążki dla daltonistów</translation>
+    </message>
+    <message>
+        <source>Pause when the game window loses the keyboard</source>
+        <translation>Pauza, gdy okno gry traci klawiaturę</translation>
+    </message>
+    <message>
+        <source>Reset to the Game&apos;s Own Settings</source>
+        <translation>Przywróć ustawienia gry</translation>
+    </message>
+    <message>
+        <source>Sets every setting as the game has it; nothing changes before OK</source>
+        <translation>Ustawia wszystko tak, jak ma gra; nic się nie zmienia przed OK</translation>
+    </message>
+    <message>
+        <source>Keeps the settings and uses them</source>
+        <translation>Zachowuje ustawienia i ich używa</translation>
+    </message>
+    <message>
+        <source>Leaves the settings as they were</source>
+        <translation>Zostawia ustawienia bez zmian</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Nie udało się zapisać ustawień w %1.</translation>
     </message>
 </context>
 <context>

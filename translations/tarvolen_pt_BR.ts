@@ -283,6 +283,14 @@ Os jogadores</translation>
         <extracomment>Where the selection in the help text starts (%1, counted in characters from 0) and how long it is (%2)</extracomment>
         <translation>Início: %1 Comprimento: %2</translation>
     </message>
+    <message>
+        <source>Pause and Settings</source>
+        <translation>Pausa e configurações</translation>
+    </message>
+    <message>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard.  Neither changes the scoring.</source>
+        <translation>P, a tecla Pause ou Pausar no menu Arquivo para uma partida onde ela está; o mesmo de novo a continua.  Configurações no menu Editar oferece discos para daltônicos, em cores que continuam distintas e com uma forma em cada grupo, e a pausa automática, que pausa uma partida em andamento quando a janela do jogo perde o teclado.  Nenhuma das duas muda a pontuação.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -381,6 +389,11 @@ Os jogadores</translation>
         <extracomment>Stops the round&apos;s clock and discs until it is chosen again; ticked while paused</extracomment>
         <translation>&amp;Pausar</translation>
     </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <extracomment>Opens the Settings dialog: colour-safe discs, auto-pause</extracomment>
+        <translation>Con&amp;figurações…</translation>
+    </message>
 </context>
 <context>
     <name>NameEditDelegate</name>
@@ -429,6 +442,75 @@ Os jogadores</translation>
     <message>
         <source>%1 could not be written: %2</source>
         <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Tarvolen Settings</source>
+        <translation>Configurações do Tarvolen</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;safe discs</source>
+        <translation>Discos para &amp;daltônicos</translation>
+    </message>
+    <message>
+        <source>Colours that stay apart for colour-blind players, and a shape on each group of discs. The scoring does not change.</source>
+        <translation>Cores que continuam distintas para jogadores daltônicos, e uma forma em cada grupo de discos. A pontuação não muda.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when the game window loses the keyboard</source>
+        <extracomment>The game window is the main window with the play field</extracomment>
+        <translation>&amp;Pausar quando a janela do jogo perde o teclado</translation>
+    </message>
+    <message>
+        <source>A running round also pauses when the game window is minimised. Press P to go on.</source>
+        <translation>Uma partida em andamento também pausa quando a janela do jogo é minimizada. Pressione P para continuar.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to the Game&apos;s Own Settings</source>
+        <extracomment>Puts every setting back to how the game plays without any change</extracomment>
+        <translation>&amp;Restaurar as configurações do jogo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Settings that make the game easier to see and to play</source>
+        <translation>Configurações que deixam o jogo mais fácil de ver e de jogar</translation>
+    </message>
+    <message>
+        <source>Colour-safe discs</source>
+        <translation>Discos para daltônicos</translation>
+    </message>
+    <message>
+        <source>Pause when the game window loses the keyboard</source>
+        <translation>Pausar quando a janela do jogo perde o teclado</translation>
+    </message>
+    <message>
+        <source>Reset to the Game&apos;s Own Settings</source>
+        <translation>Restaurar as configurações do jogo</translation>
+    </message>
+    <message>
+        <source>Sets every setting as the game has it; nothing changes before OK</source>
+        <translation>Deixa cada configuração como o jogo a tem; nada muda antes de OK</translation>
+    </message>
+    <message>
+        <source>Keeps the settings and uses them</source>
+        <translation>Mantém as configurações e as usa</translation>
+    </message>
+    <message>
+        <source>Leaves the settings as they were</source>
+        <translation>Deixa as configurações como estavam</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Não foi possível salvar as configurações em %1.</translation>
     </message>
 </context>
 <context>

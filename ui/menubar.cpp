@@ -42,19 +42,29 @@ MenuBar::MenuBar(const char *name, std::initializer_list<MenuDesign> menus, QWid
             runEnableMenuItems();
             Q_EMIT enableMenuItems();
         });
-        for (const MenuItemDesign &item : design.items) {
-            QAction *action = nullptr;
-            if (qstrcmp(item.text, "-") == 0) {
-                action = menu->addSeparator();
-            } else {
-                action = menu->addAction(QCoreApplication::translate(MenuContext, item.text));
-                action->setShortcut(QKeySequence(QLatin1String(item.shortcut)));
-                action->setMenuRole(item.role);
-                const QString itemName = QLatin1String(item.name);
-                connect(action, &QAction::triggered, this, [this, itemName] { choose(itemName); });
-            }
-            action->setObjectName(QLatin1String(item.name));
+        addItems(menu, design.items);
+    }
+}
+
+void MenuBar::addItems(const char *menuName, std::initializer_list<MenuItemDesign> items)
+{
+    if (QAction *title = Child(QLatin1String(menuName)); title && title->menu()) addItems(title->menu(), items);
+}
+
+void MenuBar::addItems(QMenu *menu, std::initializer_list<MenuItemDesign> items)
+{
+    for (const MenuItemDesign &item : items) {
+        QAction *action = nullptr;
+        if (qstrcmp(item.text, "-") == 0) {
+            action = menu->addSeparator();
+        } else {
+            action = menu->addAction(QCoreApplication::translate(MenuContext, item.text));
+            action->setShortcut(QKeySequence(QLatin1String(item.shortcut)));
+            action->setMenuRole(item.role);
+            const QString itemName = QLatin1String(item.name);
+            connect(action, &QAction::triggered, this, [this, itemName] { choose(itemName); });
         }
+        action->setObjectName(QLatin1String(item.name));
     }
 }
 

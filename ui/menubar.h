@@ -46,11 +46,16 @@ public:
     // same item chosen from this bar goes.
     void lendShortcutsTo(QWidget *window) const;
 
+protected:
+    // Adds items at the end of the named menu, after those it was made with.
+    void addItems(const char *menuName, std::initializer_list<MenuItemDesign> items);
+
 Q_SIGNALS:
     // Raised before any of the bar's menus is shown.
     void enableMenuItems();
 
 private:
+    void addItems(QMenu *menu, std::initializer_list<MenuItemDesign> items);
     // An item chosen from this bar goes first to the handlers of the window
     // the bar belongs to, whichever window is active.
     void choose(const QString &itemName) const;

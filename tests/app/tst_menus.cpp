@@ -96,7 +96,8 @@ void TestMenus::mainMenuBar()
         u"  UntitledMenu2 | - | "_s,
         u"  FilePause | &Pause | P"_s,
     };
-    expected << EditItems;
+    // Settings comes after the Edit menu's own items, on this bar only.
+    expected << EditItems << u"  UntitledMenu3 | - | "_s << u"  EditSettings | &Settings… | Ctrl+,"_s;
     expected << u"SoundMenu | Sound"_s << u"  SoundSoundOn | On | "_s << u"  SoundSoundOff | Off | "_s
              << u"HighScoresMenu | High Scores"_s << u"  HighScoresShowHighScores | Show High Scores | "_s
              << u"  HighScoresShowStatistics | Show Statistics | "_s << u"CheckforUpdateMenu | Check for Update"_s
@@ -107,6 +108,7 @@ void TestMenus::mainMenuBar()
     QCOMPARE(describe(bar), expected);
     QCOMPARE(bar->Child(u"FileQuit"_s)->menuRole(), QAction::QuitRole);
     QCOMPARE(bar->Child(u"HelpAboutBox"_s)->menuRole(), QAction::AboutRole);
+    QCOMPARE(bar->Child(u"EditSettings"_s)->menuRole(), QAction::PreferencesRole);
     QAction *pause = bar->Child(u"FilePause"_s);
     QVERIFY(pause->isCheckable());
     QCOMPARE(pause->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}));

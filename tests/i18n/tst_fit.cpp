@@ -16,6 +16,7 @@
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "scores/scoretable.h"
+#include "settings/settingsdialog.h"
 #include "shell/module1.h"
 #include "stats/statistics.h"
 #include "stats/wording.h"
@@ -27,6 +28,7 @@
 #include "update/updatewindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -84,8 +86,12 @@ QList<QWidget *> openEveryWindow()
         if (row < 3) scores->setCell(row, scores::SpeedColumn, QLatin1String(speeds[row]));
         scores->setCell(row, scores::NameColumn, names[row]);
     }
-    windows << scores << Congratulations::instance() << Help::instance() << AboutBox::instance()
-            << selfTest::instance();
+    // The Settings dialog as Edit > Settings… opens it.
+    auto *settings = new SettingsDialog(Window1::instance());
+    settings->setAttribute(Qt::WA_DeleteOnClose);
+    settings->show();
+    windows << scores << Congratulations::instance() << Help::instance() << AboutBox::instance() << selfTest::instance()
+            << settings;
     // The update window as it opens, without the check it would start.
     auto *update = new updateWindow;
     update->show();
@@ -110,6 +116,8 @@ Looks looksOf(const QList<QWidget *> &windows)
         if (window->minimumSize() != window->maximumSize()) continue;
         const auto children = window->findChildren<QWidget *>();
         for (const QWidget *child : children) {
+            // A dialog of the window's (Settings) is a window of its own.
+            if (child->window() != window) continue;
             if (!child->objectName().isEmpty() && !child->objectName().startsWith(u"qt_"))
                 looks.insert(nameOf(child), {child->geometry(), child->font()});
         }
@@ -144,6 +152,8 @@ public:
             pushButton(button);
         for (auto *button : window->findChildren<QRadioButton *>())
             radioButton(button);
+        for (auto *box : window->findChildren<QCheckBox *>())
+            checkBox(box);
         for (auto *label : window->findChildren<QLabel *>())
             this->label(label);
         for (auto *table : window->findChildren<QTableWidget *>())
@@ -201,6 +211,16 @@ private:
         fits(button, button->text(), widthOf(button, drawn(button->text())), room.width());
         if (!button->parentWidget()->rect().contains(button->geometry()))
             faults << nameOf(button) + u" reaches out of its group"_s;
+    }
+
+    void checkBox(const QCheckBox *box)
+    {
+        shown(box, box->text());
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        fits(box, box->text(), widthOf(box, drawn(box->text())), room.width());
     }
 
     void table(const QTableWidget *table)

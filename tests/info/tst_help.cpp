@@ -117,11 +117,13 @@ void TestHelp::textUpToCreditLine()
     const QString text = helpText();
     const QString lastHeading = u"Icon Credit:\r\r"_s;
     QCOMPARE(text.indexOf(lastHeading) + lastHeading.size(), TextBeforeCredit);
-    const QString credit = text.mid(TextBeforeCredit);
+    const QString credit = text.mid(TextBeforeCredit, text.indexOf(u"\r"_s, TextBeforeCredit) - TextBeforeCredit);
     QVERIFY(!credit.isEmpty());
     QVERIFY(!credit.contains(u'\r') && !credit.contains(u'\n'));
     QVERIFY(credit.contains(u"Tarvolen team"_s));
-    QCOMPARE(text.count(u"\r\r"_s), 13); // fourteen paragraphs
+    // fourteen paragraphs, then a heading and a paragraph after them
+    QCOMPARE(text.count(u"\r\r"_s), 15);
+    QVERIFY(text.endsWith(u"\r\rPause and Settings:\r\r"_s + text.section(u"\r\r"_s, -1)));
     QVERIFY(!text.contains(u"\r\r\r"_s));
     QVERIFY(!text.contains(u'\n'));
 
@@ -155,7 +157,12 @@ void TestHelp::englishText()
              u"Saved Data:\r\r"
              u"Window location, speed setting and high scores are saved automatically between sessions.\r\r"
              u"Icon Credit:\r\r"
-             u"The game and its application icon were made by the Tarvolen team."_s);
+             u"The game and its application icon were made by the Tarvolen team.\r\r"
+             u"Pause and Settings:\r\r"
+             u"P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  "
+             u"Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind "
+             u"players and with a shape on each group, and auto-pause, which pauses a running round when the "
+             u"game window loses the keyboard.  Neither changes the scoring."_s);
 }
 
 void TestHelp::headingPlaces_data()
@@ -164,10 +171,10 @@ void TestHelp::headingPlaces_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("offset");
 
-    const char *headings[]
-        = {"Introduction", "Speed Options", "Points", "High Scores", "Sound", "Saved Data", "Icon Credit"};
-    const int offsets[] = {0, 200, 404, 597, 751, 806, 909};
-    for (int row = 0; row < 7; ++row)
+    const char *headings[] = {"Introduction", "Speed Options", "Points",      "High Scores",
+                              "Sound",        "Saved Data",    "Icon Credit", "Pause and Settings"};
+    const int offsets[] = {0, 200, 404, 597, 751, 806, 909, 990};
+    for (int row = 0; row < 8; ++row)
         QTest::newRow(headings[row]) << row << QString::fromLatin1(headings[row]) << offsets[row];
 }
 
@@ -202,7 +209,7 @@ void TestHelp::headingsBoldBlueAndNothingElse()
                      where.constData());
         }
     }
-    QCOMPARE(boldBlue, 12 + 13 + 6 + 11 + 5 + 10 + 11);
+    QCOMPARE(boldBlue, 12 + 13 + 6 + 11 + 5 + 10 + 11 + 18);
 }
 
 void TestHelp::headingsInAnotherLanguage_data()
