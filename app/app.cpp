@@ -119,8 +119,12 @@ bool App::_HighScoresShowStatistics_Action()
     // entry open at a round's end.
     Window1 *main = Window1::instance();
     const QPoint beside(main->left() + main->width() + 20, main->top());
-    Statistics::showBesideMainWindow({ui::Window::frameAt(beside, GameScores::ContentSize),
-                                      ui::Window::frameAt(beside + QPoint(20, 20), Congratulations::ContentSize)});
+    Statistics *window = Statistics::showBesideMainWindow(
+        {ui::Window::frameAt(beside, GameScores::ContentSize),
+         ui::Window::frameAt(beside + QPoint(20, 20), Congratulations::ContentSize)});
+    // The window says when the round being played is paused.
+    window->setRoundPaused(main->paused());
+    connect(main, &Window1::pausedChanged, window, &Statistics::setRoundPaused, Qt::UniqueConnection);
     return true;
 }
 

@@ -368,10 +368,17 @@ void Statistics::fitSpeedTable()
                                + 2 * SpeedTable->frameWidth());
 }
 
+void Statistics::setRoundPaused(bool paused)
+{
+    m_roundPaused = paused;
+    showStatus();
+}
+
 void Statistics::showStatus()
 {
     using history::Problem;
     QStringList lines;
+    if (m_roundPaused) lines << tr("A round is paused.");
     const history::Outcome &read = m_report.outcome;
     if (read.problem == Problem::ReadOnly)
         lines << tr("The history cannot be saved: %1").arg(Wording::historyProblem(read.problem));

@@ -56,6 +56,8 @@ public:
     Speed shownSpeed() const;
     // A round was stored: its figures join the ones shown.
     void addRound(const progress::RoundRecord &round);
+    // Whether the round being played is paused, which the window says.
+    void setRoundPaused(bool paused);
 
     // The window where the player left it, or else beside the main window;
     // covering neither the main window nor the places in `keepFree`, kept
@@ -94,6 +96,7 @@ private:
     QString clicksPathFor(const QString &roundsPath);
 
     bool m_reading = false;
+    bool m_roundPaused = false;
     history::Report m_report; // its summaries are moved to m_summaries
     progress::Summaries m_summaries;
     // What the history had to tell once, kept while the window is open.

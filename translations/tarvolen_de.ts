@@ -834,6 +834,10 @@ Unsere Spieler</translation>
         <source>%1 lines of it could not be read and were left out.</source>
         <translation>%1 Zeilen darin konnten nicht gelesen werden und wurden ausgelassen.</translation>
     </message>
+    <message>
+        <source>A round is paused.</source>
+        <translation>Eine Runde ist pausiert.</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

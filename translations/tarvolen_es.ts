@@ -834,6 +834,10 @@ Nuestro público</translation>
         <source>%1 lines of it could not be read and were left out.</source>
         <translation>No se pudieron leer %1 líneas del archivo y se omitieron.</translation>
     </message>
+    <message>
+        <source>A round is paused.</source>
+        <translation>Una partida está en pausa.</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

@@ -834,6 +834,10 @@ Nos joueurs</translation>
         <source>%1 lines of it could not be read and were left out.</source>
         <translation>%1 lignes de ce fichier n&apos;ont pas pu être lues et ont été écartées.</translation>
     </message>
+    <message>
+        <source>A round is paused.</source>
+        <translation>Une partie est en pause.</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

@@ -834,6 +834,10 @@ I nostri giocatori</translation>
         <source>%1 lines of it could not be read and were left out.</source>
         <translation>%1 righe del file non si sono potute leggere e sono state escluse.</translation>
     </message>
+    <message>
+        <source>A round is paused.</source>
+        <translation>Una partita è in pausa.</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

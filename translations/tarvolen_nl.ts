@@ -834,6 +834,10 @@ Onze spelers</translation>
         <source>%1 lines of it could not be read and were left out.</source>
         <translation>%1 regels daarvan konden niet worden gelezen en zijn weggelaten.</translation>
     </message>
+    <message>
+        <source>A round is paused.</source>
+        <translation>Een ronde is gepauzeerd.</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

@@ -834,6 +834,10 @@ Nasi gracze</translation>
         <source>%1 lines of it could not be read and were left out.</source>
         <translation>Pominięto nieczytelne wiersze pliku: %1.</translation>
     </message>
+    <message>
+        <source>A round is paused.</source>
+        <translation>Runda jest wstrzymana.</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

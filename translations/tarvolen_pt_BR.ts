@@ -834,6 +834,10 @@ Os jogadores</translation>
         <source>%1 lines of it could not be read and were left out.</source>
         <translation>Não foi possível ler %1 linhas do arquivo, que ficaram de fora.</translation>
     </message>
+    <message>
+        <source>A round is paused.</source>
+        <translation>Uma partida está pausada.</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

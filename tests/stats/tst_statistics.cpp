@@ -142,6 +142,7 @@ private Q_SLOTS:
     void hitsChartInThePaletteInUse();
     void badRowsCountedAndLeftAlone();
     void roundEndingWhileOpen();
+    void saysWhenARoundIsPaused();
     void historyThatCannotBeSaved();
     void busyHistoryWaits();
     void figuresCountEveryRound();
@@ -387,6 +388,31 @@ void TestStatistics::roundEndingWhileOpen()
         main->Timer2_Action();
     QTRY_COMPARE_WITH_TIMEOUT(figureText(window, u"RoundsPlayed"_s), u"2"_s, 30000);
     QCOMPARE(window->ScoreChart->values(), (QList<double>{500, 0}));
+    QVERIFY(window->HistoryStatus->isHidden());
+}
+
+// The window says when the round being played is paused, and no longer
+// once it goes on; a window opened during the pause says it too.
+void TestStatistics::saysWhenARoundIsPaused()
+{
+    Window1 *main = Window1::instance();
+    const auto *bar = main->findChild<MenuBar1 *>();
+    QAction *pause = bar ? bar->Child(u"FilePause"_s) : nullptr;
+    QVERIFY(pause);
+    main->MyStart_Action();
+    pause->trigger();
+    QVERIFY(main->paused());
+    Statistics *window = open();
+    QVERIFY(window);
+    QCOMPARE(window->HistoryStatus->text(), u"A round is paused."_s);
+    QVERIFY(window->HistoryStatus->isVisible());
+
+    pause->trigger();
+    QVERIFY(!main->paused());
+    QVERIFY(window->HistoryStatus->isHidden());
+    pause->trigger();
+    QCOMPARE(window->HistoryStatus->text(), u"A round is paused."_s);
+    main->MyStop->click();
     QVERIFY(window->HistoryStatus->isHidden());
 }
 
