@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -92,66 +91,23 @@ bool timedStore(const history::Connection &connection, int n, std::vector<double
     return stored;
 }
 
-QVariant orNull(std::optional<int> value)
-{
-    return value ? QVariant(*value) : QVariant();
-}
-
 } // namespace
 
 // `count` rounds (without presses, as an import of a long rounds.csv leaves
-// them, or with the first `pressesPerRound` of presses()), through one
-// prepared insert each in one transaction; the settings keep their
-// defaults, the game's own play. The values are those
-// history::insertRound() binds, which prepares its statement anew for each
-// round: a million rounds would take it eight times as long.
+// them, or with the first `pressesPerRound` of presses()) in one
+// transaction; the settings keep their defaults, the game's own play.
 history::Outcome fillHistory(const history::Connection &connection, int count, int pressesPerRound)
 {
     const QSqlDatabase db = connection.database();
     history::sql::Transaction transaction(db, history::sql::Transaction::Write);
     if (!transaction.begun().ok()) return transaction.begun();
-    QSqlQuery insert(db);
-    if (!insert.prepare(QStringLiteral(R"(INSERT INTO rounds (ended, ended_utc_ms, speed, "end", score, bonus,
-                                           seconds, black, blue, green, yellow, red, misses, accuracy_tenths,
-                                           mean_gap_ms, shortest_gap_ms)
-                                       VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))")))
-        return history::outcomeOf(insert.lastError());
-    QSqlQuery insertPress(db);
-    if (!insertPress.prepare(QStringLiteral("INSERT INTO clicks (round, ms, x, y, hit, disc, disc_size, disc_x, "
-                                            "disc_y, distance, disc_dx, disc_dy) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                            "?, ?, ?)")))
-        return history::outcomeOf(insertPress.lastError());
+    history::RoundInserter inserter(db);
+    history::Outcome outcome;
     for (int n = 0; n < count; ++n) {
-        const progress::RoundRecord round = sampleRoundAtFixedOffset(n);
-        const QVariantList values{QString::fromLatin1(progress::formatEnded(round.ended)),
-                                  round.ended.toMSecsSinceEpoch(),
-                                  speedWord(round.speed),
-                                  QString::fromLatin1(progress::endWord(round.end)),
-                                  round.score,
-                                  round.bonus,
-                                  round.seconds,
-                                  round.hits[0],
-                                  round.hits[1],
-                                  round.hits[2],
-                                  round.hits[3],
-                                  round.hits[4],
-                                  round.misses,
-                                  orNull(round.accuracyTenths()),
-                                  orNull(round.meanGapMs),
-                                  orNull(round.shortestGapMs)};
-        for (int i = 0; i < values.size(); ++i)
-            insert.bindValue(i, values[i]);
-        if (!insert.exec()) return history::outcomeOf(insert.lastError());
-        if (pressesPerRound == 0) continue;
-        const qint64 id = insert.lastInsertId().toLongLong();
-        for (const progress::ClickRecord &press : presses(n).first(std::min(pressesPerRound, PressesPerRound))) {
-            const QVariantList pressValues{id,          press.ms,       press.x,        press.y,
-                                           press.hit,   press.disc,     press.discSize, press.discX,
-                                           press.discY, press.distance, press.discDx,   press.discDy};
-            for (int i = 0; i < pressValues.size(); ++i)
-                insertPress.bindValue(i, pressValues[i]);
-            if (!insertPress.exec()) return history::outcomeOf(insertPress.lastError());
-        }
+        const QList<progress::ClickRecord> roundPresses = pressesPerRound == 0
+            ? QList<progress::ClickRecord>()
+            : presses(n).first(std::min(pressesPerRound, PressesPerRound));
+        if (!inserter.insert(sampleRoundAtFixedOffset(n), roundPresses, {}, &outcome)) return outcome;
     }
     return transaction.commit();
 }

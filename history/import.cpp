@@ -40,8 +40,9 @@ Imported importRoundsCsv(const QSqlDatabase &db, const QString &csvPath)
         progress::History read;
         const Outcome failed = totals::uncounted(db, [&] {
             Outcome inserted;
+            RoundInserter inserter(db);
             read = progress::scanHistory(csvPath, [&](const progress::RoundRecord &round) {
-                if (inserted.ok() && insertRound(db, round, {}, {}, &inserted)) ++imported.rounds;
+                if (inserted.ok() && inserter.insert(round, {}, {}, &inserted)) ++imported.rounds;
             });
             return inserted;
         });

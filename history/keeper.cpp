@@ -29,14 +29,12 @@ void answerLater(QObject *receiver, std::function<void(const Value &)> done, Val
         receiver, [done = std::move(done), value = std::move(value)] { done(value); }, Qt::QueuedConnection);
 }
 
-} // namespace
-
-namespace {
 QPointer<Keeper> &theKeeper()
 {
     static QPointer<Keeper> keeper;
     return keeper;
 }
+
 } // namespace
 
 Keeper &Keeper::instance()
@@ -54,9 +52,11 @@ Keeper::Keeper()
     : QObject(QCoreApplication::instance())
 {
     setObjectName(u"HistoryKeeper"_s);
-    // The rounds still waiting are tried once more while the application
-    // still delivers events to the history's thread: at its quitting, or as
-    // its destruction begins (a program that never ran its event loop).
+    // The history's thread is let go while the application still delivers
+    // events to it: at quitting, where the rounds still waiting are tried
+    // once more; or, for a program that never ran its event loop, as the
+    // application's destruction begins, for by the time it deletes its
+    // children that thread could no longer be told to finish.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Keeper::close);
     qAddPostRoutine([] {
         if (Keeper *keeper = Keeper::existing()) keeper->close();

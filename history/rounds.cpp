@@ -84,11 +84,26 @@ Outcome writeClicks(const QSqlDatabase &db, QIODevice &out)
 
 } // namespace
 
-std::optional<qint64> insertRound(const QSqlDatabase &db, const progress::RoundRecord &round,
-                                  const QList<progress::ClickRecord> &clicks, const RoundSettings &settings,
-                                  Outcome *outcome)
+RoundInserter::RoundInserter(const QSqlDatabase &db)
+    : m_round(db)
+    , m_click(db)
 {
-    QSqlQuery query(db);
+    if (!m_round.prepare(u"INSERT INTO rounds (ended, ended_utc_ms, speed, \"end\", score, bonus, seconds, "
+                         u"black, blue, green, yellow, red, misses, accuracy_tenths, mean_gap_ms, "
+                         u"shortest_gap_ms, disc_size_percent, disc_speed_percent, round_seconds, misses_free, "
+                         u"colour_safe, practice) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                         u"?, ?, ?, ?)"_s))
+        m_prepared = outcomeOf(m_round.lastError());
+    else if (!m_click.prepare(u"INSERT INTO clicks (round, ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance, "
+                              u"disc_dx, disc_dy) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s))
+        m_prepared = outcomeOf(m_click.lastError());
+}
+
+std::optional<qint64> RoundInserter::insert(const progress::RoundRecord &round,
+                                            const QList<progress::ClickRecord> &clicks, const RoundSettings &settings,
+                                            Outcome *outcome)
+{
+    if (*outcome = m_prepared; !outcome->ok()) return std::nullopt;
     const QVariantList values{QString::fromLatin1(progress::formatEnded(round.ended)),
                               round.ended.toMSecsSinceEpoch(),
                               speedWord(round.speed),
@@ -111,33 +126,32 @@ std::optional<qint64> insertRound(const QSqlDatabase &db, const progress::RoundR
                               settings.missesFree,
                               settings.colourSafe,
                               settings.practice};
-    *outcome = sql::run(query,
-                        u"INSERT INTO rounds (ended, ended_utc_ms, speed, \"end\", score, bonus, seconds, "
-                        u"black, blue, green, yellow, red, misses, accuracy_tenths, mean_gap_ms, "
-                        u"shortest_gap_ms, disc_size_percent, disc_speed_percent, round_seconds, misses_free, "
-                        u"colour_safe, practice) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                        u"?, ?, ?, ?)"_s,
-                        values);
-    if (!outcome->ok()) return std::nullopt;
-    const qint64 id = query.lastInsertId().toLongLong();
-
-    if (!query.prepare(u"INSERT INTO clicks (round, ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance, disc_dx, "
-                       u"disc_dy) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s)) {
-        *outcome = outcomeOf(query.lastError());
+    for (int i = 0; i < values.size(); ++i)
+        m_round.bindValue(i, values[i]);
+    if (!m_round.exec()) {
+        *outcome = outcomeOf(m_round.lastError());
         return std::nullopt;
     }
+    const qint64 id = m_round.lastInsertId().toLongLong();
     for (const progress::ClickRecord &click : clicks) {
         const QVariantList clickValues{id,          click.ms,       click.x,        click.y,
                                        click.hit,   click.disc,     click.discSize, click.discX,
                                        click.discY, click.distance, click.discDx,   click.discDy};
         for (int i = 0; i < clickValues.size(); ++i)
-            query.bindValue(i, clickValues[i]);
-        if (!query.exec()) {
-            *outcome = outcomeOf(query.lastError());
+            m_click.bindValue(i, clickValues[i]);
+        if (!m_click.exec()) {
+            *outcome = outcomeOf(m_click.lastError());
             return std::nullopt;
         }
     }
     return id;
+}
+
+std::optional<qint64> insertRound(const QSqlDatabase &db, const progress::RoundRecord &round,
+                                  const QList<progress::ClickRecord> &clicks, const RoundSettings &settings,
+                                  Outcome *outcome)
+{
+    return RoundInserter(db).insert(round, clicks, settings, outcome);
 }
 
 Stored store(const QSqlDatabase &db, const progress::RoundRecord &round, const QList<progress::ClickRecord> &clicks,

@@ -10,6 +10,7 @@
 #include <QIODevice>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <optional>
 
@@ -26,7 +27,25 @@ Stored store(const QSqlDatabase &db, const progress::RoundRecord &round, const Q
              const RoundSettings &settings = {});
 
 // The inserts of store() alone, for a caller that holds a write transaction
-// of its own: the round's row, or none.
+// of its own, each statement prepared once for as many rounds as it stores
+// (preparing compiles the totals' triggers, most of a round's cost).
+class RoundInserter final {
+public:
+    explicit RoundInserter(const QSqlDatabase &db);
+    RoundInserter(const RoundInserter &) = delete;
+    RoundInserter &operator=(const RoundInserter &) = delete;
+
+    // The round's row, or none with `outcome` saying why.
+    std::optional<qint64> insert(const progress::RoundRecord &round, const QList<progress::ClickRecord> &clicks,
+                                 const RoundSettings &settings, Outcome *outcome);
+
+private:
+    QSqlQuery m_round;
+    QSqlQuery m_click;
+    Outcome m_prepared;
+};
+
+// One round through a RoundInserter of its own.
 std::optional<qint64> insertRound(const QSqlDatabase &db, const progress::RoundRecord &round,
                                   const QList<progress::ClickRecord> &clicks, const RoundSettings &settings,
                                   Outcome *outcome);

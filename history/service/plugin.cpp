@@ -62,12 +62,9 @@ Exported exportTo(const Access &access, const QString &roundsPath, const QString
     QSaveFile rounds(roundsPath);
     QSaveFile clicks(clicksPath);
     const bool withClicks = !clicksPath.isEmpty();
-    for (QSaveFile *file : {&rounds, &clicks}) {
-        if (file == &clicks && !withClicks) break;
-        if (!file->open(QIODevice::WriteOnly)) {
-            exported.fileError = file->errorString();
-            return exported;
-        }
+    if (!rounds.open(QIODevice::WriteOnly) || (withClicks && !clicks.open(QIODevice::WriteOnly))) {
+        exported.fileError = rounds.isOpen() ? clicks.errorString() : rounds.errorString();
+        return exported;
     }
     exported.outcome
         = exportHistory(access.connection->database(), rounds, withClicks ? &clicks : nullptr, &exported.skipped);

@@ -8,7 +8,6 @@
 #include "tests/progress/records.h"
 
 #include <QFile>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,37 +30,13 @@ progress::RoundRecord nthRound(int n)
     return round;
 }
 
-// The rounds stored through one prepared insert, in the caller's transaction.
+// The rounds stored in the caller's transaction.
 bool fill(const QSqlDatabase &db)
 {
-    QSqlQuery insert(db);
-    if (!insert.prepare(uR"(INSERT INTO rounds (ended, ended_utc_ms, speed, "end", score, bonus, seconds,
-                                       black, blue, green, yellow, red, misses, accuracy_tenths, mean_gap_ms,
-                                       shortest_gap_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))"_s))
-        return false;
-    for (int n = 0; n < Rounds; ++n) {
-        const progress::RoundRecord round = nthRound(n);
-        const auto orNull = [](std::optional<int> value) { return value ? QVariant(*value) : QVariant(); };
-        const QVariantList values{QString::fromLatin1(progress::formatEnded(round.ended)),
-                                  round.ended.toMSecsSinceEpoch(),
-                                  speedWord(round.speed),
-                                  QString::fromLatin1(progress::endWord(round.end)),
-                                  round.score,
-                                  round.bonus,
-                                  round.seconds,
-                                  round.hits[0],
-                                  round.hits[1],
-                                  round.hits[2],
-                                  round.hits[3],
-                                  round.hits[4],
-                                  round.misses,
-                                  orNull(round.accuracyTenths()),
-                                  orNull(round.meanGapMs),
-                                  orNull(round.shortestGapMs)};
-        for (int i = 0; i < values.size(); ++i)
-            insert.bindValue(i, values[i]);
-        if (!insert.exec()) return false;
-    }
+    history::RoundInserter inserter(db);
+    history::Outcome outcome;
+    for (int n = 0; n < Rounds; ++n)
+        if (!inserter.insert(nthRound(n), {}, {}, &outcome)) return false;
     return true;
 }
 
