@@ -73,10 +73,13 @@ void App::Event_Open()
 {
     ui::removeStaleTemporaryFiles({prefModule::prefsPath(), scores::scoreFilePath(), progress::historyFilePath()});
     prefModule::loadPrefs();
-    palette::setColourSafe(comfort::readComfortSettings().colourSafe);
     Module1::RHorizontal = std::make_unique<ui::Random>();
     Module1::RVertical = std::make_unique<ui::Random>();
-    Window1::instance()->show();
+    // The main window reads the comfort settings as it is made; the discs
+    // take their palette from them before they first show.
+    Window1 *main = Window1::instance();
+    palette::setColourSafe(main->comfortSettings().colourSafe);
+    main->show();
 }
 
 void App::Event_EnableMenuItems()

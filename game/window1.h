@@ -105,6 +105,9 @@ public:
     // next time the window loses the keyboard, and the discs drawn again in
     // the palette now in use.
     void setComfortSettings(const comfort::ComfortSettings &settings);
+    // The settings as read from their file when the window was made, or as
+    // set since.
+    const comfort::ComfortSettings &comfortSettings() const { return m_comfort; }
 
     // The count of the round being played, for its record in the history.
     progress::RoundTally &roundTally() { return m_tally; }
