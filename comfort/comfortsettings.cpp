@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -32,7 +33,41 @@ std::optional<bool> readBool(const QSettings &settings, const QString &key)
     return std::nullopt;
 }
 
+// A whole number written as the game writes it, from `least` to `most` and
+// a multiple of `step` from `least`.
+std::optional<int> readStep(const QSettings &settings, const QString &key, int least, int most, int step)
+{
+    bool ok = false;
+    const int value = settings.value(key).toString().trimmed().toInt(&ok);
+    if (!ok || value < least || value > most || (value - least) % step != 0) return std::nullopt;
+    return value;
+}
+
+// A round length in seconds, or "untimed".
+std::optional<int> readRoundSeconds(const QSettings &settings)
+{
+    const QString text = settings.value(u"roundSeconds"_s).toString().trimmed();
+    if (text.compare(u"untimed"_s, Qt::CaseInsensitive) == 0) return Untimed;
+    bool ok = false;
+    const int seconds = text.toInt(&ok);
+    if (!ok || seconds == Untimed || std::find(RoundLengths.begin(), RoundLengths.end(), seconds) == RoundLengths.end())
+        return std::nullopt;
+    return seconds;
+}
+
+QByteArray roundSecondsText(int seconds)
+{
+    return seconds == Untimed ? QByteArray("untimed") : QByteArray::number(seconds);
+}
+
 } // namespace
+
+bool ComfortSettings::assisted() const
+{
+    const ComfortSettings own;
+    return discSizePercent != own.discSizePercent || discSpeedPercent != own.discSpeedPercent
+        || roundSeconds != own.roundSeconds || missesFree != own.missesFree;
+}
 
 QString comfortSettingsPath()
 {
@@ -49,6 +84,12 @@ ComfortSettings readComfortSettings()
     const QSettings settings(path, QSettings::IniFormat);
     read.autoPause = readBool(settings, u"autoPause"_s).value_or(read.autoPause);
     read.colourSafe = readBool(settings, u"colourSafe"_s).value_or(read.colourSafe);
+    read.discSizePercent = readStep(settings, u"discSize"_s, read.discSizePercent, LargestDiscSize, DiscSizeStep)
+                               .value_or(read.discSizePercent);
+    read.discSpeedPercent
+        = readStep(settings, u"discSpeed"_s, 0, read.discSpeedPercent, DiscSpeedStep).value_or(read.discSpeedPercent);
+    read.roundSeconds = readRoundSeconds(settings).value_or(read.roundSeconds);
+    read.missesFree = readBool(settings, u"missesFree"_s).value_or(read.missesFree);
     return read;
 }
 
@@ -61,7 +102,9 @@ bool writeComfortSettings(const ComfortSettings &settings)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.write("[General]\nautoPause=" + boolText(settings.autoPause) + "\ncolourSafe=" + boolText(settings.colourSafe)
-               + "\n");
+               + "\ndiscSize=" + QByteArray::number(settings.discSizePercent)
+               + "\ndiscSpeed=" + QByteArray::number(settings.discSpeedPercent) + "\nroundSeconds="
+               + roundSecondsText(settings.roundSeconds) + "\nmissesFree=" + boolText(settings.missesFree) + "\n");
     return file.commit();
 }
 

@@ -6,7 +6,20 @@
 
 #include <QString>
 
+#include <array>
+
 namespace comfort {
+
+// The discs' size against the game's own, in percent: 100 to 400 in steps.
+inline constexpr int DiscSizeStep = 25;
+inline constexpr int LargestDiscSize = 400;
+// How far the discs move each tick against the game's own, in percent: 100
+// down to 0 (still discs) in steps.
+inline constexpr int DiscSpeedStep = 25;
+// A round that the clock never ends: it ends when the field is clear.
+inline constexpr int Untimed = 0;
+// The round lengths the player can choose, in seconds, shortest first.
+inline constexpr std::array RoundLengths{30, 60, 120, 300, 600, Untimed};
 
 struct ComfortSettings {
     // A running round pauses when the main window loses the keyboard or is
@@ -15,6 +28,17 @@ struct ComfortSettings {
     // The discs take the colour-safe palette and its shape marks; the
     // scoring is the same either way.
     bool colourSafe = false;
+    int discSizePercent = 100;
+    int discSpeedPercent = 100;
+    // One of RoundLengths.
+    int roundSeconds = 60;
+    // Clicks that miss cost nothing.
+    bool missesFree = false;
+
+    // Whether a round played with these settings is easier than the game's
+    // own: one that never enters the top ten. The palette and auto-pause
+    // change nothing of the play.
+    bool assisted() const;
 
     friend bool operator==(const ComfortSettings &, const ComfortSettings &) = default;
 };
