@@ -1,6 +1,7 @@
 // Window1: the main window and the round that is played in it.
 #include "game/window1.h"
 
+#include "comfort/play.h"
 #include "shell/laser.h"
 #include "shell/menubars.h"
 #include "shell/module1.h"
@@ -31,11 +32,11 @@
 #include <algorithm>
 
 using namespace Module1;
+using namespace Qt::StringLiterals;
 using ui::Str;
 
 namespace {
 
-constexpr int RoundSeconds = 60;
 constexpr int MissCharge = 10;
 
 template <typename T>
@@ -163,6 +164,10 @@ void Window1::layOut()
                               ui::designFont(QStringLiteral("Helvetica Neue"), 16), Qt::AlignCenter);
     PauseNotice->hide();
     PauseHint->hide();
+    // Above the field, which it never covers.
+    AssistedNote = ui::makeLabel(area, "AssistedNote", QString(), {20, 0, 460, 20}, ui::designFont(u"System"_s),
+                                 Qt::AlignCenter);
+    AssistedNote->hide();
 
     describeControls();
 
@@ -192,21 +197,11 @@ void Window1::describeControls()
     using ui::describe;
     describe(this, windowName(false), tr("Click the moving discs away before the clock runs out"));
     describe(Rectangle1, tr("Play field"), fieldDescription(false));
-    describe(MyStart, QString(), tr("Starts a round of sixty seconds"));
     describe(MyStop, QString(), tr("Ends the round without scoring it"));
-    static constexpr std::array colourNames{QT_TR_NOOP("Black"), QT_TR_NOOP("Blue"), QT_TR_NOOP("Green"),
-                                            QT_TR_NOOP("Yellow"), QT_TR_NOOP("Red")};
-    for (MyBall *ball : MyBall1) {
-        const TargetGroup &group = TargetGroups[targetGroup(ball->Index())];
-        describe(ball, tr("Target %1").arg(ball->Index() + 1),
-                 tr("%1 disc, %2 pixels across, worth %3 points")
-                     .arg(tr(colourNames[targetGroup(ball->Index())]))
-                     .arg(group.size)
-                     .arg(group.points));
-    }
+    for (MyBall *ball : MyBall1)
+        describeDisc(ball);
     // The displays keep their text as their name, so the value is read out.
     describe(Score, QString(), tr("The score of the round"));
-    describe(Time, QString(), tr("Seconds left in the round"));
     describe(Label2, QString(), tr("Heading of the score"));
     describe(Label3, QString(), tr("Heading of the clock"));
     describe(GroupBox1, tr("Speed"), tr("How often the targets move and how much a hit is worth"));
@@ -215,6 +210,59 @@ void Window1::describeControls()
     describe(RadioButton3, QString(), tr("Targets move about 13 times a second; a hit scores 50 times its points"));
     describe(PauseNotice, QString(), tr("Says that the round is paused"));
     describe(PauseHint, QString(), tr("How the paused round goes on"));
+    showRoundSettings();
+}
+
+void Window1::describeDisc(MyBall *ball)
+{
+    static constexpr std::array colourNames{QT_TR_NOOP("Black"), QT_TR_NOOP("Blue"), QT_TR_NOOP("Green"),
+                                            QT_TR_NOOP("Yellow"), QT_TR_NOOP("Red")};
+    const int group = targetGroup(ball->Index());
+    ui::describe(ball, tr("Target %1").arg(ball->Index() + 1),
+                 tr("%1 disc, %2 pixels across, worth %3 points")
+                     .arg(tr(colourNames[group]))
+                     .arg(comfort::discSide(TargetGroups[group].size, m_played))
+                     .arg(TargetGroups[group].points));
+}
+
+// What the round played or set up is played with: the note above the field
+// when it is assisted, and what Start and the clock tell a screen reader.
+void Window1::showRoundSettings()
+{
+    const comfort::ComfortSettings settings = roundSettings();
+    const bool untimed = settings.roundSeconds == comfort::Untimed;
+    QString start;
+    if (untimed)
+        start = tr("Starts a round that ends when the field is clear");
+    else if (settings.roundSeconds == comfort::ComfortSettings{}.roundSeconds)
+        start = tr("Starts a round of sixty seconds");
+    else
+        start = tr("Starts a round of %1 seconds").arg(settings.roundSeconds);
+    ui::describe(MyStart, QString(), start);
+    ui::describe(Time, QString(), untimed ? tr("Seconds played in the round") : tr("Seconds left in the round"));
+
+    AssistedNote->setVisible(settings.assisted());
+    if (!settings.assisted()) return;
+    QStringList changes;
+    if (settings.discSizePercent != 100) changes << tr("discs %1 %").arg(settings.discSizePercent);
+    if (settings.discSpeedPercent != 100) changes << tr("speed %1 %").arg(settings.discSpeedPercent);
+    if (untimed)
+        changes << tr("untimed");
+    else if (settings.roundSeconds % 60 == 0 && settings.roundSeconds != 60)
+        changes << tr("%1 minutes").arg(settings.roundSeconds / 60);
+    else if (settings.roundSeconds != 60)
+        changes << tr("%1 seconds").arg(settings.roundSeconds);
+    if (settings.missesFree) changes << tr("misses free");
+    //: Between the changes listed in "Assisted round, not for the top ten: %1"
+    //: Above the play field; %1 lists what the player changed in Settings
+    const QString full = tr("Assisted round, not for the top ten: %1").arg(changes.join(tr(", ")));
+    const QString brief = tr("Assisted round, not for the top ten");
+    // The changes are left out where they do not fit; the screen reader
+    // and the tooltip have them all the same.
+    const bool fits = AssistedNote->fontMetrics().boundingRect(full).width() <= AssistedNote->width();
+    AssistedNote->setText(fits ? full : brief);
+    AssistedNote->setToolTip(full);
+    ui::describe(AssistedNote, QString(), full);
 }
 
 void Window1::AddMenuHandlers()
@@ -292,6 +340,22 @@ void Window1::setComfortSettings(const comfort::ComfortSettings &settings)
     m_comfort = settings;
     for (MyBall *ball : MyBall1)
         ball->update();
+    showRoundSettings();
+}
+
+void Window1::fitDiscs(const comfort::ComfortSettings &settings)
+{
+    if (settings.discSizePercent == m_played.discSizePercent && settings.discSpeedPercent == m_played.discSpeedPercent)
+        return;
+    m_played = settings;
+    for (MyBall *ball : MyBall1) {
+        const TargetGroup &group = TargetGroups[targetGroup(ball->Index())];
+        const int side = comfort::discSide(group.size, settings);
+        ball->setFixedSize(side, side);
+        ball->XSpeed = comfort::discStep(group.xSpeed, ball->XSpeed, settings);
+        ball->YSpeed = comfort::discStep(group.ySpeed, ball->YSpeed, settings);
+        describeDisc(ball);
+    }
 }
 
 void Window1::Initialize()
@@ -331,10 +395,13 @@ void Window1::MakeBallsVisible()
 
 void Window1::SetRandomStartupLocations()
 {
+    // A disc larger than the game's own keeps as far from the right and
+    // bottom edges as the largest of those does.
+    const auto farthest = [](int end, int side) { return std::min(end - 50, end - 30 - side); };
     for (MyBall *ball : MyBall1) {
         const QRect field = Rectangle1->geometry();
-        const int left = RHorizontal->InRange(field.left() + 50, field.left() + field.width() - 50);
-        const int top = RVertical->InRange(field.top() + 50, field.top() + field.height() - 50);
+        const int left = RHorizontal->InRange(field.left() + 50, farthest(field.left() + field.width(), ball->width()));
+        const int top = RVertical->InRange(field.top() + 50, farthest(field.top() + field.height(), ball->height()));
         ball->move(left, top);
     }
 }
@@ -344,6 +411,10 @@ void Window1::MyStart_Action()
     if (SoundFlag) {
         if (ui::Sound *laser = Laser()) laser->Play();
     }
+    // The settings chosen by now hold for the whole round.
+    const comfort::ComfortSettings chosen = m_comfort;
+    fitDiscs(chosen);
+    m_played = chosen;
     MakeBallsVisible();
     SetRandomStartupLocations();
     m_tally.reset();
@@ -354,8 +425,9 @@ void Window1::MyStart_Action()
     M = 0;
     MyScore = 0;
     Score->setText(QStringLiteral("0"));
-    Seconds = RoundSeconds;
-    Time->setText(Str(Seconds));
+    Seconds = m_played.roundSeconds;
+    m_secondsPlayed = 0;
+    showClock();
     GroupBox1->setEnabled(false);
     NewHighScoreFlag = false;
     Bonus = 0;
@@ -390,8 +462,14 @@ void Window1::Timer1_Action()
 
 void Window1::Timer2_Action()
 {
+    ++m_secondsPlayed;
+    // An untimed round counts the seconds up and ends with the field clear.
+    if (m_played.roundSeconds == comfort::Untimed) {
+        showClock();
+        return;
+    }
     --Seconds;
-    Time->setText(Str(Seconds));
+    showClock();
     Time->repaint();
     if (Seconds != 0) return;
     m_movementHold->forget();
@@ -426,6 +504,8 @@ void Window1::ClearField()
 void Window1::finishRound()
 {
     recordRound();
+    // An assisted round is the player's own: the shared table stays fair.
+    if (m_played.assisted()) return;
     CheckScore();
     if (!NewHighScoreFlag) return;
     // The name entry takes the keyboard, so that typing and Return go to it.
@@ -442,11 +522,17 @@ void Window1::recordRound()
     record.end = M == TargetCount ? progress::RoundEnd::Cleared : progress::RoundEnd::Clock;
     record.score = MyScore;
     record.bonus = Bonus;
-    record.seconds = RoundSeconds - Seconds;
+    record.seconds = m_secondsPlayed;
+    history::RoundSettings settings;
+    settings.discSizePercent = m_played.discSizePercent;
+    settings.discSpeedPercent = m_played.discSpeedPercent;
+    settings.roundSeconds = m_played.roundSeconds;
+    settings.missesFree = m_played.missesFree;
+    settings.colourSafe = m_comfort.colourSafe;
     // Stored on the history's own thread: the round's end never waits for
     // the disk, and a database that refuses it costs this record only.
     m_lastRoundClicks = m_tally.clicks();
-    history::Keeper::instance().store(record, m_lastRoundClicks);
+    history::Keeper::instance().store(record, m_lastRoundClicks, settings);
     Q_EMIT roundRecorded();
 }
 
@@ -577,6 +663,18 @@ void Window1::showScore()
     Score->setText(Str(MyScore));
 }
 
+void Window1::showClock()
+{
+    const bool untimed = m_played.roundSeconds == comfort::Untimed;
+    const QString shown = Str(untimed ? m_secondsPlayed : Seconds);
+    // An untimed round past 999 seconds takes a smaller type to stay whole.
+    QFont font = ui::designFont(u"Helvetica Neue"_s, 30, true);
+    while (QFontMetrics(font).boundingRect(shown).width() > Time->width() && font.pixelSize() > 10)
+        font.setPixelSize(font.pixelSize() - 2);
+    if (Time->font() != font) Time->setFont(font);
+    Time->setText(shown);
+}
+
 void Window1::MyBall1_MouseDown(MyBall *T, QPoint at)
 {
     if (!roundRunning() || m_paused || T->isHidden()) return;
@@ -597,7 +695,7 @@ bool Window1::Event_MouseDown(int x, int y)
     if (!roundRunning()) return true;
     // A paused round costs nothing: the player cannot see the discs.
     if (m_paused) return false;
-    MyScore -= MissCharge;
+    if (!m_played.missesFree) MyScore -= MissCharge;
     // Aimed at the nearest disc still in play: the miss counts against its size.
     std::array<progress::DiscAt, TargetCount> discs;
     std::transform(MyBall1.cbegin(), MyBall1.cend(), discs.begin(),
@@ -621,7 +719,10 @@ progress::DiscAt Window1::discAt(const MyBall *ball) const
 
 bool Window1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == MyStart && event->type() == QEvent::EnabledChange) setPauseMark();
+    if (watched == MyStart && event->type() == QEvent::EnabledChange) {
+        setPauseMark();
+        showRoundSettings();
+    }
     // A quick second press reaches the window as a double-click: it is a
     // shot all the same. (A disc gets it as a press from QWidget.)
     const bool pressed = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;

@@ -54,6 +54,8 @@ public:
     // Over the play field while the round is paused.
     QLabel *PauseNotice = nullptr;
     QLabel *PauseHint = nullptr;
+    // Above the play field while the round played or set up is assisted.
+    QLabel *AssistedNote = nullptr;
 
     // Round and clock.
     void MyStart_Action();
@@ -108,6 +110,12 @@ public:
     // The settings as read from their file when the window was made, or as
     // set since.
     const comfort::ComfortSettings &comfortSettings() const { return m_comfort; }
+    // The settings the running round is played with; with no round running,
+    // those the next one will be played with. A round takes the comfort
+    // settings as it starts.
+    comfort::ComfortSettings roundSettings() const { return roundRunning() ? m_played : m_comfort; }
+    // Seconds the running or last round has been played, pauses left out.
+    int secondsPlayed() const { return m_secondsPlayed; }
 
     // The count of the round being played, for its record in the history.
     progress::RoundTally &roundTally() { return m_tally; }
@@ -150,9 +158,21 @@ private:
     progress::DiscAt discAt(const MyBall *ball) const;
     // Gives the round that just ended to the history.
     void recordRound();
+    // Sizes the discs and scales their steps for the round about to start.
+    void fitDiscs(const comfort::ComfortSettings &settings);
+    void describeDisc(MyBall *ball);
+    // Shows the seconds left, or those played in an untimed round.
+    void showClock();
+    // Says above the field whether the round played or set up is assisted,
+    // and tells screen readers how long it lasts.
+    void showRoundSettings();
 
     progress::RoundTally m_tally;
     comfort::ComfortSettings m_comfort = comfort::readComfortSettings();
+    // What the running or last round was played with, and what the discs
+    // are fitted to; the game's own until a round starts.
+    comfort::ComfortSettings m_played;
+    int m_secondsPlayed = 0;
     bool m_paused = false;
     std::unique_ptr<TimerHold> m_movementHold;
     std::unique_ptr<TimerHold> m_clockHold;

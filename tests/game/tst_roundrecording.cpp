@@ -60,14 +60,6 @@ progress::History storedHistory()
     return support::storedRounds();
 }
 
-// Waits until the history has stored `count` rounds since `stored` began.
-[[nodiscard]] bool waitForStored(QSignalSpy &stored, int count)
-{
-    while (stored.count() < count)
-        if (!stored.wait(30000)) return false;
-    return stored.count() == count;
-}
-
 } // namespace
 
 class TestRoundRecording : public QObject {
@@ -127,7 +119,7 @@ void TestRoundRecording::roundToTheClock()
     miss(w);
     for (int i = 0; i < 60; ++i)
         w->Timer2_Action();
-    QVERIFY(waitForStored(stored, 1));
+    QVERIFY(support::waitForStored(stored, 1));
 
     const progress::History read = storedHistory();
     QCOMPARE(read.badLines, 0);
@@ -164,7 +156,7 @@ void TestRoundRecording::clearedField()
     QCOMPARE(Module1::Bonus, 9250);
     // Stop after the field is cleared only stops the discs moving.
     w->MyStop->click();
-    QVERIFY(waitForStored(stored, 1));
+    QVERIFY(support::waitForStored(stored, 1));
 
     const progress::History read = storedHistory();
     QCOMPARE(read.badLines, 0);
@@ -198,7 +190,7 @@ void TestRoundRecording::stopRecordsNothing()
     QVERIFY(hit(w, 7));
     for (int i = 0; i < 60; ++i)
         w->Timer2_Action();
-    QVERIFY(waitForStored(stored, 1));
+    QVERIFY(support::waitForStored(stored, 1));
     const progress::History read = storedHistory();
     QCOMPARE(read.badLines, 0);
     const QList<RoundRecord> &records = read.records;
@@ -238,7 +230,7 @@ void TestRoundRecording::unwritableHistoryKeepsTheRound()
     w->MyStart_Action();
     for (int i = 0; i < 60; ++i)
         w->Timer2_Action();
-    QVERIFY(waitForStored(stored, 2));
+    QVERIFY(support::waitForStored(stored, 2));
     QTRY_COMPARE(keeper.waitingRounds(), 0);
     const QList<RoundRecord> records = storedHistory().records;
     QCOMPARE(records.size(), 2);

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QSqlQuery>
 
 namespace support {
@@ -34,6 +35,15 @@ inline void removeHistory()
             !stored.outcome.ok())
             return stored.outcome.detail;
     return {};
+}
+
+// Waits until the history has stored `count` rounds since `stored`, a spy
+// on history::Keeper::roundStored, began.
+[[nodiscard]] inline bool waitForStored(QSignalSpy &stored, int count)
+{
+    while (stored.count() < count)
+        if (!stored.wait(30000)) return false;
+    return stored.count() == count;
 }
 
 // The rounds in the database, by a statement of the test's own.
