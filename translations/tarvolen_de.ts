@@ -983,6 +983,55 @@ Unsere Spieler</translation>
         <source>How the paused round goes on</source>
         <translation>Wie die pausierte Runde weitergeht</translation>
     </message>
+    <message>
+        <source>Starts a round that ends when the field is clear</source>
+        <translation>Startet eine Runde, die endet, wenn das Feld leer ist</translation>
+    </message>
+    <message>
+        <source>Starts a round of %1 seconds</source>
+        <translation>Startet eine Runde von %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Seconds played in the round</source>
+        <translation>Gespielte Sekunden der Runde</translation>
+    </message>
+    <message>
+        <source>discs %1 %</source>
+        <translation>Scheiben %1 %</translation>
+    </message>
+    <message>
+        <source>speed %1 %</source>
+        <translation>Tempo %1 %</translation>
+    </message>
+    <message>
+        <source>untimed</source>
+        <translation>ohne Zeitlimit</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>misses free</source>
+        <translation>Fehlklicks gratis</translation>
+    </message>
+    <message>
+        <source>Assisted round, not for the top ten: %1</source>
+        <extracomment>Between the changes listed in &quot;Assisted round, not for the top ten: %1&quot; Above the play field; %1 lists what the player changed in Settings</extracomment>
+        <translation>Runde mit Hilfen, nicht für die Bestenliste: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Assisted round, not for the top ten</source>
+        <translation>Runde mit Hilfen, nicht für die Bestenliste</translation>
+    </message>
 </context>
 <context>
     <name>charts::BarChart</name>

@@ -983,6 +983,55 @@ Nuestro público</translation>
         <source>How the paused round goes on</source>
         <translation>Cómo sigue la partida en pausa</translation>
     </message>
+    <message>
+        <source>Starts a round that ends when the field is clear</source>
+        <translation>Empieza una partida que termina cuando el campo queda vacío</translation>
+    </message>
+    <message>
+        <source>Starts a round of %1 seconds</source>
+        <translation>Empieza una partida de %1 segundos</translation>
+    </message>
+    <message>
+        <source>Seconds played in the round</source>
+        <translation>Segundos jugados de la partida</translation>
+    </message>
+    <message>
+        <source>discs %1 %</source>
+        <translation>discos %1 %</translation>
+    </message>
+    <message>
+        <source>speed %1 %</source>
+        <translation>velocidad %1 %</translation>
+    </message>
+    <message>
+        <source>untimed</source>
+        <translation>sin límite de tiempo</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>misses free</source>
+        <translation>fallos gratis</translation>
+    </message>
+    <message>
+        <source>Assisted round, not for the top ten: %1</source>
+        <extracomment>Between the changes listed in &quot;Assisted round, not for the top ten: %1&quot; Above the play field; %1 lists what the player changed in Settings</extracomment>
+        <translation>Partida asistida, fuera de los récords: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Assisted round, not for the top ten</source>
+        <translation>Partida asistida, fuera de los récords</translation>
+    </message>
 </context>
 <context>
     <name>charts::BarChart</name>

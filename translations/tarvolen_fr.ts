@@ -983,6 +983,55 @@ Nos joueurs</translation>
         <source>How the paused round goes on</source>
         <translation>Comment reprendre la partie en pause</translation>
     </message>
+    <message>
+        <source>Starts a round that ends when the field is clear</source>
+        <translation>Lance une partie qui se termine quand le terrain est vide</translation>
+    </message>
+    <message>
+        <source>Starts a round of %1 seconds</source>
+        <translation>Lance une partie de %1 secondes</translation>
+    </message>
+    <message>
+        <source>Seconds played in the round</source>
+        <translation>Secondes jouées dans la partie</translation>
+    </message>
+    <message>
+        <source>discs %1 %</source>
+        <translation>disques %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>speed %1 %</source>
+        <translation>vitesse %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>untimed</source>
+        <translation>sans limite de temps</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>misses free</source>
+        <translation>clics manqués gratuits</translation>
+    </message>
+    <message>
+        <source>Assisted round, not for the top ten: %1</source>
+        <extracomment>Between the changes listed in &quot;Assisted round, not for the top ten: %1&quot; Above the play field; %1 lists what the player changed in Settings</extracomment>
+        <translation>Partie assistée, hors meilleurs scores&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Assisted round, not for the top ten</source>
+        <translation>Partie assistée, hors meilleurs scores</translation>
+    </message>
 </context>
 <context>
     <name>charts::BarChart</name>

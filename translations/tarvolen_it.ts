@@ -983,6 +983,55 @@ I nostri giocatori</translation>
         <source>How the paused round goes on</source>
         <translation>Come riprendere la partita in pausa</translation>
     </message>
+    <message>
+        <source>Starts a round that ends when the field is clear</source>
+        <translation>Avvia una partita che finisce quando il campo è vuoto</translation>
+    </message>
+    <message>
+        <source>Starts a round of %1 seconds</source>
+        <translation>Avvia una partita di %1 secondi</translation>
+    </message>
+    <message>
+        <source>Seconds played in the round</source>
+        <translation>Secondi giocati nella partita</translation>
+    </message>
+    <message>
+        <source>discs %1 %</source>
+        <translation>dischi %1%</translation>
+    </message>
+    <message>
+        <source>speed %1 %</source>
+        <translation>velocità %1%</translation>
+    </message>
+    <message>
+        <source>untimed</source>
+        <translation>senza limite di tempo</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuti</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondi</translation>
+    </message>
+    <message>
+        <source>misses free</source>
+        <translation>colpi a vuoto gratis</translation>
+    </message>
+    <message>
+        <source>Assisted round, not for the top ten: %1</source>
+        <extracomment>Between the changes listed in &quot;Assisted round, not for the top ten: %1&quot; Above the play field; %1 lists what the player changed in Settings</extracomment>
+        <translation>Partita assistita, fuori dai record: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Assisted round, not for the top ten</source>
+        <translation>Partita assistita, fuori dai record</translation>
+    </message>
 </context>
 <context>
     <name>charts::BarChart</name>

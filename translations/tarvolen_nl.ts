@@ -983,6 +983,55 @@ Onze spelers</translation>
         <source>How the paused round goes on</source>
         <translation>Hoe de gepauzeerde ronde verdergaat</translation>
     </message>
+    <message>
+        <source>Starts a round that ends when the field is clear</source>
+        <translation>Start een ronde die eindigt als het veld leeg is</translation>
+    </message>
+    <message>
+        <source>Starts a round of %1 seconds</source>
+        <translation>Start een ronde van %1 seconden</translation>
+    </message>
+    <message>
+        <source>Seconds played in the round</source>
+        <translation>Gespeelde seconden van de ronde</translation>
+    </message>
+    <message>
+        <source>discs %1 %</source>
+        <translation>schijven %1%</translation>
+    </message>
+    <message>
+        <source>speed %1 %</source>
+        <translation>snelheid %1%</translation>
+    </message>
+    <message>
+        <source>untimed</source>
+        <translation>zonder tijdslimiet</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuten</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 seconden</translation>
+    </message>
+    <message>
+        <source>misses free</source>
+        <translation>missers gratis</translation>
+    </message>
+    <message>
+        <source>Assisted round, not for the top ten: %1</source>
+        <extracomment>Between the changes listed in &quot;Assisted round, not for the top ten: %1&quot; Above the play field; %1 lists what the player changed in Settings</extracomment>
+        <translation>Ronde met hulp, niet voor de topscores: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Assisted round, not for the top ten</source>
+        <translation>Ronde met hulp, niet voor de topscores</translation>
+    </message>
 </context>
 <context>
     <name>charts::BarChart</name>

@@ -983,6 +983,55 @@ Nasi gracze</translation>
         <source>How the paused round goes on</source>
         <translation>Jak wznowić wstrzymaną rundę</translation>
     </message>
+    <message>
+        <source>Starts a round that ends when the field is clear</source>
+        <translation>Rozpoczyna rundę, która kończy się, gdy pole jest puste</translation>
+    </message>
+    <message>
+        <source>Starts a round of %1 seconds</source>
+        <translation>Rozpoczyna rundę trwającą %1 s</translation>
+    </message>
+    <message>
+        <source>Seconds played in the round</source>
+        <translation>Sekundy rozegrane w rundzie</translation>
+    </message>
+    <message>
+        <source>discs %1 %</source>
+        <translation>krążki %1%</translation>
+    </message>
+    <message>
+        <source>speed %1 %</source>
+        <translation>szybkość %1%</translation>
+    </message>
+    <message>
+        <source>untimed</source>
+        <translation>bez limitu czasu</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>misses free</source>
+        <translation>pudła za darmo</translation>
+    </message>
+    <message>
+        <source>Assisted round, not for the top ten: %1</source>
+        <extracomment>Between the changes listed in &quot;Assisted round, not for the top ten: %1&quot; Above the play field; %1 lists what the player changed in Settings</extracomment>
+        <translation>Runda wspomagana, poza najlepszymi wynikami: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Assisted round, not for the top ten</source>
+        <translation>Runda wspomagana, poza najlepszymi wynikami</translation>
+    </message>
 </context>
 <context>
     <name>charts::BarChart</name>

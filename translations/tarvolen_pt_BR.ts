@@ -983,6 +983,55 @@ Os jogadores</translation>
         <source>How the paused round goes on</source>
         <translation>Como continuar a partida pausada</translation>
     </message>
+    <message>
+        <source>Starts a round that ends when the field is clear</source>
+        <translation>Inicia uma partida que termina quando o campo fica vazio</translation>
+    </message>
+    <message>
+        <source>Starts a round of %1 seconds</source>
+        <translation>Inicia uma partida de %1 segundos</translation>
+    </message>
+    <message>
+        <source>Seconds played in the round</source>
+        <translation>Segundos jogados da partida</translation>
+    </message>
+    <message>
+        <source>discs %1 %</source>
+        <translation>discos %1%</translation>
+    </message>
+    <message>
+        <source>speed %1 %</source>
+        <translation>velocidade %1%</translation>
+    </message>
+    <message>
+        <source>untimed</source>
+        <translation>sem limite de tempo</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>misses free</source>
+        <translation>erros grátis</translation>
+    </message>
+    <message>
+        <source>Assisted round, not for the top ten: %1</source>
+        <extracomment>Between the changes listed in &quot;Assisted round, not for the top ten: %1&quot; Above the play field; %1 lists what the player changed in Settings</extracomment>
+        <translation>Partida assistida, fora dos recordes: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Assisted round, not for the top ten</source>
+        <translation>Partida assistida, fora dos recordes</translation>
+    </message>
 </context>
 <context>
     <name>charts::BarChart</name>
