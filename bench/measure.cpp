@@ -3,6 +3,7 @@
 #include "bench/summary.h"
 
 #include "app/app.h"
+#include "comfort/comfortsettings.h"
 #include "charts/linechart.h"
 #include "shell/module1.h"
 #include "game/myball.h"
@@ -65,18 +66,31 @@ QJsonObject measureTickAndClick()
     w->RadioButton3->click();
     QElapsedTimer clock;
 
-    // The movement tick with the repaint it causes.
-    w->MyStart_Action();
-    w->Timer1->stop();
-    w->Timer2->stop();
-    std::vector<double> ticks;
-    for (int i = 0; i < 3000; ++i) {
-        clock.start();
-        w->Timer1_Action();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        ticks.push_back(double(clock.nsecsElapsed()) / 1000.0);
-    }
+    // The movement tick with the repaint it causes, in a round played with
+    // `settings`.
+    const auto tickTimes = [w, &clock](const comfort::ComfortSettings &settings) {
+        w->setComfortSettings(settings);
+        w->MyStart_Action();
+        w->Timer1->stop();
+        w->Timer2->stop();
+        std::vector<double> ticks;
+        for (int i = 0; i < 3000; ++i) {
+            clock.start();
+            w->Timer1_Action();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            ticks.push_back(double(clock.nsecsElapsed()) / 1000.0);
+        }
+        w->MyStop_Action();
+        return stats(ticks);
+    };
+    comfort::ComfortSettings largest;
+    largest.discSizePercent = comfort::LargestDiscSize;
+    comfort::ComfortSettings still;
+    still.discSpeedPercent = 0;
+    const QJsonObject largestTicks = tickTimes(largest);
+    const QJsonObject stillTicks = tickTimes(still);
+    const QJsonObject ownTicks = tickTimes({});
 
     // A press on a target until it is hidden and the score shows the hit.
     std::vector<double> clicks;
@@ -96,7 +110,10 @@ QJsonObject measureTickAndClick()
         }
         w->MyStop_Action();
     }
-    return {{QStringLiteral("tick_us"), stats(ticks)}, {QStringLiteral("click_us"), stats(clicks)}};
+    return {{QStringLiteral("tick_us"), ownTicks},
+            {QStringLiteral("tick_us_largest_discs"), largestTicks},
+            {QStringLiteral("tick_us_still_discs"), stillTicks},
+            {QStringLiteral("click_us"), stats(clicks)}};
 }
 
 // Notes when a timer's tick arrives, before the game's handler runs: the

@@ -518,6 +518,18 @@ int runAll(int runs, int timerSeconds, int largeHistory, const QString &jsonPath
                      QStringLiteral("< 750 (1% of 75 ms)"), tickMet)
               << row(QStringLiteral("click us, %1 (min/med/max)").arg(QLatin1String(platform)), mmm(click, 0),
                      QStringLiteral("< 1000"), clickMet);
+        // A round at the largest disc size and one with still discs cost no
+        // more per tick than the game's own (within a tenth, the noise).
+        for (const auto &[key, name] :
+             {std::pair{"tick_us_largest_discs", "400 % discs"}, std::pair{"tick_us_still_discs", "still discs"}}) {
+            const QJsonObject assisted = p[QLatin1String(key)].toObject();
+            const bool met
+                = assisted[QStringLiteral("median")].toDouble() <= 1.1 * tick[QStringLiteral("median")].toDouble();
+            allMet = allMet && met;
+            lines << row(
+                QStringLiteral("tick us, %1, %2 (min/med/max)").arg(QLatin1String(name), QLatin1String(platform)),
+                mmm(assisted, 0), QStringLiteral("median <= 1.1 x the game's own"), met);
+        }
     }
     for (const char *load : {"idle", "busy"}) {
         const QJsonObject t = all[QStringLiteral("timers_%1").arg(QLatin1String(load))].toObject();

@@ -36,16 +36,30 @@ void MyBall::mousePressEvent(QMouseEvent *event)
     ui::Oval::mousePressEvent(event);
 }
 
-void MyBall::paintEvent(QPaintEvent *event)
+void MyBall::paintEvent(QPaintEvent *)
 {
-    if (!palette::colourSafe()) {
-        ui::Oval::paintEvent(event);
-        return;
-    }
-    const int group = targetGroup(m_index);
     QPainter painter(this);
-    paintEllipse(painter, palette::colourSafeColour(group));
-    palette::paintMark(painter, QRectF(rect()), group);
+    painter.drawPixmap(0, 0, face());
+}
+
+// Drawing an antialiased disc costs far more than copying one, the more the
+// larger it is, and a tick repaints all twenty: the disc is drawn again only
+// when its look changes.
+const QPixmap &MyBall::face() const
+{
+    const bool safe = palette::colourSafe();
+    const int group = targetGroup(m_index);
+    const Look look{size(),      devicePixelRatioF(), safe ? palette::colourSafeColour(group) : FillColor,
+                    BorderColor, BorderWidth,         safe};
+    if (look == m_look && !m_face.isNull()) return m_face;
+    m_look = look;
+    m_face = QPixmap(look.size * look.ratio);
+    m_face.setDevicePixelRatio(look.ratio);
+    m_face.fill(Qt::transparent);
+    QPainter painter(&m_face);
+    paintEllipse(painter, look.fill);
+    if (safe) palette::paintMark(painter, QRectF(rect()), group);
+    return m_face;
 }
 
 bool MyBall::Event_MouseDown(int x, int y)

@@ -5,6 +5,8 @@
 
 #include "ui/controls.h"
 
+#include <QPixmap>
+
 #include <cstdint>
 
 class MyBall final : public ui::Oval {
@@ -36,6 +38,23 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // What the disc is drawn from.
+    struct Look {
+        QSize size;
+        qreal ratio = 1;
+        QColor fill;
+        QColor border;
+        int borderWidth = 0;
+        bool marked = false;
+
+        friend bool operator==(const Look &, const Look &) = default;
+    };
+
+    // The disc as drawn at its size, colour and palette.
+    const QPixmap &face() const;
+
     int m_index;
     QWidget *m_field;
+    mutable Look m_look;
+    mutable QPixmap m_face;
 };

@@ -242,7 +242,13 @@ void Window1::showRoundSettings()
     ui::describe(Time, QString(), untimed ? tr("Seconds played in the round") : tr("Seconds left in the round"));
 
     AssistedNote->setVisible(settings.assisted());
-    if (!settings.assisted()) return;
+    const QString brief = tr("Assisted round, not for the top ten");
+    if (!settings.assisted()) {
+        AssistedNote->setText(brief);
+        AssistedNote->setToolTip(QString());
+        ui::describe(AssistedNote, QString(), brief);
+        return;
+    }
     QStringList changes;
     if (settings.discSizePercent != 100) changes << tr("discs %1 %").arg(settings.discSizePercent);
     if (settings.discSpeedPercent != 100) changes << tr("speed %1 %").arg(settings.discSpeedPercent);
@@ -256,7 +262,6 @@ void Window1::showRoundSettings()
     //: Between the changes listed in "Assisted round, not for the top ten: %1"
     //: Above the play field; %1 lists what the player changed in Settings
     const QString full = tr("Assisted round, not for the top ten: %1").arg(changes.join(tr(", ")));
-    const QString brief = tr("Assisted round, not for the top ten");
     // The changes are left out where they do not fit; the screen reader
     // and the tooltip have them all the same.
     const bool fits = AssistedNote->fontMetrics().boundingRect(full).width() <= AssistedNote->width();

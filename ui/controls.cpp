@@ -82,13 +82,20 @@ void describe(QWidget *widget, const QString &name, const QString &description)
 Rectangle::Rectangle(QWidget *parent)
     : QWidget(parent)
 {
+    // It covers its box whole, so what lies beneath is never painted: the
+    // play field repaints under every moving disc.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// Each pixel once: the inside, then the border around it.
 void Rectangle::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), BorderColor);
-    painter.fillRect(rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth), FillColor);
+    const QRect inside = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
+    painter.fillRect(inside, FillColor);
+    const QRegion border = QRegion(rect()).subtracted(inside);
+    for (const QRect &strip : border)
+        painter.fillRect(strip, BorderColor);
 }
 
 Oval::Oval(QWidget *parent)

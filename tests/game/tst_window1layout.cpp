@@ -171,7 +171,8 @@ void TestWindow1Layout::everyControlHasAnAccessibleNameAndDescription()
 {
     Window1 *w = Window1::instance();
     const QList<QWidget *> controls = accessibility::designedControls(w);
-    QCOMPARE(controls.size(), 1 + 11 + 20 + 2); // and the two texts of a paused round
+    // and the two texts of a paused round and the note of an assisted one
+    QCOMPARE(controls.size(), 1 + 11 + 20 + 3);
     QCOMPARE(accessibility::announcementFaults(controls), QStringList());
     QCOMPARE(accessibility::announced(w->MyBall1[16], QAccessible::Name), u"Target 17"_s);
     QCOMPARE(accessibility::announced(w->Score, QAccessible::Name), u"0"_s);
