@@ -20,6 +20,7 @@
 #include "shell/module1.h"
 #include "stats/statistics.h"
 #include "stats/wording.h"
+#include "comfort/comfortsettings.h"
 #include "tests/i18n/catalogue.h"
 #include "tests/progress/records.h"
 #include "tests/support/freshgame.h"
@@ -438,6 +439,19 @@ void TestFit::everyWindow()
     check.label(main->PauseNotice);
     check.label(main->PauseHint);
     main->MyStop_Action();
+    // The note above the field for assisted rounds: one change, and all.
+    comfort::ComfortSettings larger;
+    larger.discSizePercent = 250;
+    comfort::ComfortSettings easiest;
+    easiest.discSizePercent = comfort::LargestDiscSize;
+    easiest.discSpeedPercent = 0;
+    easiest.roundSeconds = comfort::Untimed;
+    easiest.missesFree = true;
+    for (const comfort::ComfortSettings &settings : {larger, easiest}) {
+        main->setComfortSettings(settings);
+        check.label(main->AssistedNote);
+    }
+    main->setComfortSettings({});
     QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join(u'\n')));
 }
 
