@@ -1,7 +1,8 @@
 #!/bin/sh
 # Makes the screenshots in docs/ from the build: the main window a second into
 # a Fast round, and the Statistics window on a made-up history of 120 rounds,
-# in English. Runs the game on a private X server with a window manager, in
+# in English; then the field at 250 % and 400 % disc size, in the colour-safe
+# palette and paused, and the Settings dialog in English and German. Runs the game on a private X server with a window manager, in
 # folders of its own, so the player's preferences, scores and history are
 # never touched.
 #
@@ -107,4 +108,51 @@ xdotool key Escape
 sleep 0.5
 open_statistics
 import -window "$statistics" "$out/statistics.png"
-echo "screenshots in $out/: tarvolen.png statistics.png"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=
+
+# The comfort settings: the game started afresh with comfort.conf holding
+# `settings`, in `language`, a second into a round.
+start_round() {
+    language=$1 settings=$2
+    printf '[General]\n%b' "$settings" >"$XDG_CONFIG_HOME/tarvolen/comfort.conf"
+    LANGUAGE=$language LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$game" >>"$work/game.log" 2>&1 &
+    game_pid=$!
+    main=$(xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1)
+    sleep 1
+    xdotool windowactivate --sync "$main" key Return
+    sleep 1
+}
+quit_game() {
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=
+}
+mkdir -p "$XDG_CONFIG_HOME/tarvolen"
+
+start_round en 'discSize=250\n'
+import -window "$main" "$out/field-250.png"
+quit_game
+start_round en 'colourSafe=true\n'
+import -window "$main" "$out/field-colour-safe.png"
+# P pauses: the discs hide and the field says how to go on.
+xdotool key --window "$main" p
+sleep 0.5
+import -window "$main" "$out/paused.png"
+quit_game
+start_round en 'colourSafe=true\ndiscSize=400\ndiscSpeed=50\nroundSeconds=120\n'
+import -window "$main" "$out/field-400-colour-safe.png"
+quit_game
+
+# The Settings dialog (Ctrl+,) in English and in German.
+for language in en de; do
+    start_round "$language" 'discSize=250\ndiscSpeed=75\nroundSeconds=300\n'
+    xdotool windowactivate --sync "$main" key Return ctrl+comma
+    settings=$(xdotool search --all --sync --onlyvisible --pid "$game_pid" --name '^Tarvolen(-Einstellungen| Settings)$' | head -n 1)
+    sleep 1
+    import -window "$settings" "$out/settings-$language.png"
+    quit_game
+done
+echo "screenshots in $out/: tarvolen.png statistics.png field-250.png field-colour-safe.png paused.png" \
+    "field-400-colour-safe.png settings-en.png settings-de.png"
