@@ -68,5 +68,7 @@ if $wm; then
         fi
         sleep 0.1
     done
+    # Tests that ask the window manager for something wait until it is done.
+    export TARVOLEN_TEST_WINDOW_MANAGER=openbox
 fi
 "$@"

@@ -163,6 +163,10 @@ void TestPause::pauseBy(Window1 *w, const QString &how)
         QVERIFY(activate(m_other));
     } else {
         w->showMinimized();
+        // A window manager minimises the window in its own time: restoring
+        // it before then would see it minimised after the round went on.
+        if (qEnvironmentVariableIsSet("TARVOLEN_TEST_WINDOW_MANAGER"))
+            QTRY_VERIFY_WITH_TIMEOUT(!w->windowHandle()->isExposed(), 30000);
     }
 }
 
@@ -262,6 +266,13 @@ void TestPause::pauseAndGoOn()
         QTest::keyClick(w, Qt::Key_P);
         QVERIFY(!w->paused());
         return;
+    }
+    // A window manager may take the keyboard away once more as it gives the
+    // window back, which pauses the round again: P goes on again.
+    QTRY_VERIFY_WITH_TIMEOUT(Module1::Seconds == seconds - 1 || w->paused(), 30000);
+    if (w->paused() && (how == u"focus loss" || how == u"minimise")) {
+        QVERIFY(activate(w));
+        QTest::keyClick(w, Qt::Key_P);
     }
     QTRY_COMPARE_WITH_TIMEOUT(Module1::Seconds, seconds - 1, 30000);
     QCOMPARE(w->Timer2->isActive(), seconds > 1);
