@@ -512,6 +512,102 @@ Nos joueurs</translation>
         <source>The settings could not be saved in %1.</source>
         <translation>Les paramètres n’ont pas pu être enregistrés dans %1.</translation>
     </message>
+    <message>
+        <source> %</source>
+        <extracomment>After a number in percent, as in &quot;250 %&quot;: the space the language puts before the sign, if any</extracomment>
+        <translation>&#xa0;%</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 secondes</translation>
+    </message>
+    <message>
+        <source>1 minute (the game&apos;s own)</source>
+        <translation>1 minute (celle du jeu)</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minutes</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>Untimed (ends when the field is clear)</source>
+        <translation>Sans limite (finit quand le terrain est vide)</translation>
+    </message>
+    <message>
+        <source>Colour and pausing</source>
+        <extracomment>The group of the settings that change neither the play nor the scoring</extracomment>
+        <translation>Couleur et pause</translation>
+    </message>
+    <message>
+        <source>Easier play</source>
+        <extracomment>The group of the settings that make a round assisted</extracomment>
+        <translation>Jeu facilité</translation>
+    </message>
+    <message>
+        <source>&amp;Disc size:</source>
+        <translation>&amp;Taille des disques&#xa0;:</translation>
+    </message>
+    <message>
+        <source>0 % (still)</source>
+        <extracomment>The disc speed at its least: the discs do not move</extracomment>
+        <translation>0&#xa0;% (immobiles)</translation>
+    </message>
+    <message>
+        <source>Disc sp&amp;eed:</source>
+        <translation>&amp;Vitesse des disques&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Round &amp;length:</source>
+        <translation>D&amp;urée de la partie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Misses cost nothing</source>
+        <translation>Les clics &amp;manqués ne coûtent rien</translation>
+    </message>
+    <message>
+        <source>Rounds played with any of these changed are assisted: kept in the history, never in the high scores.</source>
+        <translation>Les parties jouées avec l’un de ces réglages changé sont assistées&#xa0;: gardées dans l’historique, jamais dans les meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>Disc size</source>
+        <translation>Taille des disques</translation>
+    </message>
+    <message>
+        <source>How large the discs are against the game&apos;s own size, 100 %</source>
+        <translation>La taille des disques par rapport à celle du jeu, 100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Disc speed</source>
+        <translation>Vitesse des disques</translation>
+    </message>
+    <message>
+        <source>How fast the discs move against the game&apos;s own speed, 100 %; at 0 % they stand still</source>
+        <translation>La vitesse des disques par rapport à celle du jeu, 100&#xa0;%&#xa0;; à 0&#xa0;% ils restent immobiles</translation>
+    </message>
+    <message>
+        <source>Round length</source>
+        <translation>Durée de la partie</translation>
+    </message>
+    <message>
+        <source>How long a round lasts; an untimed round ends when the field is clear</source>
+        <translation>La durée d’une partie&#xa0;; une partie sans limite finit quand le terrain est vide</translation>
+    </message>
+    <message>
+        <source>Misses cost nothing</source>
+        <translation>Les clics manqués ne coûtent rien</translation>
+    </message>
+    <message>
+        <source>Clicks that miss every disc cost no points</source>
+        <translation>Les clics qui ne touchent aucun disque ne coûtent aucun point</translation>
+    </message>
 </context>
 <context>
     <name>Speed</name>

@@ -512,6 +512,102 @@ I nostri giocatori</translation>
         <source>The settings could not be saved in %1.</source>
         <translation>Impossibile salvare le impostazioni in %1.</translation>
     </message>
+    <message>
+        <source> %</source>
+        <extracomment>After a number in percent, as in &quot;250 %&quot;: the space the language puts before the sign, if any</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 secondi</translation>
+    </message>
+    <message>
+        <source>1 minute (the game&apos;s own)</source>
+        <translation>1 minuto (quello del gioco)</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minuti</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minuti</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minuti</translation>
+    </message>
+    <message>
+        <source>Untimed (ends when the field is clear)</source>
+        <translation>Senza tempo (finisce quando il campo è vuoto)</translation>
+    </message>
+    <message>
+        <source>Colour and pausing</source>
+        <extracomment>The group of the settings that change neither the play nor the scoring</extracomment>
+        <translation>Colore e pausa</translation>
+    </message>
+    <message>
+        <source>Easier play</source>
+        <extracomment>The group of the settings that make a round assisted</extracomment>
+        <translation>Gioco facilitato</translation>
+    </message>
+    <message>
+        <source>&amp;Disc size:</source>
+        <translation>&amp;Grandezza dei dischi:</translation>
+    </message>
+    <message>
+        <source>0 % (still)</source>
+        <extracomment>The disc speed at its least: the discs do not move</extracomment>
+        <translation>0% (fermi)</translation>
+    </message>
+    <message>
+        <source>Disc sp&amp;eed:</source>
+        <translation>&amp;Velocità dei dischi:</translation>
+    </message>
+    <message>
+        <source>Round &amp;length:</source>
+        <translation>D&amp;urata della partita:</translation>
+    </message>
+    <message>
+        <source>&amp;Misses cost nothing</source>
+        <translation>I clic &amp;mancati non costano nulla</translation>
+    </message>
+    <message>
+        <source>Rounds played with any of these changed are assisted: kept in the history, never in the high scores.</source>
+        <translation>Le partite giocate con una di queste modifiche sono assistite: restano nella cronologia, mai nei record.</translation>
+    </message>
+    <message>
+        <source>Disc size</source>
+        <translation>Grandezza dei dischi</translation>
+    </message>
+    <message>
+        <source>How large the discs are against the game&apos;s own size, 100 %</source>
+        <translation>Quanto sono grandi i dischi rispetto alla grandezza del gioco, 100%</translation>
+    </message>
+    <message>
+        <source>Disc speed</source>
+        <translation>Velocità dei dischi</translation>
+    </message>
+    <message>
+        <source>How fast the discs move against the game&apos;s own speed, 100 %; at 0 % they stand still</source>
+        <translation>Quanto veloci si muovono i dischi rispetto alla velocità del gioco, 100%; a 0% restano fermi</translation>
+    </message>
+    <message>
+        <source>Round length</source>
+        <translation>Durata della partita</translation>
+    </message>
+    <message>
+        <source>How long a round lasts; an untimed round ends when the field is clear</source>
+        <translation>Quanto dura una partita; una partita senza tempo finisce quando il campo è vuoto</translation>
+    </message>
+    <message>
+        <source>Misses cost nothing</source>
+        <translation>I clic mancati non costano nulla</translation>
+    </message>
+    <message>
+        <source>Clicks that miss every disc cost no points</source>
+        <translation>I clic che non colpiscono alcun disco non costano punti</translation>
+    </message>
 </context>
 <context>
     <name>Speed</name>

@@ -512,6 +512,102 @@ Nasi gracze</translation>
         <source>The settings could not be saved in %1.</source>
         <translation>Nie udało się zapisać ustawień w %1.</translation>
     </message>
+    <message>
+        <source> %</source>
+        <extracomment>After a number in percent, as in &quot;250 %&quot;: the space the language puts before the sign, if any</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 sekund</translation>
+    </message>
+    <message>
+        <source>1 minute (the game&apos;s own)</source>
+        <translation>1 minuta (jak w grze)</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minuty</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minut</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minut</translation>
+    </message>
+    <message>
+        <source>Untimed (ends when the field is clear)</source>
+        <translation>Bez limitu czasu (koniec, gdy pole jest puste)</translation>
+    </message>
+    <message>
+        <source>Colour and pausing</source>
+        <extracomment>The group of the settings that change neither the play nor the scoring</extracomment>
+        <translation>Kolor i pauza</translation>
+    </message>
+    <message>
+        <source>Easier play</source>
+        <extracomment>The group of the settings that make a round assisted</extracomment>
+        <translation>Łatwiejsza gra</translation>
+    </message>
+    <message>
+        <source>&amp;Disc size:</source>
+        <translation>&amp;Wielkość krążków:</translation>
+    </message>
+    <message>
+        <source>0 % (still)</source>
+        <extracomment>The disc speed at its least: the discs do not move</extracomment>
+        <translation>0% (nieruchome)</translation>
+    </message>
+    <message>
+        <source>Disc sp&amp;eed:</source>
+        <translation>&amp;Szybkość krążków:</translation>
+    </message>
+    <message>
+        <source>Round &amp;length:</source>
+        <translation>&amp;Czas rundy:</translation>
+    </message>
+    <message>
+        <source>&amp;Misses cost nothing</source>
+        <translation>&amp;Nietrafione kliknięcia nic nie kosztują</translation>
+    </message>
+    <message>
+        <source>Rounds played with any of these changed are assisted: kept in the history, never in the high scores.</source>
+        <translation>Rundy z którąkolwiek z tych zmian są wspomagane: trafiają do historii, nigdy do najlepszych wyników.</translation>
+    </message>
+    <message>
+        <source>Disc size</source>
+        <translation>Wielkość krążków</translation>
+    </message>
+    <message>
+        <source>How large the discs are against the game&apos;s own size, 100 %</source>
+        <translation>Jak duże są krążki względem wielkości w grze, 100%</translation>
+    </message>
+    <message>
+        <source>Disc speed</source>
+        <translation>Szybkość krążków</translation>
+    </message>
+    <message>
+        <source>How fast the discs move against the game&apos;s own speed, 100 %; at 0 % they stand still</source>
+        <translation>Jak szybko poruszają się krążki względem szybkości w grze, 100%; przy 0% stoją w miejscu</translation>
+    </message>
+    <message>
+        <source>Round length</source>
+        <translation>Czas rundy</translation>
+    </message>
+    <message>
+        <source>How long a round lasts; an untimed round ends when the field is clear</source>
+        <translation>Jak długo trwa runda; runda bez limitu czasu kończy się, gdy pole jest puste</translation>
+    </message>
+    <message>
+        <source>Misses cost nothing</source>
+        <translation>Nietrafione kliknięcia nic nie kosztują</translation>
+    </message>
+    <message>
+        <source>Clicks that miss every disc cost no points</source>
+        <translation>Kliknięcia, które nie trafiają w żaden krążek, nie kosztują punktów</translation>
+    </message>
 </context>
 <context>
     <name>Speed</name>

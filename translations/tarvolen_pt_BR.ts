@@ -512,6 +512,102 @@ Os jogadores</translation>
         <source>The settings could not be saved in %1.</source>
         <translation>Não foi possível salvar as configurações em %1.</translation>
     </message>
+    <message>
+        <source> %</source>
+        <extracomment>After a number in percent, as in &quot;250 %&quot;: the space the language puts before the sign, if any</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 segundos</translation>
+    </message>
+    <message>
+        <source>1 minute (the game&apos;s own)</source>
+        <translation>1 minuto (o do jogo)</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minutos</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minutos</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutos</translation>
+    </message>
+    <message>
+        <source>Untimed (ends when the field is clear)</source>
+        <translation>Sem tempo (termina quando o campo fica vazio)</translation>
+    </message>
+    <message>
+        <source>Colour and pausing</source>
+        <extracomment>The group of the settings that change neither the play nor the scoring</extracomment>
+        <translation>Cor e pausa</translation>
+    </message>
+    <message>
+        <source>Easier play</source>
+        <extracomment>The group of the settings that make a round assisted</extracomment>
+        <translation>Jogo facilitado</translation>
+    </message>
+    <message>
+        <source>&amp;Disc size:</source>
+        <translation>&amp;Tamanho dos discos:</translation>
+    </message>
+    <message>
+        <source>0 % (still)</source>
+        <extracomment>The disc speed at its least: the discs do not move</extracomment>
+        <translation>0% (parados)</translation>
+    </message>
+    <message>
+        <source>Disc sp&amp;eed:</source>
+        <translation>&amp;Velocidade dos discos:</translation>
+    </message>
+    <message>
+        <source>Round &amp;length:</source>
+        <translation>D&amp;uração da partida:</translation>
+    </message>
+    <message>
+        <source>&amp;Misses cost nothing</source>
+        <translation>Cliques &amp;errados não custam nada</translation>
+    </message>
+    <message>
+        <source>Rounds played with any of these changed are assisted: kept in the history, never in the high scores.</source>
+        <translation>Partidas jogadas com alguma dessas mudanças são assistidas: ficam no histórico, nunca nos recordes.</translation>
+    </message>
+    <message>
+        <source>Disc size</source>
+        <translation>Tamanho dos discos</translation>
+    </message>
+    <message>
+        <source>How large the discs are against the game&apos;s own size, 100 %</source>
+        <translation>O tamanho dos discos em relação ao do jogo, 100%</translation>
+    </message>
+    <message>
+        <source>Disc speed</source>
+        <translation>Velocidade dos discos</translation>
+    </message>
+    <message>
+        <source>How fast the discs move against the game&apos;s own speed, 100 %; at 0 % they stand still</source>
+        <translation>A velocidade dos discos em relação à do jogo, 100%; a 0% eles ficam parados</translation>
+    </message>
+    <message>
+        <source>Round length</source>
+        <translation>Duração da partida</translation>
+    </message>
+    <message>
+        <source>How long a round lasts; an untimed round ends when the field is clear</source>
+        <translation>Quanto dura uma partida; uma partida sem tempo termina quando o campo fica vazio</translation>
+    </message>
+    <message>
+        <source>Misses cost nothing</source>
+        <translation>Cliques errados não custam nada</translation>
+    </message>
+    <message>
+        <source>Clicks that miss every disc cost no points</source>
+        <translation>Cliques que não acertam nenhum disco não custam pontos</translation>
+    </message>
 </context>
 <context>
     <name>Speed</name>
