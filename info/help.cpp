@@ -54,7 +54,12 @@ constexpr std::array<Section, 8> Sections{{
                        "P, the Pause key or Pause in the File menu holds a round where it stands; the same again "
                        "goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart "
                        "for colour-blind players and with a shape on each group, and auto-pause, which pauses a "
-                       "running round when the game window loses the keyboard.  Neither changes the scoring.")},
+                       "running round when the game window loses the keyboard; neither changes the scoring.  For "
+                       "easier play the discs can be made up to four times as large, and slower until they stand "
+                       "still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field "
+                       "is clear; and misses can cost nothing.  These four hold from the next round on, and a round "
+                       "played with any of them changed is assisted: it is kept in the history but never enters the "
+                       "high scores.")},
 }};
 
 struct HelpContent {

@@ -7,9 +7,12 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QDialogButtonBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
+class StepSpinBox;
 
 class SettingsDialog final : public QDialog {
     Q_OBJECT
@@ -20,10 +23,22 @@ public:
     explicit SettingsDialog(QWidget *parent = nullptr);
     ~SettingsDialog() override;
 
+    // What changes neither the play nor the scoring.
+    QGroupBox *ColourAndPausing = nullptr;
     QCheckBox *ColourSafeDiscs = nullptr;
     QLabel *ColourSafeNote = nullptr;
     QCheckBox *AutoPause = nullptr;
     QLabel *AutoPauseNote = nullptr;
+    // What makes a round assisted.
+    QGroupBox *EasierPlay = nullptr;
+    QLabel *DiscSizeLabel = nullptr;
+    StepSpinBox *DiscSize = nullptr;
+    QLabel *DiscSpeedLabel = nullptr;
+    StepSpinBox *DiscSpeed = nullptr;
+    QLabel *RoundLengthLabel = nullptr;
+    QComboBox *RoundLength = nullptr;
+    QCheckBox *MissesFree = nullptr;
+    QLabel *AssistedNote = nullptr;
     QPushButton *ResetSettings = nullptr;
     QDialogButtonBox *Buttons = nullptr;
 
@@ -41,5 +56,7 @@ Q_SIGNALS:
 
 private:
     void layOut();
+    void layOutColourAndPausing();
+    void layOutEasierPlay();
     void describeControls();
 };

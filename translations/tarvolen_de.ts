@@ -288,8 +288,8 @@ Unsere Spieler</translation>
         <translation>Pause und Einstellungen</translation>
     </message>
     <message>
-        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard.  Neither changes the scoring.</source>
-        <translation>P, die Pause-Taste oder „Pause“ im Menü „Datei“ hält eine Runde an, wo sie gerade steht; dasselbe noch einmal spielt weiter.  „Einstellungen“ im Menü „Bearbeiten“ bietet farbsichere Scheiben, in Farben, die auch Farbenblinde auseinanderhalten, mit einer Form auf jeder Gruppe, und die automatische Pause, die eine laufende Runde anhält, wenn das Spielfenster die Tastatur verliert.  Beides ändert nichts an der Punktzahl.</translation>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
+        <translation>P, die Pause-Taste oder „Pause“ im Menü „Datei“ hält eine Runde an, wo sie gerade steht; dasselbe noch einmal spielt weiter.  „Einstellungen“ im Menü „Bearbeiten“ bietet farbsichere Scheiben, in Farben, die auch Farbenblinde auseinanderhalten, mit einer Form auf jeder Gruppe, und die automatische Pause, die eine laufende Runde anhält, wenn das Spielfenster die Tastatur verliert; beides ändert nichts an der Punktzahl.  Für leichteres Spiel können die Scheiben bis zu viermal so groß werden und langsamer bis zum Stillstand; eine Runde kann von 30 Sekunden bis 10 Minuten dauern oder ohne Zeit laufen und enden, wenn das Feld leer ist; und Fehlklicks können nichts kosten.  Diese vier gelten ab der nächsten Runde, und eine Runde, in der eine davon geändert ist, gilt als unterstützt: Sie kommt in den Verlauf, aber nie in die Bestenliste.</translation>
     </message>
 </context>
 <context>
@@ -511,6 +511,102 @@ Unsere Spieler</translation>
     <message>
         <source>The settings could not be saved in %1.</source>
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After a number in percent, as in &quot;250 %&quot;: the space the language puts before the sign, if any</extracomment>
+        <translation>&#xa0;%</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 Sekunden</translation>
+    </message>
+    <message>
+        <source>1 minute (the game&apos;s own)</source>
+        <translation>1 Minute (Vorgabe des Spiels)</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 Minuten</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 Minuten</translation>
+    </message>
+    <message>
+        <source>Untimed (ends when the field is clear)</source>
+        <translation>Ohne Zeit (endet, wenn das Feld leer ist)</translation>
+    </message>
+    <message>
+        <source>Colour and pausing</source>
+        <extracomment>The group of the settings that change neither the play nor the scoring</extracomment>
+        <translation>Farbe und Pause</translation>
+    </message>
+    <message>
+        <source>Easier play</source>
+        <extracomment>The group of the settings that make a round assisted</extracomment>
+        <translation>Leichteres Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Disc size:</source>
+        <translation>&amp;Scheibengröße:</translation>
+    </message>
+    <message>
+        <source>0 % (still)</source>
+        <extracomment>The disc speed at its least: the discs do not move</extracomment>
+        <translation>0&#xa0;% (stillstehend)</translation>
+    </message>
+    <message>
+        <source>Disc sp&amp;eed:</source>
+        <translation>Scheiben&amp;tempo:</translation>
+    </message>
+    <message>
+        <source>Round &amp;length:</source>
+        <translation>Runden&amp;länge:</translation>
+    </message>
+    <message>
+        <source>&amp;Misses cost nothing</source>
+        <translation>Fehlklicks kosten &amp;nichts</translation>
+    </message>
+    <message>
+        <source>Rounds played with any of these changed are assisted: kept in the history, never in the high scores.</source>
+        <translation>Runden mit einer dieser Änderungen gelten als unterstützt: Sie kommen in den Verlauf, nie in die Bestenliste.</translation>
+    </message>
+    <message>
+        <source>Disc size</source>
+        <translation>Scheibengröße</translation>
+    </message>
+    <message>
+        <source>How large the discs are against the game&apos;s own size, 100 %</source>
+        <translation>Wie groß die Scheiben gegenüber der Größe im Spiel sind, 100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Disc speed</source>
+        <translation>Scheibentempo</translation>
+    </message>
+    <message>
+        <source>How fast the discs move against the game&apos;s own speed, 100 %; at 0 % they stand still</source>
+        <translation>Wie schnell sich die Scheiben gegenüber dem Tempo im Spiel bewegen, 100&#xa0;%; bei 0&#xa0;% stehen sie still</translation>
+    </message>
+    <message>
+        <source>Round length</source>
+        <translation>Rundenlänge</translation>
+    </message>
+    <message>
+        <source>How long a round lasts; an untimed round ends when the field is clear</source>
+        <translation>Wie lange eine Runde dauert; eine Runde ohne Zeit endet, wenn das Feld leer ist</translation>
+    </message>
+    <message>
+        <source>Misses cost nothing</source>
+        <translation>Fehlklicks kosten nichts</translation>
+    </message>
+    <message>
+        <source>Clicks that miss every disc cost no points</source>
+        <translation>Klicks, die keine Scheibe treffen, kosten keine Punkte</translation>
     </message>
 </context>
 <context>

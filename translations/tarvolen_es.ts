@@ -288,8 +288,8 @@ Nuestro público</translation>
         <translation>Pausa y ajustes</translation>
     </message>
     <message>
-        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard.  Neither changes the scoring.</source>
-        <translation>P, la tecla Pausa o Pausa en el menú Archivo detiene una partida donde está; lo mismo otra vez la reanuda.  Ajustes en el menú Edición ofrece discos aptos para daltónicos, en colores que se distinguen bien y con una forma en cada grupo, y la pausa automática, que pausa una partida en curso cuando la ventana del juego pierde el teclado.  Ninguno de los dos cambia la puntuación.</translation>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
+        <translation>P, la tecla Pausa o Pausa en el menú Archivo detiene una partida donde está; lo mismo otra vez la reanuda.  Ajustes en el menú Edición ofrece discos aptos para daltónicos, en colores que se distinguen bien y con una forma en cada grupo, y la pausa automática, que pausa una partida en curso cuando la ventana del juego pierde el teclado; ninguno de los dos cambia la puntuación.  Para un juego más fácil, los discos pueden ser hasta cuatro veces más grandes, y más lentos hasta quedarse quietos; una partida puede durar de 30 segundos a 10 minutos, o ser sin tiempo y acabar cuando el campo queda vacío; y los clics fallidos pueden no costar nada.  Estos cuatro ajustes valen desde la partida siguiente, y una partida jugada con alguno de ellos cambiado es asistida: se guarda en el historial, pero nunca entra en los récords.</translation>
     </message>
 </context>
 <context>
@@ -511,6 +511,102 @@ Nuestro público</translation>
     <message>
         <source>The settings could not be saved in %1.</source>
         <translation>No se pudieron guardar los ajustes en %1.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After a number in percent, as in &quot;250 %&quot;: the space the language puts before the sign, if any</extracomment>
+        <translation>&#xa0;%</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 segundos</translation>
+    </message>
+    <message>
+        <source>1 minute (the game&apos;s own)</source>
+        <translation>1 minuto (el del juego)</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minutos</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minutos</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutos</translation>
+    </message>
+    <message>
+        <source>Untimed (ends when the field is clear)</source>
+        <translation>Sin tiempo (acaba cuando el campo queda vacío)</translation>
+    </message>
+    <message>
+        <source>Colour and pausing</source>
+        <extracomment>The group of the settings that change neither the play nor the scoring</extracomment>
+        <translation>Color y pausa</translation>
+    </message>
+    <message>
+        <source>Easier play</source>
+        <extracomment>The group of the settings that make a round assisted</extracomment>
+        <translation>Juego más fácil</translation>
+    </message>
+    <message>
+        <source>&amp;Disc size:</source>
+        <translation>&amp;Tamaño de los discos:</translation>
+    </message>
+    <message>
+        <source>0 % (still)</source>
+        <extracomment>The disc speed at its least: the discs do not move</extracomment>
+        <translation>0&#xa0;% (quietos)</translation>
+    </message>
+    <message>
+        <source>Disc sp&amp;eed:</source>
+        <translation>&amp;Velocidad de los discos:</translation>
+    </message>
+    <message>
+        <source>Round &amp;length:</source>
+        <translation>D&amp;uración de la partida:</translation>
+    </message>
+    <message>
+        <source>&amp;Misses cost nothing</source>
+        <translation>Los clics &amp;fallidos no cuestan nada</translation>
+    </message>
+    <message>
+        <source>Rounds played with any of these changed are assisted: kept in the history, never in the high scores.</source>
+        <translation>Las partidas con alguno de estos cambios son asistidas: se guardan en el historial, nunca en los récords.</translation>
+    </message>
+    <message>
+        <source>Disc size</source>
+        <translation>Tamaño de los discos</translation>
+    </message>
+    <message>
+        <source>How large the discs are against the game&apos;s own size, 100 %</source>
+        <translation>Qué tamaño tienen los discos frente al del juego, 100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Disc speed</source>
+        <translation>Velocidad de los discos</translation>
+    </message>
+    <message>
+        <source>How fast the discs move against the game&apos;s own speed, 100 %; at 0 % they stand still</source>
+        <translation>Qué rápido se mueven los discos frente a la velocidad del juego, 100&#xa0;%; a 0&#xa0;% se quedan quietos</translation>
+    </message>
+    <message>
+        <source>Round length</source>
+        <translation>Duración de la partida</translation>
+    </message>
+    <message>
+        <source>How long a round lasts; an untimed round ends when the field is clear</source>
+        <translation>Cuánto dura una partida; una partida sin tiempo acaba cuando el campo queda vacío</translation>
+    </message>
+    <message>
+        <source>Misses cost nothing</source>
+        <translation>Los clics fallidos no cuestan nada</translation>
+    </message>
+    <message>
+        <source>Clicks that miss every disc cost no points</source>
+        <translation>Los clics que no dan en ningún disco no cuestan puntos</translation>
     </message>
 </context>
 <context>

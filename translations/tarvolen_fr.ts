@@ -288,8 +288,8 @@ Nos joueurs</translation>
         <translation>Pause et paramètres</translation>
     </message>
     <message>
-        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard.  Neither changes the scoring.</source>
-        <translation>P, la touche Pause ou Pause dans le menu Fichier arrête une partie là où elle en est&#xa0;; la même chose à nouveau la reprend.  Paramètres dans le menu Édition propose des disques adaptés aux daltoniens, dans des couleurs qui restent distinctes et avec une forme sur chaque groupe, et la pause automatique, qui met en pause une partie en cours quand la fenêtre du jeu perd le clavier.  Aucun des deux ne change le score.</translation>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
+        <translation>P, la touche Pause ou Pause dans le menu Fichier arrête une partie là où elle en est&#xa0;; la même chose à nouveau la reprend.  Paramètres dans le menu Édition propose des disques adaptés aux daltoniens, dans des couleurs qui restent distinctes et avec une forme sur chaque groupe, et la pause automatique, qui met en pause une partie en cours quand la fenêtre du jeu perd le clavier&#xa0;; aucun des deux ne change le score.  Pour un jeu facilité, les disques peuvent devenir jusqu’à quatre fois plus grands, et plus lents jusqu’à rester immobiles&#xa0;; une partie peut durer de 30 secondes à 10 minutes, ou être sans limite et finir quand le terrain est vide&#xa0;; et les clics manqués peuvent ne rien coûter.  Ces quatre réglages valent dès la partie suivante, et une partie jouée avec l’un d’eux changé est assistée&#xa0;: elle est gardée dans l’historique mais n’entre jamais dans les meilleurs scores.</translation>
     </message>
 </context>
 <context>
@@ -511,6 +511,102 @@ Nos joueurs</translation>
     <message>
         <source>The settings could not be saved in %1.</source>
         <translation>Les paramètres n’ont pas pu être enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After a number in percent, as in &quot;250 %&quot;: the space the language puts before the sign, if any</extracomment>
+        <translation>&#xa0;%</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 secondes</translation>
+    </message>
+    <message>
+        <source>1 minute (the game&apos;s own)</source>
+        <translation>1 minute (celle du jeu)</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minutes</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>Untimed (ends when the field is clear)</source>
+        <translation>Sans limite (finit quand le terrain est vide)</translation>
+    </message>
+    <message>
+        <source>Colour and pausing</source>
+        <extracomment>The group of the settings that change neither the play nor the scoring</extracomment>
+        <translation>Couleur et pause</translation>
+    </message>
+    <message>
+        <source>Easier play</source>
+        <extracomment>The group of the settings that make a round assisted</extracomment>
+        <translation>Jeu facilité</translation>
+    </message>
+    <message>
+        <source>&amp;Disc size:</source>
+        <translation>&amp;Taille des disques&#xa0;:</translation>
+    </message>
+    <message>
+        <source>0 % (still)</source>
+        <extracomment>The disc speed at its least: the discs do not move</extracomment>
+        <translation>0&#xa0;% (immobiles)</translation>
+    </message>
+    <message>
+        <source>Disc sp&amp;eed:</source>
+        <translation>&amp;Vitesse des disques&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Round &amp;length:</source>
+        <translation>D&amp;urée de la partie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Misses cost nothing</source>
+        <translation>Les clics &amp;manqués ne coûtent rien</translation>
+    </message>
+    <message>
+        <source>Rounds played with any of these changed are assisted: kept in the history, never in the high scores.</source>
+        <translation>Les parties jouées avec l’un de ces réglages changé sont assistées&#xa0;: gardées dans l’historique, jamais dans les meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>Disc size</source>
+        <translation>Taille des disques</translation>
+    </message>
+    <message>
+        <source>How large the discs are against the game&apos;s own size, 100 %</source>
+        <translation>La taille des disques par rapport à celle du jeu, 100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Disc speed</source>
+        <translation>Vitesse des disques</translation>
+    </message>
+    <message>
+        <source>How fast the discs move against the game&apos;s own speed, 100 %; at 0 % they stand still</source>
+        <translation>La vitesse des disques par rapport à celle du jeu, 100&#xa0;%&#xa0;; à 0&#xa0;% ils restent immobiles</translation>
+    </message>
+    <message>
+        <source>Round length</source>
+        <translation>Durée de la partie</translation>
+    </message>
+    <message>
+        <source>How long a round lasts; an untimed round ends when the field is clear</source>
+        <translation>La durée d’une partie&#xa0;; une partie sans limite finit quand le terrain est vide</translation>
+    </message>
+    <message>
+        <source>Misses cost nothing</source>
+        <translation>Les clics manqués ne coûtent rien</translation>
+    </message>
+    <message>
+        <source>Clicks that miss every disc cost no points</source>
+        <translation>Les clics qui ne touchent aucun disque ne coûtent aucun point</translation>
     </message>
 </context>
 <context>

@@ -288,8 +288,8 @@ I nostri giocatori</translation>
         <translation>Pausa e impostazioni</translation>
     </message>
     <message>
-        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard.  Neither changes the scoring.</source>
-        <translation>P, il tasto Pausa o Pausa nel menu File ferma una partita dove si trova; la stessa cosa di nuovo la fa continuare.  Impostazioni nel menu Modifica offre dischi adatti ai daltonici, in colori che restano distinti e con una forma su ogni gruppo, e la pausa automatica, che mette in pausa una partita in corso quando la finestra del gioco perde la tastiera.  Nessuna delle due cambia il punteggio.</translation>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
+        <translation>P, il tasto Pausa o Pausa nel menu File ferma una partita dove si trova; la stessa cosa di nuovo la fa continuare.  Impostazioni nel menu Modifica offre dischi adatti ai daltonici, in colori che restano distinti e con una forma su ogni gruppo, e la pausa automatica, che mette in pausa una partita in corso quando la finestra del gioco perde la tastiera; nessuna delle due cambia il punteggio.  Per un gioco facilitato i dischi possono diventare fino a quattro volte più grandi, e più lenti fino a restare fermi; una partita può durare da 30 secondi a 10 minuti, o essere senza tempo e finire quando il campo è vuoto; e i clic mancati possono non costare nulla.  Queste quattro impostazioni valgono dalla partita successiva, e una partita giocata con una di esse cambiata è assistita: resta nella cronologia ma non entra mai nei record.</translation>
     </message>
 </context>
 <context>
@@ -511,6 +511,102 @@ I nostri giocatori</translation>
     <message>
         <source>The settings could not be saved in %1.</source>
         <translation>Impossibile salvare le impostazioni in %1.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After a number in percent, as in &quot;250 %&quot;: the space the language puts before the sign, if any</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 secondi</translation>
+    </message>
+    <message>
+        <source>1 minute (the game&apos;s own)</source>
+        <translation>1 minuto (quello del gioco)</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minuti</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minuti</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minuti</translation>
+    </message>
+    <message>
+        <source>Untimed (ends when the field is clear)</source>
+        <translation>Senza tempo (finisce quando il campo è vuoto)</translation>
+    </message>
+    <message>
+        <source>Colour and pausing</source>
+        <extracomment>The group of the settings that change neither the play nor the scoring</extracomment>
+        <translation>Colore e pausa</translation>
+    </message>
+    <message>
+        <source>Easier play</source>
+        <extracomment>The group of the settings that make a round assisted</extracomment>
+        <translation>Gioco facilitato</translation>
+    </message>
+    <message>
+        <source>&amp;Disc size:</source>
+        <translation>&amp;Grandezza dei dischi:</translation>
+    </message>
+    <message>
+        <source>0 % (still)</source>
+        <extracomment>The disc speed at its least: the discs do not move</extracomment>
+        <translation>0% (fermi)</translation>
+    </message>
+    <message>
+        <source>Disc sp&amp;eed:</source>
+        <translation>&amp;Velocità dei dischi:</translation>
+    </message>
+    <message>
+        <source>Round &amp;length:</source>
+        <translation>D&amp;urata della partita:</translation>
+    </message>
+    <message>
+        <source>&amp;Misses cost nothing</source>
+        <translation>I clic &amp;mancati non costano nulla</translation>
+    </message>
+    <message>
+        <source>Rounds played with any of these changed are assisted: kept in the history, never in the high scores.</source>
+        <translation>Le partite giocate con una di queste modifiche sono assistite: restano nella cronologia, mai nei record.</translation>
+    </message>
+    <message>
+        <source>Disc size</source>
+        <translation>Grandezza dei dischi</translation>
+    </message>
+    <message>
+        <source>How large the discs are against the game&apos;s own size, 100 %</source>
+        <translation>Quanto sono grandi i dischi rispetto alla grandezza del gioco, 100%</translation>
+    </message>
+    <message>
+        <source>Disc speed</source>
+        <translation>Velocità dei dischi</translation>
+    </message>
+    <message>
+        <source>How fast the discs move against the game&apos;s own speed, 100 %; at 0 % they stand still</source>
+        <translation>Quanto veloci si muovono i dischi rispetto alla velocità del gioco, 100%; a 0% restano fermi</translation>
+    </message>
+    <message>
+        <source>Round length</source>
+        <translation>Durata della partita</translation>
+    </message>
+    <message>
+        <source>How long a round lasts; an untimed round ends when the field is clear</source>
+        <translation>Quanto dura una partita; una partita senza tempo finisce quando il campo è vuoto</translation>
+    </message>
+    <message>
+        <source>Misses cost nothing</source>
+        <translation>I clic mancati non costano nulla</translation>
+    </message>
+    <message>
+        <source>Clicks that miss every disc cost no points</source>
+        <translation>I clic che non colpiscono alcun disco non costano punti</translation>
     </message>
 </context>
 <context>

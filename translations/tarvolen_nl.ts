@@ -288,8 +288,8 @@ Onze spelers</translation>
         <translation>Pauze en instellingen</translation>
     </message>
     <message>
-        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard.  Neither changes the scoring.</source>
-        <translation>P, de Pause-toets of Pauze in het menu Bestand zet een ronde stil waar hij staat; nog eens hetzelfde speelt verder.  Instellingen in het menu Bewerken biedt kleurveilige schijven, in kleuren die ook voor kleurenblinde spelers uit elkaar blijven en met een vorm op elke groep, en automatisch pauzeren, dat een lopende ronde pauzeert als het spelvenster het toetsenbord kwijtraakt.  Geen van beide verandert de score.</translation>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
+        <translation>P, de Pause-toets of Pauze in het menu Bestand zet een ronde stil waar hij staat; nog eens hetzelfde speelt verder.  Instellingen in het menu Bewerken biedt kleurveilige schijven, in kleuren die ook voor kleurenblinde spelers uit elkaar blijven en met een vorm op elke groep, en automatisch pauzeren, dat een lopende ronde pauzeert als het spelvenster het toetsenbord kwijtraakt; geen van beide verandert de score.  Om makkelijker te spelen kunnen de schijven tot vier keer zo groot worden, en langzamer tot ze stilstaan; een ronde kan van 30 seconden tot 10 minuten duren, of zonder tijd zijn en eindigen als het veld leeg is; en missers kunnen niets kosten.  Deze vier gelden vanaf de volgende ronde, en een ronde waarin een ervan gewijzigd is, is een ronde met hulp: die komt in de geschiedenis, maar nooit in de topscores.</translation>
     </message>
 </context>
 <context>
@@ -511,6 +511,102 @@ Onze spelers</translation>
     <message>
         <source>The settings could not be saved in %1.</source>
         <translation>De instellingen konden niet worden opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After a number in percent, as in &quot;250 %&quot;: the space the language puts before the sign, if any</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 seconden</translation>
+    </message>
+    <message>
+        <source>1 minute (the game&apos;s own)</source>
+        <translation>1 minuut (die van het spel)</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minuten</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minuten</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minuten</translation>
+    </message>
+    <message>
+        <source>Untimed (ends when the field is clear)</source>
+        <translation>Zonder tijd (eindigt als het veld leeg is)</translation>
+    </message>
+    <message>
+        <source>Colour and pausing</source>
+        <extracomment>The group of the settings that change neither the play nor the scoring</extracomment>
+        <translation>Kleur en pauzeren</translation>
+    </message>
+    <message>
+        <source>Easier play</source>
+        <extracomment>The group of the settings that make a round assisted</extracomment>
+        <translation>Makkelijker spelen</translation>
+    </message>
+    <message>
+        <source>&amp;Disc size:</source>
+        <translation>Schijf&amp;grootte:</translation>
+    </message>
+    <message>
+        <source>0 % (still)</source>
+        <extracomment>The disc speed at its least: the discs do not move</extracomment>
+        <translation>0% (stil)</translation>
+    </message>
+    <message>
+        <source>Disc sp&amp;eed:</source>
+        <translation>Schijf&amp;snelheid:</translation>
+    </message>
+    <message>
+        <source>Round &amp;length:</source>
+        <translation>&amp;Duur van een ronde:</translation>
+    </message>
+    <message>
+        <source>&amp;Misses cost nothing</source>
+        <translation>&amp;Missers kosten niets</translation>
+    </message>
+    <message>
+        <source>Rounds played with any of these changed are assisted: kept in the history, never in the high scores.</source>
+        <translation>Rondes met een van deze wijzigingen zijn rondes met hulp: ze komen in de geschiedenis, nooit in de topscores.</translation>
+    </message>
+    <message>
+        <source>Disc size</source>
+        <translation>Schijfgrootte</translation>
+    </message>
+    <message>
+        <source>How large the discs are against the game&apos;s own size, 100 %</source>
+        <translation>Hoe groot de schijven zijn ten opzichte van het spel zelf, 100%</translation>
+    </message>
+    <message>
+        <source>Disc speed</source>
+        <translation>Schijfsnelheid</translation>
+    </message>
+    <message>
+        <source>How fast the discs move against the game&apos;s own speed, 100 %; at 0 % they stand still</source>
+        <translation>Hoe snel de schijven bewegen ten opzichte van het spel zelf, 100%; bij 0% staan ze stil</translation>
+    </message>
+    <message>
+        <source>Round length</source>
+        <translation>Duur van een ronde</translation>
+    </message>
+    <message>
+        <source>How long a round lasts; an untimed round ends when the field is clear</source>
+        <translation>Hoe lang een ronde duurt; een ronde zonder tijd eindigt als het veld leeg is</translation>
+    </message>
+    <message>
+        <source>Misses cost nothing</source>
+        <translation>Missers kosten niets</translation>
+    </message>
+    <message>
+        <source>Clicks that miss every disc cost no points</source>
+        <translation>Klikken die geen schijf raken, kosten geen punten</translation>
     </message>
 </context>
 <context>

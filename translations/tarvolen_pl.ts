@@ -288,8 +288,8 @@ Nasi gracze</translation>
         <translation>Pauza i ustawienia</translation>
     </message>
     <message>
-        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard.  Neither changes the scoring.</source>
-        <translation>P, klawisz Pause lub „Pauza” w menu Plik zatrzymuje rundę tam, gdzie jest; to samo ponownie wznawia grę.  „Ustawienia” w menu Edycja oferują krążki dla daltonistów, w kolorach, które pozostają odróżnialne, z kształtem na każdej grupie, oraz automatyczną pauzę, która wstrzymuje trwającą rundę, gdy okno gry traci klawiaturę.  Żadne z nich nie zmienia wyniku.</translation>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
+        <translation>P, klawisz Pause lub „Pauza” w menu Plik zatrzymuje rundę tam, gdzie jest; to samo ponownie wznawia grę.  „Ustawienia” w menu Edycja oferują krążki dla daltonistów, w kolorach, które pozostają odróżnialne, z kształtem na każdej grupie, oraz automatyczną pauzę, która wstrzymuje trwającą rundę, gdy okno gry traci klawiaturę; żadne z nich nie zmienia wyniku.  Dla łatwiejszej gry krążki mogą być nawet cztery razy większe i wolniejsze, aż do bezruchu; runda może trwać od 30 sekund do 10 minut albo być bez limitu czasu i skończyć się, gdy pole jest puste; a nietrafione kliknięcia mogą nic nie kosztować.  Te cztery ustawienia działają od następnej rundy, a runda zagrana z którymkolwiek z nich zmienionym jest wspomagana: trafia do historii, ale nigdy do najlepszych wyników.</translation>
     </message>
 </context>
 <context>
@@ -511,6 +511,102 @@ Nasi gracze</translation>
     <message>
         <source>The settings could not be saved in %1.</source>
         <translation>Nie udało się zapisać ustawień w %1.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After a number in percent, as in &quot;250 %&quot;: the space the language puts before the sign, if any</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 sekund</translation>
+    </message>
+    <message>
+        <source>1 minute (the game&apos;s own)</source>
+        <translation>1 minuta (jak w grze)</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minuty</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minut</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minut</translation>
+    </message>
+    <message>
+        <source>Untimed (ends when the field is clear)</source>
+        <translation>Bez limitu czasu (koniec, gdy pole jest puste)</translation>
+    </message>
+    <message>
+        <source>Colour and pausing</source>
+        <extracomment>The group of the settings that change neither the play nor the scoring</extracomment>
+        <translation>Kolor i pauza</translation>
+    </message>
+    <message>
+        <source>Easier play</source>
+        <extracomment>The group of the settings that make a round assisted</extracomment>
+        <translation>Łatwiejsza gra</translation>
+    </message>
+    <message>
+        <source>&amp;Disc size:</source>
+        <translation>&amp;Wielkość krążków:</translation>
+    </message>
+    <message>
+        <source>0 % (still)</source>
+        <extracomment>The disc speed at its least: the discs do not move</extracomment>
+        <translation>0% (nieruchome)</translation>
+    </message>
+    <message>
+        <source>Disc sp&amp;eed:</source>
+        <translation>&amp;Szybkość krążków:</translation>
+    </message>
+    <message>
+        <source>Round &amp;length:</source>
+        <translation>&amp;Czas rundy:</translation>
+    </message>
+    <message>
+        <source>&amp;Misses cost nothing</source>
+        <translation>&amp;Nietrafione kliknięcia nic nie kosztują</translation>
+    </message>
+    <message>
+        <source>Rounds played with any of these changed are assisted: kept in the history, never in the high scores.</source>
+        <translation>Rundy z którąkolwiek z tych zmian są wspomagane: trafiają do historii, nigdy do najlepszych wyników.</translation>
+    </message>
+    <message>
+        <source>Disc size</source>
+        <translation>Wielkość krążków</translation>
+    </message>
+    <message>
+        <source>How large the discs are against the game&apos;s own size, 100 %</source>
+        <translation>Jak duże są krążki względem wielkości w grze, 100%</translation>
+    </message>
+    <message>
+        <source>Disc speed</source>
+        <translation>Szybkość krążków</translation>
+    </message>
+    <message>
+        <source>How fast the discs move against the game&apos;s own speed, 100 %; at 0 % they stand still</source>
+        <translation>Jak szybko poruszają się krążki względem szybkości w grze, 100%; przy 0% stoją w miejscu</translation>
+    </message>
+    <message>
+        <source>Round length</source>
+        <translation>Czas rundy</translation>
+    </message>
+    <message>
+        <source>How long a round lasts; an untimed round ends when the field is clear</source>
+        <translation>Jak długo trwa runda; runda bez limitu czasu kończy się, gdy pole jest puste</translation>
+    </message>
+    <message>
+        <source>Misses cost nothing</source>
+        <translation>Nietrafione kliknięcia nic nie kosztują</translation>
+    </message>
+    <message>
+        <source>Clicks that miss every disc cost no points</source>
+        <translation>Kliknięcia, które nie trafiają w żaden krążek, nie kosztują punktów</translation>
     </message>
 </context>
 <context>

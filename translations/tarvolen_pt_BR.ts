@@ -288,8 +288,8 @@ Os jogadores</translation>
         <translation>Pausa e configurações</translation>
     </message>
     <message>
-        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard.  Neither changes the scoring.</source>
-        <translation>P, a tecla Pause ou Pausar no menu Arquivo para uma partida onde ela está; o mesmo de novo a continua.  Configurações no menu Editar oferece discos para daltônicos, em cores que continuam distintas e com uma forma em cada grupo, e a pausa automática, que pausa uma partida em andamento quando a janela do jogo perde o teclado.  Nenhuma das duas muda a pontuação.</translation>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
+        <translation>P, a tecla Pause ou Pausar no menu Arquivo para uma partida onde ela está; o mesmo de novo a continua.  Configurações no menu Editar oferece discos para daltônicos, em cores que continuam distintas e com uma forma em cada grupo, e a pausa automática, que pausa uma partida em andamento quando a janela do jogo perde o teclado; nenhuma das duas muda a pontuação.  Para um jogo facilitado, os discos podem ficar até quatro vezes maiores, e mais lentos até ficarem parados; uma partida pode durar de 30 segundos a 10 minutos, ou ser sem tempo e terminar quando o campo fica vazio; e cliques errados podem não custar nada.  Essas quatro configurações valem a partir da próxima partida, e uma partida jogada com alguma delas mudada é assistida: fica no histórico, mas nunca entra nos recordes.</translation>
     </message>
 </context>
 <context>
@@ -511,6 +511,102 @@ Os jogadores</translation>
     <message>
         <source>The settings could not be saved in %1.</source>
         <translation>Não foi possível salvar as configurações em %1.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After a number in percent, as in &quot;250 %&quot;: the space the language puts before the sign, if any</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 segundos</translation>
+    </message>
+    <message>
+        <source>1 minute (the game&apos;s own)</source>
+        <translation>1 minuto (o do jogo)</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minutos</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minutos</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutos</translation>
+    </message>
+    <message>
+        <source>Untimed (ends when the field is clear)</source>
+        <translation>Sem tempo (termina quando o campo fica vazio)</translation>
+    </message>
+    <message>
+        <source>Colour and pausing</source>
+        <extracomment>The group of the settings that change neither the play nor the scoring</extracomment>
+        <translation>Cor e pausa</translation>
+    </message>
+    <message>
+        <source>Easier play</source>
+        <extracomment>The group of the settings that make a round assisted</extracomment>
+        <translation>Jogo facilitado</translation>
+    </message>
+    <message>
+        <source>&amp;Disc size:</source>
+        <translation>&amp;Tamanho dos discos:</translation>
+    </message>
+    <message>
+        <source>0 % (still)</source>
+        <extracomment>The disc speed at its least: the discs do not move</extracomment>
+        <translation>0% (parados)</translation>
+    </message>
+    <message>
+        <source>Disc sp&amp;eed:</source>
+        <translation>&amp;Velocidade dos discos:</translation>
+    </message>
+    <message>
+        <source>Round &amp;length:</source>
+        <translation>D&amp;uração da partida:</translation>
+    </message>
+    <message>
+        <source>&amp;Misses cost nothing</source>
+        <translation>Cliques &amp;errados não custam nada</translation>
+    </message>
+    <message>
+        <source>Rounds played with any of these changed are assisted: kept in the history, never in the high scores.</source>
+        <translation>Partidas jogadas com alguma dessas mudanças são assistidas: ficam no histórico, nunca nos recordes.</translation>
+    </message>
+    <message>
+        <source>Disc size</source>
+        <translation>Tamanho dos discos</translation>
+    </message>
+    <message>
+        <source>How large the discs are against the game&apos;s own size, 100 %</source>
+        <translation>O tamanho dos discos em relação ao do jogo, 100%</translation>
+    </message>
+    <message>
+        <source>Disc speed</source>
+        <translation>Velocidade dos discos</translation>
+    </message>
+    <message>
+        <source>How fast the discs move against the game&apos;s own speed, 100 %; at 0 % they stand still</source>
+        <translation>A velocidade dos discos em relação à do jogo, 100%; a 0% eles ficam parados</translation>
+    </message>
+    <message>
+        <source>Round length</source>
+        <translation>Duração da partida</translation>
+    </message>
+    <message>
+        <source>How long a round lasts; an untimed round ends when the field is clear</source>
+        <translation>Quanto dura uma partida; uma partida sem tempo termina quando o campo fica vazio</translation>
+    </message>
+    <message>
+        <source>Misses cost nothing</source>
+        <translation>Cliques errados não custam nada</translation>
+    </message>
+    <message>
+        <source>Clicks that miss every disc cost no points</source>
+        <translation>Cliques que não acertam nenhum disco não custam pontos</translation>
     </message>
 </context>
 <context>

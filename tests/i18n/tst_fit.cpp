@@ -30,7 +30,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -39,7 +41,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -52,6 +56,15 @@ namespace {
 QString drawn(QString text)
 {
     return text.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
+}
+
+// The key that Alt takes to the control or menu of `text`; none without a
+// "&".
+QChar mnemonicOf(const QString &text)
+{
+    const QString plain = QString(text).remove(u"&&"_s);
+    const qsizetype at = plain.indexOf(u'&');
+    return at < 0 || at + 1 >= plain.size() ? QChar() : plain[at + 1].toLower();
 }
 
 int widthOf(const QWidget *widget, const QString &text)
@@ -159,8 +172,15 @@ public:
             this->label(label);
         for (auto *table : window->findChildren<QTableWidget *>())
             this->table(table);
+        for (auto *box : window->findChildren<QGroupBox *>())
+            groupBox(box);
+        for (auto *box : window->findChildren<QComboBox *>())
+            comboBox(box);
+        for (auto *box : window->findChildren<QSpinBox *>())
+            spinBox(box);
         for (auto *bar : window->findChildren<QMenuBar *>())
             menuBar(bar);
+        uniqueMnemonics(window);
     }
 
     void label(const QLabel *label)
@@ -222,6 +242,70 @@ private:
         option.rect = box->rect();
         const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
         fits(box, box->text(), widthOf(box, drawn(box->text())), room.width());
+    }
+
+    void groupBox(const QGroupBox *box)
+    {
+        if (!box->isVisible() || box->title().isEmpty()) return;
+        shown(box, box->title());
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+        fits(box, box->title(), widthOf(box, drawn(box->title())), frame.width());
+    }
+
+    void comboBox(const QComboBox *box)
+    {
+        if (!box->isVisible()) return;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        const QRect room
+            = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        for (int item = 0; item < box->count(); ++item) {
+            shown(box, box->itemText(item));
+            fits(box, box->itemText(item), widthOf(box, box->itemText(item)), room.width());
+        }
+    }
+
+    // The special text a spin box shows at its least, and its widest number
+    // with the words around it.
+    void spinBox(const QSpinBox *box)
+    {
+        if (!box->isVisible()) return;
+        QStyleOptionSpinBox option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        option.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        const QRect room = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, box);
+        for (const QString &words : {box->prefix(), box->suffix(), box->specialValueText()})
+            if (!words.trimmed().isEmpty()) shown(box, words);
+        QStringList texts{box->specialValueText()};
+        for (const int value : {box->minimum(), box->maximum()})
+            texts << box->prefix() + box->locale().toString(value) + box->suffix();
+        for (const QString &text : std::as_const(texts))
+            fits(box, text, widthOf(box, text), room.width());
+    }
+
+    // Alt and a letter take the keyboard to one control of a window: a
+    // button or the field a label names, never to two.
+    void uniqueMnemonics(const QWidget *window)
+    {
+        QSet<QChar> keys;
+        const auto controls = window->findChildren<QWidget *>();
+        for (const QWidget *control : controls) {
+            QString text;
+            if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+                text = button->text();
+            else if (const auto *label = qobject_cast<const QLabel *>(control); label && label->buddy())
+                text = label->text();
+            const QChar key = mnemonicOf(text);
+            if (key.isNull() || !control->isVisible() || control->window() != window) continue;
+            if (keys.contains(key)) faults << nameOf(control) + u": the mnemonic of \""_s + text + u"\" is taken"_s;
+            keys.insert(key);
+        }
     }
 
     void table(const QTableWidget *table)
@@ -312,10 +396,8 @@ private:
     {
         QSet<QChar> keys;
         for (const QAction *action : actions) {
-            const QString text = QString(action->text()).remove(u"&&"_s);
-            const qsizetype at = text.indexOf(u'&');
-            if (at < 0 || at + 1 >= text.size()) continue;
-            const QChar key = text[at + 1].toLower();
+            const QChar key = mnemonicOf(action->text());
+            if (key.isNull()) continue;
             if (keys.contains(key))
                 faults << nameOf(owner) + u": the mnemonic of \""_s + action->text() + u"\" is taken"_s;
             keys.insert(key);

@@ -161,8 +161,12 @@ void TestHelp::englishText()
              u"Pause and Settings:\r\r"
              u"P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  "
              u"Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind "
-             u"players and with a shape on each group, and auto-pause, which pauses a running round when the "
-             u"game window loses the keyboard.  Neither changes the scoring."_s);
+             u"players and with a shape on each group, and auto-pause, which pauses a running round when the game "
+             u"window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up "
+             u"to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 "
+             u"minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four "
+             u"hold from the next round on, and a round played with any of them changed is assisted: it is kept in "
+             u"the history but never enters the high scores."_s);
 }
 
 void TestHelp::headingPlaces_data()

@@ -6,6 +6,8 @@
 #include "game/window1.h"
 #include "palette/palette.h"
 #include "settings/settingsdialog.h"
+#include "settings/stepspinbox.h"
+#include "tests/support/accessibility.h"
 #include "tests/support/files.h"
 #include "tests/support/freshgame.h"
 #include "tests/support/messagebox.h"
@@ -17,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -27,8 +30,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray Defaults = "[General]\nautoPause=true\ncolourSafe=false\n";
-const QByteArray Changed = "[General]\nautoPause=false\ncolourSafe=true\n";
+const QByteArray Defaults
+    = "[General]\nautoPause=true\ncolourSafe=false\ndiscSize=100\ndiscSpeed=100\nroundSeconds=60\nmissesFree=false\n";
+const QByteArray Changed
+    = "[General]\nautoPause=false\ncolourSafe=true\ndiscSize=250\ndiscSpeed=0\nroundSeconds=untimed\n"
+      "missesFree=true\n";
+// What Changed holds.
+constexpr comfort::ComfortSettings AllChanged{.autoPause = false,
+                                              .colourSafe = true,
+                                              .discSizePercent = 250,
+                                              .discSpeedPercent = 0,
+                                              .roundSeconds = comfort::Untimed,
+                                              .missesFree = true};
 
 // comfort.conf holding `content`; an empty content leaves none.
 void writeComfortFile(const QByteArray &content)
@@ -60,6 +73,22 @@ void press(SettingsDialog *dialog, QDialogButtonBox::StandardButton button)
 
 } // namespace
 
+namespace comfort {
+// How QCOMPARE shows settings that differ.
+char *toString(const ComfortSettings &settings)
+{
+    return qstrdup(QByteArray("{autoPause " + QByteArray::number(settings.autoPause) + ", colourSafe "
+                              + QByteArray::number(settings.colourSafe) + ", discSize "
+                              + QByteArray::number(settings.discSizePercent) + ", discSpeed "
+                              + QByteArray::number(settings.discSpeedPercent) + ", roundSeconds "
+                              + QByteArray::number(settings.roundSeconds) + ", missesFree "
+                              + QByteArray::number(settings.missesFree) + "}")
+                       .constData());
+}
+} // namespace comfort
+
+Q_DECLARE_METATYPE(comfort::ComfortSettings)
+
 class TestSettings : public QObject {
     Q_OBJECT
 
@@ -73,6 +102,9 @@ private Q_SLOTS:
     void okWritesAndApplies();
     void cancelLeavesFileAndPalette();
     void resetShowsTheGamesOwnSettingsUnsaved();
+    void typingAPercent_data();
+    void typingAPercent();
+    void keyboardAndScreenReader();
     void unwritableFileKeepsTheDialogOpen();
     void startUpTakesThePalette_data();
     void startUpTakesThePalette();
@@ -119,31 +151,54 @@ SettingsDialog *TestSettings::openSettings()
 
 void TestSettings::opensWithTheFilesSettings_data()
 {
+    using comfort::ComfortSettings;
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("colourSafe");
-    QTest::addColumn<bool>("autoPause");
+    QTest::addColumn<ComfortSettings>("shown");
 
-    QTest::newRow("no file: the game's own") << QByteArray() << false << true;
-    QTest::newRow("both changed") << Changed << true << false;
-    QTest::newRow("no group, other case") << QByteArray("colourSafe=True\r\n") << true << true;
-    QTest::newRow("damaged") << QByteArray("colourSafe=yes\nautoPause=0\n") << false << true;
-    QTest::newRow("binary") << QByteArray("\x00\xff[\x01=\n\xfe", 7) << false << true;
-    QTest::newRow("another program's") << QByteArray("[Other]\ncolourSafe=true\nautoPause=false\n") << false << true;
+    QTest::newRow("no file: the game's own") << QByteArray() << ComfortSettings{};
+    QTest::newRow("all changed") << Changed << AllChanged;
+    QTest::newRow("no group, other case")
+        << QByteArray("colourSafe=True\r\nroundSeconds=UNTIMED\r\nmissesFree=TRUE\r\n")
+        << ComfortSettings{.colourSafe = true, .roundSeconds = comfort::Untimed, .missesFree = true};
+    QTest::newRow("the far ends") << QByteArray("discSize=400\ndiscSpeed=0\nroundSeconds=600\n")
+                                  << ComfortSettings{
+                                         .discSizePercent = 400, .discSpeedPercent = 0, .roundSeconds = 600};
+    QTest::newRow("the near ends") << QByteArray("discSize=125\ndiscSpeed=75\nroundSeconds=30\n")
+                                   << ComfortSettings{
+                                          .discSizePercent = 125, .discSpeedPercent = 75, .roundSeconds = 30};
+    // A value the game never writes gives that setting's default, and only
+    // that one's: the good value beside it stays.
+    QTest::newRow("damaged") << QByteArray("colourSafe=yes\nautoPause=0\nmissesFree=1\ndiscSize=150\n")
+                             << ComfortSettings{.discSizePercent = 150};
+    QTest::newRow("beyond the ends") << QByteArray("discSize=425\ndiscSpeed=125\nroundSeconds=1200\ncolourSafe=true\n")
+                                     << ComfortSettings{.colourSafe = true};
+    QTest::newRow("below the ends") << QByteArray("discSize=75\ndiscSpeed=-25\nroundSeconds=-60\nmissesFree=true\n")
+                                    << ComfortSettings{.missesFree = true};
+    QTest::newRow("between the steps") << QByteArray("discSize=110\ndiscSpeed=60\nroundSeconds=90\nautoPause=false\n")
+                                       << ComfortSettings{.autoPause = false};
+    QTest::newRow("zero seconds is not untimed")
+        << QByteArray("roundSeconds=0\ndiscSize=200\n") << ComfortSettings{.discSizePercent = 200};
+    QTest::newRow("text") << QByteArray("discSize=big\ndiscSpeed=25%\nroundSeconds=1 minute\nautoPause=false\n")
+                          << ComfortSettings{.autoPause = false};
+    QTest::newRow("binary") << QByteArray("\x00\xff[\x01=\n\xfe", 7) << ComfortSettings{};
+    QTest::newRow("binary values") << "discSize=\x01\xff\ndiscSpeed=\x00"
+                                      "25\nroundSeconds=\xfe\nmissesFree=true\n"_ba
+                                   << ComfortSettings{.missesFree = true};
+    QTest::newRow("another program's") << QByteArray("[Other]\ncolourSafe=true\nautoPause=false\ndiscSize=400\n")
+                                       << ComfortSettings{};
 }
 
 void TestSettings::opensWithTheFilesSettings()
 {
     QFETCH(QByteArray, content);
-    QFETCH(bool, colourSafe);
-    QFETCH(bool, autoPause);
+    QFETCH(comfort::ComfortSettings, shown);
     writeComfortFile(content);
 
     SettingsDialog *dialog = openSettings();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), u"Tarvolen Settings"_s);
     QVERIFY(dialog->isModal());
-    QCOMPARE(dialog->ColourSafeDiscs->isChecked(), colourSafe);
-    QCOMPARE(dialog->AutoPause->isChecked(), autoPause);
+    QCOMPARE(dialog->chosen(), shown);
     // Opening reads; it never writes.
     QCOMPARE(comfortFile(), content.isEmpty() ? QByteArray("<missing>") : content);
 }
@@ -154,12 +209,16 @@ void TestSettings::okWritesAndApplies()
     QVERIFY(dialog);
     dialog->ColourSafeDiscs->click();
     dialog->AutoPause->click();
+    dialog->DiscSize->setValue(250);
+    dialog->DiscSpeed->setValue(0);
+    dialog->RoundLength->setCurrentIndex(dialog->RoundLength->count() - 1);
+    dialog->MissesFree->click();
     QVERIFY(!palette::colourSafe()); // nothing before OK
     press(dialog, QDialogButtonBox::Ok);
 
     QVERIFY(palette::colourSafe());
     QCOMPARE(comfortFile(), Changed);
-    QCOMPARE(comfort::readComfortSettings(), (comfort::ComfortSettings{.autoPause = false, .colourSafe = true}));
+    QCOMPARE(comfort::readComfortSettings(), AllChanged);
     QTRY_VERIFY(!Window1::instance()->findChild<SettingsDialog *>());
 }
 
@@ -182,14 +241,70 @@ void TestSettings::resetShowsTheGamesOwnSettingsUnsaved()
     writeComfortFile(Changed);
     SettingsDialog *dialog = openSettings();
     QVERIFY(dialog);
+    QCOMPARE(dialog->chosen(), AllChanged);
     QTest::mouseClick(dialog->ResetSettings, Qt::LeftButton);
-    QVERIFY(!dialog->ColourSafeDiscs->isChecked());
-    QVERIFY(dialog->AutoPause->isChecked());
+    QCOMPARE(dialog->chosen(), comfort::ComfortSettings{});
     QCOMPARE(comfortFile(), Changed);
     QVERIFY(dialog->isVisible()); // Reset is no OK
 
     press(dialog, QDialogButtonBox::Ok);
     QCOMPARE(comfortFile(), Defaults);
+}
+
+void TestSettings::typingAPercent_data()
+{
+    QTest::addColumn<Qt::Key>("mnemonic");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("speed");
+
+    QTest::newRow("size, a step") << Qt::Key_D << u"375"_s << 375 << 50;
+    QTest::newRow("size, between two steps") << Qt::Key_D << u"130"_s << 200 << 50;
+    QTest::newRow("size, beyond the largest") << Qt::Key_D << u"500"_s << 200 << 50;
+    QTest::newRow("speed, still") << Qt::Key_E << u"0"_s << 200 << 0;
+    QTest::newRow("speed, between two steps") << Qt::Key_E << u"60"_s << 200 << 50;
+}
+
+// A typed percent is taken only where it is one of the steps the file
+// keeps; any other goes back to what the box held.
+void TestSettings::typingAPercent()
+{
+    QFETCH(Qt::Key, mnemonic);
+    QFETCH(QString, typed);
+    QFETCH(int, size);
+    QFETCH(int, speed);
+    writeComfortFile("discSize=200\ndiscSpeed=50\n");
+    SettingsDialog *dialog = openSettings();
+    QVERIFY(dialog);
+    QVERIFY(activate(dialog));
+    QTest::keyClick(dialog, mnemonic, Qt::AltModifier);
+    QSpinBox *box = mnemonic == Qt::Key_D ? dialog->DiscSize : dialog->DiscSpeed;
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Tab);
+
+    QCOMPARE(dialog->chosen().discSizePercent, size);
+    QCOMPARE(dialog->chosen().discSpeedPercent, speed);
+    QCOMPARE(dialog->DiscSpeed->text(), speed == 0 ? u"0 % (still)"_s : QString::number(speed) + u" %"_s);
+}
+
+// Tab visits every setting in the order the dialog shows them, and a
+// screen reader has a name and a description for each.
+void TestSettings::keyboardAndScreenReader()
+{
+    SettingsDialog *dialog = openSettings();
+    QVERIFY(dialog);
+    const QList<QWidget *> chain = accessibility::tabChain(dialog->ColourSafeDiscs);
+    QCOMPARE(accessibility::objectNames(chain).mid(0, 7),
+             QStringList({u"ColourSafeDiscs"_s, u"AutoPause"_s, u"DiscSize"_s, u"DiscSpeed"_s, u"RoundLength"_s,
+                          u"MissesFree"_s, u"ResetSettings"_s}));
+    QVERIFY(chain.contains(dialog->Buttons->button(QDialogButtonBox::Ok)));
+    for (QWidget *control : chain) {
+        QVERIFY2(!accessibility::announced(control, QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(!accessibility::announced(control, QAccessible::Description).isEmpty(),
+                 qPrintable(control->objectName()));
+    }
 }
 
 // A file that cannot be written is said, and the choice is not lost.
