@@ -1118,7 +1118,7 @@ Unsere Spieler</translation>
     <message>
         <source>Assisted round, not for the top ten: %1</source>
         <extracomment>Between the changes listed in &quot;Assisted round, not for the top ten: %1&quot; Above the play field; %1 lists what the player changed in Settings</extracomment>
-        <translation>Runde mit Hilfen, nicht für die Bestenliste: %1</translation>
+        <translation>Unterstützte Runde, nicht für die Bestenliste: %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -1126,7 +1126,7 @@ Unsere Spieler</translation>
     </message>
     <message>
         <source>Assisted round, not for the top ten</source>
-        <translation>Runde mit Hilfen, nicht für die Bestenliste</translation>
+        <translation>Unterstützte Runde, nicht für die Bestenliste</translation>
     </message>
 </context>
 <context>
