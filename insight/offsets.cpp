@@ -71,7 +71,7 @@ OffsetFigures offsetFigures(const QList<Round> &rounds, qsizetype latestCount)
         const double period = periodOf(round);
         forEachPress(round, [&](const progress::ClickRecord &click) {
             if (!click.hit || !measurable(click)) return;
-            const double step = std::hypot(double(click.discDx), double(click.discDy));
+            const double step = lengthOf(double(click.discDx), double(click.discDy));
             if (step == 0) {
                 ++figures.stillHits;
                 return;

@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -30,15 +31,32 @@ struct Round {
 };
 
 // The round's movement period, as above.
-int periodOf(const Round &round);
+inline int periodOf(const Round &round)
+{
+    return round.movementPeriodMs > 0 ? round.movementPeriodMs : movementPeriod(round.record.speed);
+}
 
 // The size of the disc a press hit or fell nearest to; none when the press
-// names no disc of the twenty.
-std::optional<int> sizeOf(const progress::ClickRecord &click);
+// names no disc of the twenty. Inline: every figure asks it of every press.
+inline std::optional<int> sizeOf(const progress::ClickRecord &click)
+{
+    if (click.disc < 0 || click.disc >= SizeCount * progress::TargetsPerColour) return std::nullopt;
+    return click.disc / progress::TargetsPerColour;
+}
 
 // Whether the press names a disc and every coordinate is a number that
 // can be measured: what a figure of the press's place on its disc needs.
-bool measurable(const progress::ClickRecord &click);
+inline bool measurable(const progress::ClickRecord &click)
+{
+    return sizeOf(click) && click.discSize > 0 && std::isfinite(click.discX) && std::isfinite(click.discY);
+}
+
+// The length of (x, y). Not std::hypot, which guards against overflow that
+// no press comes near at several times the cost.
+inline double lengthOf(double x, double y)
+{
+    return std::sqrt(x * x + y * y);
+}
 
 // Calls `visit` with each press of `round` in time order; presses of the
 // same time in the order made.

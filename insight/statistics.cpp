@@ -8,14 +8,6 @@
 
 namespace insight {
 
-void Sample::add(double value)
-{
-    ++m_count;
-    const double delta = value - m_mean;
-    m_mean += delta / double(m_count);
-    m_squares += delta * (value - m_mean);
-}
-
 double Sample::variance() const
 {
     return m_count < 2 ? 0 : m_squares / double(m_count - 1);

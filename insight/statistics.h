@@ -40,7 +40,13 @@ struct MeanEstimate {
 // pass over the presses suffices and large sums lose no precision.
 class Sample final {
 public:
-    void add(double value);
+    void add(double value)
+    {
+        ++m_count;
+        const double delta = value - m_mean;
+        m_mean += delta / double(m_count);
+        m_squares += delta * (value - m_mean);
+    }
 
     qsizetype count() const { return m_count; }
     double mean() const { return m_mean; }

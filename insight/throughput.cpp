@@ -19,7 +19,7 @@ constexpr double EffectiveWidthFactor = 4.133;
 double offsetAlongAxis(QPointF from, QPointF centre, QPointF to)
 {
     const QPointF axis = centre - from;
-    const double length = std::hypot(axis.x(), axis.y());
+    const double length = lengthOf(axis.x(), axis.y());
     if (length == 0) return 0;
     return QPointF::dotProduct(to - centre, axis) / length;
 }
@@ -43,7 +43,7 @@ std::optional<Throughput> throughputOf(const Round &round)
             const QPointF from(previous->x, previous->y);
             const QPointF to(click.x, click.y);
             movementMs.add(double(click.ms) - double(previous->ms));
-            amplitude.add(std::hypot(to.x() - from.x(), to.y() - from.y()));
+            amplitude.add(lengthOf(to.x() - from.x(), to.y() - from.y()));
             offsetWidths.add(offsetAlongAxis(from, {click.discX, click.discY}, to) / click.discSize);
             widthSum += click.discSize;
         }
