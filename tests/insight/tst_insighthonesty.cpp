@@ -24,21 +24,32 @@ struct Trial {
     std::function<bool(const WeakSpot &)> found;
 };
 
-// How many of the histories, seeds 1 to 100, pass their trial; the seeds
-// that fail are listed, to replay one.
-int passing(const std::function<Trial(QRandomGenerator &)> &draw, QList<quint32> *failed)
-{
+// How many of the histories, seeds 1 to 100, passed their trial, and a
+// report that names the seeds that failed, to replay one.
+struct Outcome {
     int passed = 0;
+    QByteArray report;
+};
+
+Outcome play(const std::function<Trial(QRandomGenerator &)> &draw)
+{
+    Outcome outcome;
+    QStringList failed;
     for (quint32 seed = 1; seed <= Histories; ++seed) {
         QRandomGenerator planRandom(seed ^ 0x9e3779b9U);
         const Trial trial = draw(planRandom);
         const QList<Round> history = simulated::Player(trial.plan, seed).history(RoundsEach);
         if (trial.found(insightOf(history, {}, {}).weakSpot))
-            ++passed;
+            ++outcome.passed;
         else
-            *failed << seed;
+            failed << QString::number(seed);
     }
-    return passed;
+    outcome.report = QStringLiteral("%1 of %2 histories; failed: %3")
+                         .arg(outcome.passed)
+                         .arg(Histories)
+                         .arg(failed.join(u' '))
+                         .toUtf8();
+    return outcome;
 }
 
 double uniform(QRandomGenerator &random, double low, double high)
@@ -52,14 +63,6 @@ simulated::Plan evenPlan(QRandomGenerator &random)
     simulated::Plan plan;
     plan.hitRate.fill(uniform(random, 0.75, 0.95));
     return plan;
-}
-
-QByteArray report(int passed, const QList<quint32> &failed)
-{
-    QStringList seeds;
-    for (quint32 seed : failed)
-        seeds << QString::number(seed);
-    return QStringLiteral("%1 of %2 histories; failed: %3").arg(passed).arg(Histories).arg(seeds.join(u' ')).toUtf8();
 }
 
 } // namespace
@@ -109,65 +112,53 @@ void InsightHonesty::simulatedPlayerKeepsTheRules()
 
 void InsightHonesty::namesThePlantedSize()
 {
-    QList<quint32> failed;
-    const int passed = passing(
-        [](QRandomGenerator &random) {
-            simulated::Plan plan = evenPlan(random);
-            const int weak = random.bounded(SizeCount);
-            plan.hitRate[weak] -= 0.2;
-            return Trial{plan, [weak](const WeakSpot &spot) { return spot.size && spot.size->size == weak; }};
-        },
-        &failed);
-    QVERIFY2(passed >= Required, report(passed, failed).constData());
+    const Outcome outcome = play([](QRandomGenerator &random) {
+        simulated::Plan plan = evenPlan(random);
+        const int weak = random.bounded(SizeCount);
+        plan.hitRate[weak] -= 0.2;
+        return Trial{plan, [weak](const WeakSpot &spot) { return spot.size && spot.size->size == weak; }};
+    });
+    QVERIFY2(outcome.passed >= Required, outcome.report.constData());
 }
 
 void InsightHonesty::namesThePlantedLag()
 {
-    QList<quint32> failed;
-    const int passed = passing(
-        [](QRandomGenerator &random) {
-            simulated::Plan plan = evenPlan(random);
-            plan.lagPx = (random.bounded(2) == 0 ? -1 : 1) * uniform(random, 1.5, 3.5);
-            return Trial{plan, [lag = plan.lagPx](const WeakSpot &spot) {
-                             return spot.lag && spot.lag->side == (lag < 0 ? LagSide::Behind : LagSide::Ahead)
-                                 && std::abs(spot.lag->px.mean - lag) <= 1;
-                         }};
-        },
-        &failed);
-    QVERIFY2(passed >= Required, report(passed, failed).constData());
+    const Outcome outcome = play([](QRandomGenerator &random) {
+        simulated::Plan plan = evenPlan(random);
+        plan.lagPx = (random.bounded(2) == 0 ? -1 : 1) * uniform(random, 1.5, 3.5);
+        return Trial{plan, [lag = plan.lagPx](const WeakSpot &spot) {
+                         return spot.lag && spot.lag->side == (lag < 0 ? LagSide::Behind : LagSide::Ahead)
+                             && std::abs(spot.lag->px.mean - lag) <= 1;
+                     }};
+    });
+    QVERIFY2(outcome.passed >= Required, outcome.report.constData());
 }
 
 void InsightHonesty::namesThePlantedMissArea()
 {
     // A rectangle of 60 to 120 pixels a side inside one of the nine areas.
-    QList<quint32> failed;
-    const int passed = passing(
-        [](QRandomGenerator &random) {
-            simulated::Plan plan = evenPlan(random);
-            const int column = random.bounded(AreaSplit);
-            const int row = random.bounded(AreaSplit);
-            const int width = random.bounded(60, 121);
-            const int height = random.bounded(60, 121);
-            const int third = FieldSize / AreaSplit + 1; // 154: the first pixel of the second third
-            plan.missArea = QRect(column * third + random.bounded(third - 1 - width),
-                                  row * third + random.bounded(third - 1 - height), width, height);
-            return Trial{plan, [column, row](const WeakSpot &spot) {
-                             return spot.area && spot.area->column == column && spot.area->row == row;
-                         }};
-        },
-        &failed);
-    QVERIFY2(passed >= Required, report(passed, failed).constData());
+    const Outcome outcome = play([](QRandomGenerator &random) {
+        simulated::Plan plan = evenPlan(random);
+        const int column = random.bounded(AreaSplit);
+        const int row = random.bounded(AreaSplit);
+        const int width = random.bounded(60, 121);
+        const int height = random.bounded(60, 121);
+        const int third = FieldSize / AreaSplit + 1; // 154: the first pixel of the second third
+        plan.missArea = QRect(column * third + random.bounded(third - 1 - width),
+                              row * third + random.bounded(third - 1 - height), width, height);
+        return Trial{plan, [column, row](const WeakSpot &spot) {
+                         return spot.area && spot.area->column == column && spot.area->row == row;
+                     }};
+    });
+    QVERIFY2(outcome.passed >= Required, outcome.report.constData());
 }
 
 void InsightHonesty::namesNothingWhereNothingWasPlanted()
 {
-    QList<quint32> failed;
-    const int passed = passing(
-        [](QRandomGenerator &random) {
-            return Trial{evenPlan(random), [](const WeakSpot &spot) { return spot == WeakSpot{}; }};
-        },
-        &failed);
-    QVERIFY2(passed >= Required, report(passed, failed).constData());
+    const Outcome outcome = play([](QRandomGenerator &random) {
+        return Trial{evenPlan(random), [](const WeakSpot &spot) { return spot == WeakSpot{}; }};
+    });
+    QVERIFY2(outcome.passed >= Required, outcome.report.constData());
 }
 
 QTEST_GUILESS_MAIN(InsightHonesty)
