@@ -123,6 +123,8 @@ void InsightWeakSpot::weakestSize_data()
         << List{99000, 99000, 99000, 99000, 96000} << List{1000, 1000, 1000, 1000, 4000} << -1;
     // 15 of 20 against 90 %: z = 2.12, p = 0.017.
     QTest::newRow("a gap on few presses") << List{90, 90, 90, 90, 15} << List{10, 10, 10, 10, 5} << -1;
+    // 47 of 60 against 90 %: p = 0.004, below 0.01 but not among five sizes.
+    QTest::newRow("chance among five sizes") << List{90, 90, 90, 90, 47} << List{10, 10, 10, 10, 13} << -1;
     QTest::newRow("19 presses, too few") << List{90, 90, 90, 90, 1} << List{10, 10, 10, 10, 18} << -1;
     QTest::newRow("20 presses, enough") << List{90, 90, 90, 90, 1} << List{10, 10, 10, 10, 19} << 4;
     QTest::newRow("a size never met") << List{90, 90, 0, 90, 90} << List{10, 10, 0, 10, 10} << -1;
