@@ -189,7 +189,7 @@ void InsightWeakSpot::lag_data()
     QTest::newRow("behind") << QList{-1.4, -1.6, -1.5, -1.5} << -1;
     QTest::newRow("ahead") << QList{2.1, 1.9, 2.0, 2.0} << 1;
     QTest::newRow("sure, under a pixel") << QList{0.5, 0.6, 0.4, 0.5} << 0;
-    QTest::newRow("a pixel, unsure") << QList{-6.0, 4.0, -3.0, 1.0} << 0;
+    QTest::newRow("over a pixel, unsure") << QList{-6.0, 4.0, -4.0, 1.0} << 0;
     QTest::newRow("exactly a pixel") << QList{-1.0, -1.0, -1.0} << -1;
     QTest::newRow("one hit") << QList{-3.0} << 0;
     QTest::newRow("none") << QList<double>{} << 0;
