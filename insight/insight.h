@@ -44,7 +44,8 @@ struct Insight {
 };
 
 // The figures of `rounds` (the period shown, in the order played), their
-// trend against `previous` (the period before it, as long).
+// trend against `previous` (the period before it, as long). Which rounds
+// count (a speed, standard or assisted rounds) is the caller's choice.
 Insight insightOf(const QList<Round> &rounds, const QList<Round> &previous, const InsightOptions &options);
 
 } // namespace insight

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace simulated {
@@ -163,7 +164,7 @@ private:
                 const QRect &area = *m_plan.missArea;
                 press = {area.left() + m_random.bounded(area.width()), area.top() + m_random.bounded(area.height())};
             } else {
-                const double angle = uniform(0, 2 * M_PI);
+                const double angle = uniform(0, 2 * std::numbers::pi);
                 const double distance = aimed.size / 2.0 + uniform(1, 8);
                 press = (aimed.centre + distance * QPointF(std::cos(angle), std::sin(angle))).toPoint();
             }
