@@ -80,6 +80,34 @@ void compareEstimate(const std::optional<MeanEstimate> &actual, qsizetype count,
 
 } // namespace
 
+namespace insight {
+
+// What QCOMPARE shows of the figures of a size and of their trend.
+QString shown(const std::optional<double> &value)
+{
+    return value ? QString::number(*value, 'g', 12) : QStringLiteral("none");
+}
+
+char *toString(const SizeFigure &figure)
+{
+    return qstrdup(QStringLiteral("{%1 hits, %2 misses, share %3, median %4 ms}")
+                       .arg(figure.hits)
+                       .arg(figure.misses)
+                       .arg(shown(figure.hitShare), shown(figure.medianMsToHit))
+                       .toUtf8()
+                       .constData());
+}
+
+char *toString(const SizeTrend &trend)
+{
+    return qstrdup(QStringLiteral("{share %1, median %2 ms}")
+                       .arg(shown(trend.hitShare), shown(trend.medianMsToHit))
+                       .toUtf8()
+                       .constData());
+}
+
+} // namespace insight
+
 class InsightFigures : public QObject {
     Q_OBJECT
 
