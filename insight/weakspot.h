@@ -1,6 +1,7 @@
-// The weak spot: the disc size, the area of the field and the side of a
-// moving disc where the player does clearly worse, each only when the
-// figures show it beyond reasonable chance.
+// The weak spot: the disc size the player hits clearly less often, the area
+// of the field where misses cluster, and whether presses land behind or
+// ahead of moving discs; each only when the figures show it beyond
+// reasonable chance.
 #pragma once
 
 #include "insight/missgrid.h"
