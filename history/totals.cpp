@@ -1,4 +1,5 @@
-// The running totals of each speed, kept by triggers on the rounds.
+// The running totals of each speed and kind of round, kept by triggers on
+// the rounds.
 #include "history/totals.h"
 
 #include "history/roundrow.h"
