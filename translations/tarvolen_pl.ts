@@ -852,7 +852,7 @@ Nasi gracze</translation>
     </message>
     <message>
         <source>Assisted rounds</source>
-        <translation>Rundy z ułatwieniami</translation>
+        <translation>Rundy wspomagane</translation>
     </message>
 </context>
 <context>
