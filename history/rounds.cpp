@@ -31,27 +31,21 @@ QByteArray number(double value)
     return QByteArray::number(value, 'g', 17);
 }
 
-// `line` of rounds.csv, "\n" and all, with `more` fields after its own.
-QByteArray extended(QByteArray line, const QList<QByteArray> &more)
-{
-    line.chop(1);
-    return line + ',' + more.join(',') + '\n';
-}
-
 Outcome writeRounds(const QSqlDatabase &db, QIODevice &out, qsizetype *skipped)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     Outcome outcome = sql::run(query, u"SELECT "_s + RoundColumns + u" FROM rounds ORDER BY ended_utc_ms, id"_s);
     if (!outcome.ok()) return outcome;
-    if (outcome = writeAll(out, extended(progress::headerLine(), SettingsColumnNames)); !outcome.ok()) return outcome;
+    const QByteArray header = progress::headerLine().chopped(1) + ',' + SettingsColumnNames.join(',') + '\n';
+    if (outcome = writeAll(out, header); !outcome.ok()) return outcome;
     for (bool row = query.isValid(); row; row = query.next()) {
         const std::optional<RoundRow> read = roundOf(query);
         if (!read) {
             ++*skipped;
             continue;
         }
-        const QByteArray line = extended(progress::recordLine(read->round), settingsFields(read->settings));
+        const QByteArray line = (progress::recordFields(read->round) + settingsFields(read->settings)).join(',') + '\n';
         if (outcome = writeAll(out, line); !outcome.ok()) return outcome;
     }
     if (query.lastError().isValid()) return outcomeOf(query.lastError());

@@ -201,8 +201,11 @@ QList<Object> objects()
         {u"rounds_best_accuracy"_s,
          u"CREATE INDEX rounds_best_accuracy ON rounds(speed, "_s + kind + u", "_s + accuracyTenths() + u") WHERE "_s
              + valid + u" AND "_s + clicks({}) + u" > 0"_s},
+        // Not partial: the last rounds are read until enough valid ones are
+        // found, nearly always the first, and the validity of every round
+        // would cost its insert and the index's making more.
         {u"rounds_last_of_kind"_s,
-         u"CREATE INDEX rounds_last_of_kind ON rounds(speed, "_s + kind + u", ended_utc_ms) WHERE "_s + valid},
+         u"CREATE INDEX rounds_last_of_kind ON rounds(speed, "_s + kind + u", ended_utc_ms)"_s},
     };
 }
 
