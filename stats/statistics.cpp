@@ -187,7 +187,7 @@ QLayout *Statistics::makeChoices()
 
     row->addWidget(speedLabel);
     row->addWidget(SpeedChoice);
-    // The two choices apart, each label by its own.
+    // A gap between the two choices, so that each label reads with its own.
     row->addSpacing(3 * fontMetrics().averageCharWidth());
     row->addWidget(roundsLabel);
     row->addWidget(RoundsChoice);
