@@ -100,7 +100,9 @@ const std::array Migrations{
     // the rounds, whatever program makes it, and filled from the rounds
     // there are; indexes to the best score and accuracy of each speed. The
     // Statistics window's figures then cost the same however long the
-    // history.
+    // history. What schema() makes has since changed (the totals of each
+    // speed and kind of round); totals::keep() remakes them on opening
+    // whenever they differ, so no migration is needed for it.
     Migration{3, {}, &totals::schema},
 };
 

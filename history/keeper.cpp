@@ -127,9 +127,9 @@ void Keeper::close()
     if (m_waiting > 0) waiting(0, {});
 }
 
-void Keeper::stored(const progress::RoundRecord &round)
+void Keeper::stored(const progress::RoundRecord &round, const RoundSettings &settings)
 {
-    Q_EMIT roundStored(round);
+    Q_EMIT roundStored(round, settings);
 }
 
 void Keeper::waiting(int count, const Outcome &why)

@@ -44,7 +44,9 @@ public:
     static bool databaseLoaded();
 
 Q_SIGNALS:
-    void roundStored(const progress::RoundRecord &round);
+    // The round is in the history, with the settings it was played with,
+    // which tell its kind.
+    void roundStored(const progress::RoundRecord &round, const history::RoundSettings &settings);
     void waitingChanged(int count, const history::Outcome &why);
     void historyReplaced(const QString &movedAside);
 
@@ -54,7 +56,7 @@ private:
     // plugin is missing.
     Service *service();
 
-    void stored(const progress::RoundRecord &round) override;
+    void stored(const progress::RoundRecord &round, const RoundSettings &settings) override;
     void waiting(int count, const Outcome &why) override;
     void replaced(const QString &movedAside) override;
 

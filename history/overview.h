@@ -3,7 +3,7 @@
 #pragma once
 
 #include "history/database.h"
-#include "progress/summary.h"
+#include "history/report.h"
 
 #include <QSqlDatabase>
 
@@ -12,15 +12,16 @@
 namespace history {
 
 struct Overview {
-    progress::Summaries summaries;
+    KindSummaries summaries;
     qsizetype badRows = 0; // rows passed over: values the game never stores
 };
 
-// The figures of every speed from the totals the database keeps, the best
-// rounds through their indexes and the last rounds of each speed for the
-// charts, in one read transaction; the cost does not grow with the history.
-// The same summaries as adding every round the game would read back, in the
-// order of their `ended`; none when the database cannot be read.
+// The figures of every speed and kind from the totals the database keeps,
+// the best rounds through their indexes and the last rounds of each speed and
+// kind for the charts, in one read transaction; the cost does not grow with
+// the history. For each kind the same summaries as adding every round of it
+// the game would read back, in the order of their `ended`; none when the
+// database cannot be read.
 std::optional<Overview> readOverview(const QSqlDatabase &db, Outcome *outcome);
 
 } // namespace history

@@ -93,7 +93,9 @@ private:
             return false;
         }
         m_lastProblem = Problem::None;
-        report([id = result.id, round = first.round](Recorder *r) { Q_EMIT r->stored(id, round); });
+        report([id = result.id, round = first.round, settings = first.settings](Recorder *r) {
+            Q_EMIT r->stored(id, round, settings);
+        });
         m_pending.removeFirst();
         return true;
     }

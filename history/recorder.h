@@ -66,7 +66,7 @@ public:
     void run(std::function<void(const Access &)> job);
 
 Q_SIGNALS:
-    void stored(qint64 id, const progress::RoundRecord &round);
+    void stored(qint64 id, const progress::RoundRecord &round, const history::RoundSettings &settings);
     // The rounds kept in memory because the database did not take them yet.
     void pendingChanged(int count);
     // A round could not be stored; reported again only when the problem

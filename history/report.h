@@ -4,6 +4,7 @@
 #pragma once
 
 #include "history/outcome.h"
+#include "history/settings.h"
 #include "progress/summary.h"
 
 #include <QString>
@@ -25,11 +26,20 @@ struct Notes {
     bool isEmpty() const { return !imported && movedAside.isEmpty(); }
 };
 
+// The figures of every speed of each kind of round, kept apart.
+struct KindSummaries {
+    progress::Summaries standard;
+    progress::Summaries assisted;
+
+    progress::Summaries &of(RoundKind kind) { return kind == RoundKind::Assisted ? assisted : standard; }
+    const progress::Summaries &of(RoundKind kind) const { return kind == RoundKind::Assisted ? assisted : standard; }
+};
+
 // The figures of every speed, as the Statistics window shows them.
 struct Report {
     // Why the history could not be read; ReadOnly comes with figures.
     Outcome outcome;
-    progress::Summaries summaries;
+    KindSummaries summaries;
     qsizetype badRows = 0; // rows of values the game never stores, passed over
     Notes notes;
 };

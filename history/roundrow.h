@@ -2,6 +2,7 @@
 // of rounds.csv: what the export, a single round and the overview share.
 #pragma once
 
+#include "history/settings.h"
 #include "progress/roundrecord.h"
 
 #include <QSqlQuery>
@@ -11,13 +12,27 @@
 
 namespace history {
 
-// The columns of a round in the order of rounds.csv, with accuracy in tenths.
+// The columns of a round in the order of rounds.csv, with accuracy in
+// tenths, then the settings it was played with.
 extern const QString RoundColumns;
-inline constexpr int RoundColumnCount = 15;
+inline constexpr int RoundColumnCount = 21;
+
+// The names of the settings' columns, in the order of RoundColumns.
+extern const QList<QByteArray> SettingsColumnNames;
+
+struct RoundRow {
+    progress::RoundRecord round;
+    RoundSettings settings;
+};
+
+// The settings' values as the history writes them, in the order of
+// SettingsColumnNames.
+QList<QByteArray> settingsFields(const RoundSettings &settings);
 
 // The round in the query's current row, from RoundColumns at `first` on,
-// read back through the parser of rounds.csv: the database is a file on the
-// disk like any other, and a row the game would not have written is none.
-std::optional<progress::RoundRecord> roundOf(const QSqlQuery &query, int first = 0);
+// read back through the parser of rounds.csv within the limits of the round's
+// length: the database is a file on the disk like any other, and a row the
+// game would not have written is none.
+std::optional<RoundRow> roundOf(const QSqlQuery &query, int first = 0);
 
 } // namespace history

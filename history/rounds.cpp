@@ -37,14 +37,16 @@ Outcome writeRounds(const QSqlDatabase &db, QIODevice &out, qsizetype *skipped)
     query.setForwardOnly(true);
     Outcome outcome = sql::run(query, u"SELECT "_s + RoundColumns + u" FROM rounds ORDER BY ended_utc_ms, id"_s);
     if (!outcome.ok()) return outcome;
-    if (outcome = writeAll(out, progress::headerLine()); !outcome.ok()) return outcome;
+    const QByteArray header = progress::headerLine().chopped(1) + ',' + SettingsColumnNames.join(',') + '\n';
+    if (outcome = writeAll(out, header); !outcome.ok()) return outcome;
     for (bool row = query.isValid(); row; row = query.next()) {
-        const std::optional<progress::RoundRecord> round = roundOf(query);
-        if (!round) {
+        const std::optional<RoundRow> read = roundOf(query);
+        if (!read) {
             ++*skipped;
             continue;
         }
-        if (outcome = writeAll(out, progress::recordLine(*round)); !outcome.ok()) return outcome;
+        const QByteArray line = (progress::recordFields(read->round) + settingsFields(read->settings)).join(',') + '\n';
+        if (outcome = writeAll(out, line); !outcome.ok()) return outcome;
     }
     if (query.lastError().isValid()) return outcomeOf(query.lastError());
     return {};
@@ -175,17 +177,12 @@ std::optional<StoredRound> readRound(const QSqlDatabase &db, qint64 id, Outcome 
     StoredRound stored;
     {
         QSqlQuery query(db);
-        result = sql::run(query,
-                          u"SELECT "_s + RoundColumns
-                              + u", disc_size_percent, disc_speed_percent, round_seconds, misses_free, colour_safe, "
-                                u"practice FROM rounds WHERE id = ?"_s,
-                          {id});
+        result = sql::run(query, u"SELECT "_s + RoundColumns + u" FROM rounds WHERE id = ?"_s, {id});
         if (!result.ok() || !query.isValid()) return std::nullopt;
-        const std::optional<progress::RoundRecord> round = roundOf(query);
-        if (!round) return std::nullopt;
-        stored.round = *round;
-        stored.settings = {query.value(15).toInt(),  query.value(16).toInt(),  query.value(17).toInt(),
-                           query.value(18).toBool(), query.value(19).toBool(), query.value(20).toBool()};
+        const std::optional<RoundRow> read = roundOf(query);
+        if (!read) return std::nullopt;
+        stored.round = read->round;
+        stored.settings = read->settings;
     }
     QSqlQuery query(db);
     query.setForwardOnly(true);

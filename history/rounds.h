@@ -61,9 +61,10 @@ struct StoredRound {
 std::optional<StoredRound> readRound(const QSqlDatabase &db, qint64 id, Outcome *outcome = nullptr);
 
 // Writes every round, oldest first, to `rounds` in the columns and format of
-// rounds.csv (progress::headerLine()), which the game's reader reads back; a
-// row the game would not have stored is passed over and counted in
-// `skipped`. With `clicks`, writes every press there too, in the same order:
+// rounds.csv (progress::headerLine()), which the game's reader reads back,
+// followed by the settings it was played with (SettingsColumnNames: whole
+// numbers, 0 or 1 for a switch); a row the game would not have stored is
+// passed over and counted in `skipped`. With `clicks`, writes every press there too, in the same order:
 // "round_ended,ms,x,y,hit,disc,disc_size,disc_x,disc_y,distance", the round
 // named by its `ended` in the rounds' file. Both from one read transaction,
 // so they agree with each other: what other connections store meanwhile is

@@ -1,9 +1,28 @@
-// The settings a round is played with, as the history keeps them.
+// The settings a round is played with, as the history keeps them, and the
+// kind of round they make.
 #pragma once
 
 #include "progress/roundrecord.h"
 
+#include <array>
+
 namespace history {
+
+// A standard round is played as the game plays it; an assisted one is made
+// easier by the player's comfort settings and is never compared with it.
+enum class RoundKind { Standard, Assisted };
+inline constexpr std::array RoundKinds{RoundKind::Standard, RoundKind::Assisted};
+
+// What the history takes for a setting the game stores: the steps of the
+// disc size and speed, and the round lengths, 0 for a round the clock never
+// ends (it ends when the field is clear, with no bonus).
+inline constexpr int DiscSizeStep = 25;
+inline constexpr int SmallestDiscSize = 100;
+inline constexpr int LargestDiscSize = 400;
+inline constexpr int DiscSpeedStep = 25;
+inline constexpr int FastestDiscSpeed = 100;
+inline constexpr int Untimed = 0;
+inline constexpr std::array RoundLengths{30, 60, 120, 300, 600, Untimed};
 
 // The settings a round was played with; the defaults are the game's own play.
 struct RoundSettings {
@@ -13,6 +32,15 @@ struct RoundSettings {
     bool missesFree = false;
     bool colourSafe = false;
     bool practice = false;
+
+    // The palette changes nothing of the play: a colour-safe round is as
+    // standard as any.
+    RoundKind kind() const
+    {
+        const bool assisted = discSizePercent != 100 || discSpeedPercent != 100
+            || roundSeconds != progress::RoundSeconds || missesFree || practice;
+        return assisted ? RoundKind::Assisted : RoundKind::Standard;
+    }
 
     friend bool operator==(const RoundSettings &, const RoundSettings &) = default;
 };

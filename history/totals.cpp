@@ -1,7 +1,9 @@
-// The running totals of each speed, kept by triggers on the rounds.
+// The running totals of each speed and kind of round, kept by triggers on
+// the rounds.
 #include "history/totals.h"
 
 #include "history/roundrow.h"
+#include "history/settings.h"
 #include "history/sql.h"
 #include "progress/roundrecord.h"
 #include "speed/speed.h"
@@ -102,21 +104,61 @@ QList<std::pair<QString, QString>> sums(const QString &row)
     return all;
 }
 
-// The statements by which a row of `rounds` counts in the totals, with `sign`
-// "+" as it comes and "-" as it goes.
+// A whole number from `min` to `max` in steps of `step`.
+QString stepped(const QString &column, int min, int max, int step)
+{
+    return whole(column, min, max) + u" AND "_s + column + u" % "_s + QString::number(step) + u" = 0"_s;
+}
+
+// "30, 60, ...": the round lengths the game stores.
+QString roundLengths()
+{
+    QStringList lengths;
+    for (int length : RoundLengths)
+        lengths << QString::number(length);
+    return lengths.join(u", "_s);
+}
+
+// The settings' terms of validRound(), and the seconds and bonus they allow:
+// a round lasts at most its length and earns at most a second's bonus at
+// Fast for each second of it, and one the clock never ends (length 0) may
+// last any time and earns none.
+QStringList settingsTerms(const QString &row)
+{
+    const QString length = row + u"round_seconds"_s;
+    const QString maxSeconds = u"CASE WHEN "_s + length + u" = "_s + QString::number(Untimed) + u" THEN "_s + Int32Max
+        + u" ELSE "_s + length + u" END"_s;
+    return {
+        stepped(row + u"disc_size_percent"_s, SmallestDiscSize, LargestDiscSize, DiscSizeStep),
+        stepped(row + u"disc_speed_percent"_s, 0, FastestDiscSpeed, DiscSpeedStep),
+        u"typeof("_s + length + u") = 'integer' AND "_s + length + u" IN ("_s + roundLengths() + u')',
+        whole(row + u"misses_free"_s, 0, 1),
+        whole(row + u"colour_safe"_s, 0, 1),
+        whole(row + u"practice"_s, 0, 1),
+        whole(row + u"bonus"_s, u"0"_s, Int32Max) + u" AND "_s + row + u"bonus <= "_s + length + u" * "_s
+            + QString::number(speedFactors(Speed::Fast).bonus),
+        whole(row + u"seconds"_s, u"0"_s, Int32Max) + u" AND "_s + row + u"seconds <= "_s + maxSeconds,
+    };
+}
+
+// The statements by which a row of `rounds` counts in the totals of its speed
+// and kind, with `sign` "+" as it comes and "-" as it goes.
 QString counted(const QString &row, const QString &sign)
 {
     QStringList set;
     for (const auto &[column, value] : sums(row))
         set << column + u" = "_s + column + u' ' + sign + u' ' + value;
     const QString valid = validRound(row);
-    return u"UPDATE speed_totals SET "_s + set.join(u", "_s) + u" WHERE speed = "_s + row + u"speed AND "_s + valid
-        + u"; UPDATE bad_rounds SET rounds = rounds "_s + sign + u" 1 WHERE "_s + valid + u" = 0;"_s;
+    return u"UPDATE speed_totals SET "_s + set.join(u", "_s) + u" WHERE speed = "_s + row + u"speed AND assisted = "_s
+        + assisted(row) + u" AND "_s + valid + u"; UPDATE bad_rounds SET rounds = rounds "_s + sign + u" 1 WHERE "_s
+        + valid + u" = 0;"_s;
 }
 
-// The columns a trigger on updates watches: those validRound() and sums() read.
+// The columns a trigger on updates watches: those validRound(), assisted()
+// and sums() read.
 const QString CountedColumns = uR"(ended, ended_utc_ms, speed, "end", score, bonus, seconds, black, blue, green,
-    yellow, red, misses, accuracy_tenths, mean_gap_ms, shortest_gap_ms)"_s;
+    yellow, red, misses, accuracy_tenths, mean_gap_ms, shortest_gap_ms, disc_size_percent, disc_speed_percent,
+    round_seconds, misses_free, colour_safe, practice)"_s;
 
 struct Object {
     QString name;
@@ -132,8 +174,13 @@ QList<Object> objects()
     for (const auto &sum : sums({}))
         columns << sum.first + u" INTEGER NOT NULL DEFAULT 0"_s;
     const QString valid = validRound();
+    const QString kind = assisted();
     return {
-        {u"speed_totals"_s, u"CREATE TABLE speed_totals (speed TEXT PRIMARY KEY, "_s + columns.join(u", "_s) + u')',
+        // A row for each speed and kind: assisted 0 for the standard rounds, 1
+        // for the assisted ones.
+        {u"speed_totals"_s,
+         u"CREATE TABLE speed_totals (speed TEXT NOT NULL, assisted INTEGER NOT NULL, "_s + columns.join(u", "_s)
+             + u", PRIMARY KEY (speed, assisted))"_s,
          true},
         // One row: the rounds with values the game never stores.
         {u"bad_rounds"_s,
@@ -149,10 +196,16 @@ QList<Object> objects()
              + counted(u"OLD."_s, u"-"_s) + u' ' + counted(u"NEW."_s, u"+"_s) + u" END"_s},
         // The rowid, last in every index, orders equal scores at one moment.
         {u"rounds_best_score"_s,
-         u"CREATE INDEX rounds_best_score ON rounds(speed, score DESC, ended_utc_ms) WHERE "_s + valid},
+         u"CREATE INDEX rounds_best_score ON rounds(speed, "_s + kind + u", score DESC, ended_utc_ms) WHERE "_s
+             + valid},
         {u"rounds_best_accuracy"_s,
-         u"CREATE INDEX rounds_best_accuracy ON rounds(speed, "_s + accuracyTenths() + u") WHERE "_s + valid
-             + u" AND "_s + clicks({}) + u" > 0"_s},
+         u"CREATE INDEX rounds_best_accuracy ON rounds(speed, "_s + kind + u", "_s + accuracyTenths() + u") WHERE "_s
+             + valid + u" AND "_s + clicks({}) + u" > 0"_s},
+        // Not partial: the last rounds are read until enough valid ones are
+        // found, nearly always the first, and the validity of every round
+        // would cost its insert and the index's making more.
+        {u"rounds_last_of_kind"_s,
+         u"CREATE INDEX rounds_last_of_kind ON rounds(speed, "_s + kind + u", ended_utc_ms)"_s},
     };
 }
 
@@ -162,7 +215,8 @@ QStringList fill()
 {
     QStringList speeds;
     for (Speed speed : PlayedSpeeds)
-        speeds << u"('"_s + speedWord(speed) + u"')"_s;
+        for (const char *assisted : {"0", "1"})
+            speeds << u"('"_s + speedWord(speed) + u"', "_s + QLatin1StringView(assisted) + u')';
     QStringList set;
     QStringList summed;
     for (const auto &[column, value] : sums({})) {
@@ -170,10 +224,11 @@ QStringList fill()
         summed << u"sum("_s + value + u") AS "_s + column;
     }
     return {
-        u"INSERT INTO speed_totals (speed) VALUES "_s + speeds.join(u", "_s),
+        u"INSERT INTO speed_totals (speed, assisted) VALUES "_s + speeds.join(u", "_s),
         u"INSERT INTO bad_rounds (id) VALUES (1)"_s,
-        u"UPDATE speed_totals SET "_s + set.join(u", "_s) + u" FROM (SELECT speed, "_s + summed.join(u", "_s)
-            + u" FROM rounds WHERE "_s + validRound() + u" GROUP BY speed) AS t WHERE speed_totals.speed = t.speed"_s,
+        u"UPDATE speed_totals SET "_s + set.join(u", "_s) + u" FROM (SELECT speed, "_s + assisted()
+            + u" AS assisted, "_s + summed.join(u", "_s) + u" FROM rounds WHERE "_s + validRound()
+            + u" GROUP BY 1, 2) AS t WHERE speed_totals.speed = t.speed AND speed_totals.assisted = t.assisted"_s,
         u"UPDATE bad_rounds SET rounds = (SELECT count(*) FROM rounds) - (SELECT sum(rounds) FROM speed_totals)"_s,
     };
 }
@@ -227,11 +282,12 @@ std::optional<bool> intact(const QSqlDatabase &db, const QMap<QString, Found> &f
 {
     for (const Object &object : objects())
         if (found.value(object.name).sql != object.sql) return false;
-    const std::optional<QVariant> rows = sql::value(
-        db,
-        u"SELECT (SELECT count(*) FROM speed_totals WHERE speed IN ("_s + speedWords()
-            + u")) = 3 AND (SELECT count(*) FROM speed_totals) = 3 AND (SELECT count(*) FROM bad_rounds) = 1"_s,
-        outcome);
+    const std::optional<QVariant> rows
+        = sql::value(db,
+                     u"SELECT (SELECT count(*) FROM speed_totals WHERE speed IN ("_s + speedWords()
+                         + u") AND assisted IN (0, 1)) = 6 AND (SELECT count(*) FROM speed_totals) = 6 "_s
+                           u"AND (SELECT count(*) FROM bad_rounds) = 1"_s,
+                     outcome);
     if (!rows) return std::nullopt;
     return rows->toBool();
 }
@@ -273,9 +329,8 @@ QString validRound(const QString &row)
         row + u"\"end\" IN ("_s + quotedEnd(progress::RoundEnd::Clock) + u", "_s
             + quotedEnd(progress::RoundEnd::Cleared) + u')',
         whole(row + u"score"_s, Int32Min, Int32Max),
-        whole(row + u"bonus"_s, 0, progress::RoundSeconds * speedFactors(Speed::Fast).bonus),
-        whole(row + u"seconds"_s, 0, progress::RoundSeconds),
     };
+    terms << settingsTerms(row);
     for (const QString &colour : Colours)
         terms << whole(row + colour, 0, progress::TargetsPerColour);
     terms << whole(row + u"misses"_s, u"0"_s, Int32Max);
@@ -288,6 +343,13 @@ QString validRound(const QString &row)
             + whole(mean, u"0"_s, Int32Max) + u" AND "_s + whole(shortest, u"0"_s, mean) + u" END"_s;
     // A CASE, so that a NULL anywhere makes it 0, not NULL.
     return u"CASE WHEN "_s + terms.join(u" AND "_s) + u" THEN 1 ELSE 0 END"_s;
+}
+
+QString assisted(const QString &row)
+{
+    return u"("_s + row + u"disc_size_percent <> 100 OR "_s + row + u"disc_speed_percent <> 100 OR "_s + row
+        + u"round_seconds <> "_s + QString::number(progress::RoundSeconds) + u" OR "_s + row + u"misses_free <> 0 OR "_s
+        + row + u"practice <> 0)"_s;
 }
 
 QString accuracyTenths(const QString &row)
@@ -344,22 +406,30 @@ Outcome clearRounds(const QSqlDatabase &db)
     });
 }
 
+namespace {
+
+// The valid rounds of the speed and kind bound, in the terms of the indexes.
+QString ofSpeedAndKind()
+{
+    return u" FROM rounds WHERE speed = ? AND "_s + assisted() + u" = ? AND "_s + validRound();
+}
+
+} // namespace
+
 QString bestRoundQuery()
 {
-    return u"SELECT "_s + RoundColumns + u" FROM rounds WHERE speed = ? AND "_s + validRound()
-        + u" ORDER BY score DESC, ended_utc_ms, id"_s;
+    return u"SELECT "_s + RoundColumns + ofSpeedAndKind() + u" ORDER BY score DESC, ended_utc_ms, id"_s;
 }
 
 QString bestAccuracyQuery()
 {
-    return u"SELECT "_s + accuracyTenths() + u" FROM rounds WHERE speed = ? AND "_s + validRound() + u" AND "_s
-        + clicks({}) + u" > 0 ORDER BY "_s + accuracyTenths() + u" DESC LIMIT 1"_s;
+    return u"SELECT "_s + accuracyTenths() + ofSpeedAndKind() + u" AND "_s + clicks({}) + u" > 0 ORDER BY "_s
+        + accuracyTenths() + u" DESC LIMIT 1"_s;
 }
 
 QString lastRoundsQuery()
 {
-    return u"SELECT "_s + RoundColumns + u" FROM rounds WHERE speed = ? AND "_s + validRound()
-        + u" ORDER BY ended_utc_ms DESC, id DESC"_s;
+    return u"SELECT "_s + RoundColumns + ofSpeedAndKind() + u" ORDER BY ended_utc_ms DESC, id DESC"_s;
 }
 
 } // namespace history::totals

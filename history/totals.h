@@ -1,6 +1,6 @@
-// The running totals of each speed the history's database keeps beside its
-// rounds, by triggers, and the SQL that tells a round the game stores from
-// one it never would.
+// The running totals of each speed and kind of round the history's database
+// keeps beside its rounds, by triggers, and the SQL that tells a round the
+// game stores from one it never would.
 #pragma once
 
 #include "history/database.h"
@@ -18,8 +18,13 @@ namespace history::totals {
 // what the parser of rounds.csv accepts of a round read back (roundOf()),
 // as far as SQL can tell, and a whole number in ended_utc_ms, by which the
 // history is ordered. It takes a little less: no blob, and no empty text
-// for a missing gap.
+// for a missing gap. The settings are ones the game stores, and the seconds
+// and bonus within those the round's length allows.
 QString validRound(const QString &row = {});
+
+// An SQL expression, 1 for an assisted round and 0 for a standard one
+// (RoundSettings::kind()), for a valid row.
+QString assisted(const QString &row = {});
 
 // An SQL expression, the row's hits per click in tenths of a percent, from
 // its counts as progress::RoundRecord::accuracyTenths() reckons it; for a
@@ -28,7 +33,7 @@ QString accuracyTenths(const QString &row = {});
 
 // The statements that make the totals and their triggers, fill the totals
 // from the rounds already there and make the indexes through which the best
-// of each speed is found.
+// and the last rounds of each speed and kind are found.
 QStringList schema();
 
 // Whether the totals, their triggers and indexes are all there as schema()
@@ -49,9 +54,9 @@ Outcome uncounted(const QSqlDatabase &db, const std::function<Outcome()> &change
 // that holds a write transaction.
 Outcome clearRounds(const QSqlDatabase &db);
 
-// The statements readOverview() runs for each speed, the speed bound: the
-// valid rounds best first (the highest score, the earliest of equals), the
-// best accuracy, the valid rounds latest first.
+// The statements readOverview() runs for each speed and kind, the speed's
+// word and assisted() bound: the valid rounds best first (the highest score,
+// the earliest of equals), the best accuracy, the valid rounds latest first.
 QString bestRoundQuery();
 QString bestAccuracyQuery();
 QString lastRoundsQuery();

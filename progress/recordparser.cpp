@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t Int32Min = std::numeric_limits<std::int32_t>::min();
-constexpr int MaxBonus = RoundSeconds * 500;
 constexpr int MaxOffsetMinutes = 14 * 60;
 
 // A number of plain digits, "-" first where `min` is below 0, within range.
@@ -110,7 +109,7 @@ private:
     const ColumnLayout &m_layout;
 };
 
-bool readHeading(const Line &line, RoundRecord &record)
+bool readHeading(const Line &line, const RoundLimits &limits, RoundRecord &record)
 {
     const auto ended = readEnded(line[EndedColumn]);
     const auto speed = readSpeed(line[SpeedColumn]);
@@ -120,8 +119,8 @@ bool readHeading(const Line &line, RoundRecord &record)
     record.speed = *speed;
     record.end = *end;
     return readInteger(line[ScoreColumn], Int32Min, Int32Max, record.score)
-        && readInteger(line[BonusColumn], 0, MaxBonus, record.bonus)
-        && readInteger(line[SecondsColumn], 0, RoundSeconds, record.seconds);
+        && readInteger(line[BonusColumn], 0, limits.maxBonus, record.bonus)
+        && readInteger(line[SecondsColumn], 0, limits.maxSeconds, record.seconds);
 }
 
 bool readCounts(const Line &line, RoundRecord &record)
@@ -152,12 +151,14 @@ bool readDerived(const Line &line, RoundRecord &record)
 
 } // namespace
 
-std::optional<RoundRecord> parseRecord(const QList<QByteArray> &fields, const ColumnLayout &layout)
+std::optional<RoundRecord> parseRecord(const QList<QByteArray> &fields, const ColumnLayout &layout,
+                                       const RoundLimits &limits)
 {
     if (fields.size() < layout.fieldsNeeded) return std::nullopt;
     const Line line(fields, layout);
     RoundRecord record;
-    if (!readHeading(line, record) || !readCounts(line, record) || !readDerived(line, record)) return std::nullopt;
+    if (!readHeading(line, limits, record) || !readCounts(line, record) || !readDerived(line, record))
+        return std::nullopt;
     return record;
 }
 

@@ -29,7 +29,7 @@ struct RoundRecord {
     RoundEnd end = RoundEnd::Clock;
     std::int32_t score = 0;
     std::int32_t bonus = 0;
-    int seconds = 0; // seconds played, 0 to 60
+    int seconds = 0; // seconds played, 0 to the round's length (60 in the game's own)
     std::array<int, ColourCount> hits{}; // by colour, 0 to 4 each
     std::int32_t misses = 0; // clicks that were charged
     // Between two hits in a row, in milliseconds; none below two hits.

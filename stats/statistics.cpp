@@ -60,6 +60,11 @@ Speed speedFromWord(const QString &word)
     return Speed::Slow;
 }
 
+int kindIndex(history::RoundKind kind)
+{
+    return int(std::find(history::RoundKinds.begin(), history::RoundKinds.end(), kind) - history::RoundKinds.begin());
+}
+
 // A figure reads as text, and a keyboard can reach it and select it.
 QLabel *makeFigure(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -101,6 +106,8 @@ Statistics::Statistics()
     SpeedChoice->setCurrentIndex(
         int(std::find(PlayedSpeeds.begin(), PlayedSpeeds.end(), speedFromWord(prefModule::MySpeed))
             - PlayedSpeeds.begin()));
+    const QSignalBlocker quietKind(RoundsChoice);
+    RoundsChoice->setCurrentIndex(kindIndex(stats::rememberedStatisticsRounds()));
     // Until the figures come, in a moment.
     NoRounds->setText(tr("Reading the history\u2026"));
     NoRounds->setAccessibleName(NoRounds->text());
@@ -115,22 +122,7 @@ Statistics::~Statistics() = default;
 void Statistics::layOut()
 {
     auto *column = new QVBoxLayout(content());
-
-    auto *speedRow = new QHBoxLayout;
-    auto *speedLabel = new QLabel(tr("&Speed:"), content());
-    SpeedChoice = new QComboBox(content());
-    SpeedChoice->setObjectName(u"SpeedChoice"_s);
-    SpeedChoice->setAccessibleName(tr("Speed"));
-    for (Speed speed : PlayedSpeeds)
-        SpeedChoice->addItem(Wording::speedName(speed));
-    speedLabel->setBuddy(SpeedChoice);
-    connect(SpeedChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0 && index < int(PlayedSpeeds.size())) showSpeed(PlayedSpeeds[index]);
-    });
-    speedRow->addWidget(speedLabel);
-    speedRow->addWidget(SpeedChoice);
-    speedRow->addStretch();
-    column->addLayout(speedRow);
+    column->addLayout(makeChoices());
 
     Pages = new QStackedWidget(content());
     Pages->setObjectName(u"Pages"_s);
@@ -163,6 +155,44 @@ void Statistics::layOut()
     buttons->addStretch();
     buttons->addWidget(CloseStatistics);
     column->addLayout(buttons);
+}
+
+QLayout *Statistics::makeChoices()
+{
+    auto *row = new QHBoxLayout;
+    auto *speedLabel = new QLabel(tr("&Speed:"), content());
+    SpeedChoice = new QComboBox(content());
+    SpeedChoice->setObjectName(u"SpeedChoice"_s);
+    SpeedChoice->setAccessibleName(tr("Speed"));
+    for (Speed speed : PlayedSpeeds)
+        SpeedChoice->addItem(Wording::speedName(speed));
+    speedLabel->setBuddy(SpeedChoice);
+    connect(SpeedChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && index < int(PlayedSpeeds.size())) showSpeed(PlayedSpeeds[index]);
+    });
+
+    auto *roundsLabel = new QLabel(tr("&Rounds:"), content());
+    RoundsChoice = new QComboBox(content());
+    RoundsChoice->setObjectName(u"RoundsChoice"_s);
+    RoundsChoice->setAccessibleName(tr("Kind of rounds"));
+    // In the order of history::RoundKinds.
+    RoundsChoice->addItem(tr("Standard rounds"));
+    RoundsChoice->addItem(tr("Assisted rounds"));
+    roundsLabel->setBuddy(RoundsChoice);
+    connect(RoundsChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0 || index >= int(history::RoundKinds.size())) return;
+        stats::rememberStatisticsRounds(history::RoundKinds[index]);
+        showChosen();
+    });
+
+    row->addWidget(speedLabel);
+    row->addWidget(SpeedChoice);
+    // A gap between the two choices, so that each label reads with its own.
+    row->addSpacing(3 * fontMetrics().averageCharWidth());
+    row->addWidget(roundsLabel);
+    row->addWidget(RoundsChoice);
+    row->addStretch();
+    return row;
 }
 
 QWidget *Statistics::makeFigures()
@@ -260,19 +290,35 @@ void Statistics::showReport(const history::Report &report)
         if (!report.notes.movedAside.isEmpty()) m_notes.movedAside = report.notes.movedAside;
         history::Keeper::instance().forgetNotes();
     }
-    showSpeed(shownSpeed());
-    showSpeedTable();
+    showChosen();
     showStatus();
     Q_EMIT historyShown();
 }
 
-void Statistics::addRound(const progress::RoundRecord &round)
+void Statistics::addRound(const progress::RoundRecord &round, const history::RoundSettings &settings)
 {
     // A round stored before the figures asked for were read is in them.
     if (m_reading) return;
-    m_summaries.add(round);
+    m_summaries.of(settings.kind()).add(round);
+    showChosen();
+}
+
+void Statistics::showChosen()
+{
     showSpeed(shownSpeed());
     showSpeedTable();
+}
+
+history::RoundKind Statistics::shownKind() const
+{
+    const int index = RoundsChoice->currentIndex();
+    return index >= 0 && index < int(history::RoundKinds.size()) ? history::RoundKinds[index]
+                                                                 : history::RoundKind::Standard;
+}
+
+void Statistics::showKind(history::RoundKind kind)
+{
+    RoundsChoice->setCurrentIndex(kindIndex(kind));
 }
 
 Speed Statistics::shownSpeed() const
@@ -288,7 +334,7 @@ void Statistics::showSpeed(Speed speed)
         const QSignalBlocker quiet(SpeedChoice);
         SpeedChoice->setCurrentIndex(index);
     }
-    const progress::SpeedSummary summary = m_summaries.summary(speed);
+    const progress::SpeedSummary summary = m_summaries.of(shownKind()).summary(speed);
     if (m_reading && summary.rounds == 0) return;
     if (summary.rounds == 0) {
         NoRounds->setText(Wording::noRounds(speed));
@@ -340,7 +386,7 @@ void Statistics::showCharts(const progress::SpeedSummary &summary)
 
 void Statistics::showSpeedTable()
 {
-    const auto rows = m_summaries.speedRows();
+    const auto rows = m_summaries.of(shownKind()).speedRows();
     for (int row = 0; row < int(rows.size()); ++row) {
         const progress::SpeedRow &figures = rows[row];
         const QStringList cells{Wording::number(figures.rounds),

@@ -1,6 +1,7 @@
-// Statistics: the player's progress at one speed, from the round history's
-// database, with a chart of the scores and one of the hits per colour, a
-// table of all three speeds, and the history's export and clearing.
+// Statistics: the player's progress at one speed in standard or assisted
+// rounds, from the round history's database, with a chart of the scores and
+// one of the hits per colour, a table of all three speeds, and the history's
+// export and clearing.
 #pragma once
 
 #include "speed/speed.h"
@@ -34,6 +35,8 @@ public:
     ~Statistics() override;
 
     QComboBox *SpeedChoice = nullptr;
+    // Standard or assisted rounds: the two are never mixed in one figure.
+    QComboBox *RoundsChoice = nullptr;
     QStackedWidget *Pages = nullptr;
     QLabel *NoRounds = nullptr;
     charts::LineChart *ScoreChart = nullptr;
@@ -54,8 +57,10 @@ public:
     bool isReading() const { return m_reading; }
     void showSpeed(Speed speed);
     Speed shownSpeed() const;
-    // A round was stored: its figures join the ones shown.
-    void addRound(const progress::RoundRecord &round);
+    void showKind(history::RoundKind kind);
+    history::RoundKind shownKind() const;
+    // A round was stored: its figures join those of its kind.
+    void addRound(const progress::RoundRecord &round, const history::RoundSettings &settings);
     // Whether the round being played is paused, which the window says.
     void setRoundPaused(bool paused);
 
@@ -81,6 +86,9 @@ private:
     // Keeps the size and place the player gave the window for the next time.
     void rememberPlace();
     void layOut();
+    QLayout *makeChoices();
+    // What the choices show now: the chosen speed of the chosen kind.
+    void showChosen();
     QWidget *makeFigures();
     QWidget *makeCharts();
     void makeSpeedTable();
@@ -98,7 +106,7 @@ private:
     bool m_reading = false;
     bool m_roundPaused = false;
     history::Report m_report; // its summaries are moved to m_summaries
-    progress::Summaries m_summaries;
+    history::KindSummaries m_summaries;
     // What the history had to tell once, kept while the window is open.
     history::Notes m_notes;
     QHash<QString, QLabel *> m_figures;

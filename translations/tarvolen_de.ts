@@ -934,6 +934,22 @@ Unsere Spieler</translation>
         <source>A round is paused.</source>
         <translation>Eine Runde ist pausiert.</translation>
     </message>
+    <message>
+        <source>&amp;Rounds:</source>
+        <translation>&amp;Runden:</translation>
+    </message>
+    <message>
+        <source>Kind of rounds</source>
+        <translation>Art der Runden</translation>
+    </message>
+    <message>
+        <source>Standard rounds</source>
+        <translation>Standardrunden</translation>
+    </message>
+    <message>
+        <source>Assisted rounds</source>
+        <translation>Unterstützte Runden</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

@@ -934,6 +934,22 @@ Nuestro público</translation>
         <source>A round is paused.</source>
         <translation>Una partida está en pausa.</translation>
     </message>
+    <message>
+        <source>&amp;Rounds:</source>
+        <translation>&amp;Partidas:</translation>
+    </message>
+    <message>
+        <source>Kind of rounds</source>
+        <translation>Tipo de partidas</translation>
+    </message>
+    <message>
+        <source>Standard rounds</source>
+        <translation>Partidas estándar</translation>
+    </message>
+    <message>
+        <source>Assisted rounds</source>
+        <translation>Partidas asistidas</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

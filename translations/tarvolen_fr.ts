@@ -934,6 +934,22 @@ Nos joueurs</translation>
         <source>A round is paused.</source>
         <translation>Une partie est en pause.</translation>
     </message>
+    <message>
+        <source>&amp;Rounds:</source>
+        <translation>&amp;Parties&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Kind of rounds</source>
+        <translation>Type de parties</translation>
+    </message>
+    <message>
+        <source>Standard rounds</source>
+        <translation>Parties standard</translation>
+    </message>
+    <message>
+        <source>Assisted rounds</source>
+        <translation>Parties assistées</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

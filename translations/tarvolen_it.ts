@@ -934,6 +934,22 @@ I nostri giocatori</translation>
         <source>A round is paused.</source>
         <translation>Una partita è in pausa.</translation>
     </message>
+    <message>
+        <source>&amp;Rounds:</source>
+        <translation>&amp;Partite:</translation>
+    </message>
+    <message>
+        <source>Kind of rounds</source>
+        <translation>Tipo di partite</translation>
+    </message>
+    <message>
+        <source>Standard rounds</source>
+        <translation>Partite standard</translation>
+    </message>
+    <message>
+        <source>Assisted rounds</source>
+        <translation>Partite assistite</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

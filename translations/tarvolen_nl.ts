@@ -934,6 +934,22 @@ Onze spelers</translation>
         <source>A round is paused.</source>
         <translation>Een ronde is gepauzeerd.</translation>
     </message>
+    <message>
+        <source>&amp;Rounds:</source>
+        <translation>&amp;Rondes:</translation>
+    </message>
+    <message>
+        <source>Kind of rounds</source>
+        <translation>Soort rondes</translation>
+    </message>
+    <message>
+        <source>Standard rounds</source>
+        <translation>Standaardrondes</translation>
+    </message>
+    <message>
+        <source>Assisted rounds</source>
+        <translation>Rondes met hulp</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

@@ -934,6 +934,22 @@ Nasi gracze</translation>
         <source>A round is paused.</source>
         <translation>Runda jest wstrzymana.</translation>
     </message>
+    <message>
+        <source>&amp;Rounds:</source>
+        <translation>&amp;Rundy:</translation>
+    </message>
+    <message>
+        <source>Kind of rounds</source>
+        <translation>Rodzaj rund</translation>
+    </message>
+    <message>
+        <source>Standard rounds</source>
+        <translation>Rundy standardowe</translation>
+    </message>
+    <message>
+        <source>Assisted rounds</source>
+        <translation>Rundy wspomagane</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

@@ -934,6 +934,22 @@ Os jogadores</translation>
         <source>A round is paused.</source>
         <translation>Uma partida está pausada.</translation>
     </message>
+    <message>
+        <source>&amp;Rounds:</source>
+        <translation>&amp;Partidas:</translation>
+    </message>
+    <message>
+        <source>Kind of rounds</source>
+        <translation>Tipo de partidas</translation>
+    </message>
+    <message>
+        <source>Standard rounds</source>
+        <translation>Partidas padrão</translation>
+    </message>
+    <message>
+        <source>Assisted rounds</source>
+        <translation>Partidas assistidas</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

@@ -94,7 +94,9 @@ public:
         m_recorder = std::make_unique<Recorder>(databasePath(), options);
         QObject *recorder = m_recorder.get();
         QObject::connect(m_recorder.get(), &Recorder::stored, recorder,
-                         [this](qint64, const progress::RoundRecord &round) { m_events->stored(round); });
+                         [this](qint64, const progress::RoundRecord &round, const RoundSettings &settings) {
+                             m_events->stored(round, settings);
+                         });
         QObject::connect(m_recorder.get(), &Recorder::problem, recorder,
                          [this](const Outcome &outcome) { m_why = outcome; });
         QObject::connect(m_recorder.get(), &Recorder::pendingChanged, recorder, [this](int count) {

@@ -23,7 +23,7 @@ namespace history {
 class Events {
 public:
     virtual ~Events() = default;
-    virtual void stored(const progress::RoundRecord &round) = 0;
+    virtual void stored(const progress::RoundRecord &round, const RoundSettings &settings) = 0;
     // The rounds kept in memory because the database did not take them yet,
     // and why; 0 with None when every round is in.
     virtual void waiting(int count, const Outcome &why) = 0;

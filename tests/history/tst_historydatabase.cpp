@@ -106,7 +106,7 @@ private Q_SLOTS:
                      .toString(),
                  u"bad_rounds clicks clicks_by_round meta rounds rounds_best_accuracy rounds_best_score "
                  u"rounds_by_speed_and_time rounds_by_time rounds_count_delete rounds_count_insert "
-                 u"rounds_count_update speed_totals"_s);
+                 u"rounds_count_update rounds_last_of_kind speed_totals"_s);
     }
 
     void migratesFromVersion1()
@@ -158,7 +158,12 @@ private Q_SLOTS:
         cleared.bonus = 30000;
         cleared.ended = QDateTime(QDate(2026, 3, 29), QTime(1, 59, 59), Qt::OffsetFromUTC, -9 * 3600 - 30 * 60);
         QTest::newRow("cleared, settings")
-            << cleared << someClicks() << history::RoundSettings{50, 150, 30, true, true, true};
+            << cleared << someClicks() << history::RoundSettings{400, 0, 120, true, true, true};
+        // Longer than the game's own round, and without its bonus.
+        progress::RoundRecord untimed = records::round(1500);
+        untimed.end = progress::RoundEnd::Cleared;
+        untimed.seconds = 86400;
+        QTest::newRow("untimed") << untimed << someClicks() << history::RoundSettings{125, 75, 0, false, false, false};
     }
     void roundTrips()
     {

@@ -4,6 +4,7 @@
 #include "history/import.h"
 #include "history/rounds.h"
 #include "progress/historyreader.h"
+#include "tests/history/played.h"
 #include "tests/history/rawdatabase.h"
 #include "tests/progress/records.h"
 #include "tests/support/files.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <functional>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +40,18 @@ QByteArray exported(const QSqlDatabase &db, qsizetype *skipped = nullptr)
     buffer.open(QIODevice::WriteOnly);
     const history::Outcome outcome = history::exportHistory(db, buffer, nullptr, skipped);
     return outcome.ok() ? buffer.data() : "<failed: " + outcome.detail.toUtf8() + '>';
+}
+
+using played::exportHeader;
+
+// The lines of records::line(score) for each score, as the export writes
+// rounds of the game's own play.
+QByteArray exportLines(std::initializer_list<int> scores)
+{
+    QByteArray lines;
+    for (int score : scores)
+        lines += played::exportLine(records::line(score));
+    return lines;
 }
 
 const QByteArray ClicksHeader = "round_ended,ms,x,y,hit,disc,disc_size,disc_x,disc_y,distance,disc_dx,disc_dy\n";
@@ -88,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(imported.renamedTo, m_csv + u".imported"_s);
         QVERIFY(!QFileInfo::exists(m_csv));
         QCOMPARE(support::readFile(imported.renamedTo), bytes);
-        QCOMPARE(exported(m_db), progress::headerLine() + records::line(1) + records::line(2) + records::line(3));
+        QCOMPARE(exported(m_db), exportHeader() + exportLines({1, 2, 3}));
 
         // Once: a file put back is not read again.
         QVERIFY(QFile::copy(imported.renamedTo, m_csv));
@@ -96,7 +110,7 @@ private Q_SLOTS:
         QVERIFY(again.outcome.ok());
         QVERIFY(!again.done);
         QCOMPARE(support::readFile(m_csv), bytes);
-        QCOMPARE(exported(m_db), progress::headerLine() + records::line(1) + records::line(2) + records::line(3));
+        QCOMPARE(exported(m_db), exportHeader() + exportLines({1, 2, 3}));
     }
 
     void unreadableFileIsLeftForLater()
@@ -121,14 +135,44 @@ private Q_SLOTS:
         for (int score : {30, 10, 20})
             QVERIFY(history::store(m_db, records::round(score, score), {}).outcome.ok());
         qsizetype skipped = -1;
-        QCOMPARE(exported(m_db, &skipped),
-                 progress::headerLine() + records::line(10) + records::line(20) + records::line(30));
+        QCOMPARE(exported(m_db, &skipped), exportHeader() + exportLines({10, 20, 30}));
         QCOMPARE(skipped, 0);
 
         RawDatabase raw(m_connection->path());
         QVERIFY(raw.exec({"UPDATE rounds SET speed = 'Turbo' WHERE score = 20"}));
-        QCOMPARE(exported(m_db, &skipped), progress::headerLine() + records::line(10) + records::line(30));
+        QCOMPARE(exported(m_db, &skipped), exportHeader() + exportLines({10, 30}));
         QCOMPARE(skipped, 1);
+    }
+
+    // The settings a round was played with follow its columns, so that an
+    // assisted round can be told from a standard one; rounds longer than
+    // the game's own are exported whole.
+    void exportsTheSettings()
+    {
+        progress::RoundRecord untimed = records::round(10, 10);
+        untimed.end = progress::RoundEnd::Cleared;
+        untimed.seconds = 5000;
+        history::RoundSettings untimedSettings;
+        untimedSettings.roundSeconds = 0;
+        untimedSettings.discSizePercent = 400;
+        untimedSettings.discSpeedPercent = 0;
+        untimedSettings.practice = true;
+        progress::RoundRecord tenMinutes = records::round(20, 20);
+        tenMinutes.seconds = 600;
+        history::RoundSettings tenMinutesSettings;
+        tenMinutesSettings.roundSeconds = 600;
+        tenMinutesSettings.missesFree = true;
+        tenMinutesSettings.colourSafe = true;
+        QVERIFY(history::store(m_db, untimed, {}, untimedSettings).outcome.ok());
+        QVERIFY(history::store(m_db, tenMinutes, {}, tenMinutesSettings).outcome.ok());
+        QVERIFY(history::store(m_db, records::round(30, 30), {}).outcome.ok());
+        qsizetype skipped = -1;
+        QCOMPARE(exported(m_db, &skipped),
+                 exportHeader()
+                     + "2026-12-13T09:25:02+01:00,Slow,cleared,10,0,5000,4,4,3,2,1,6,70.0,2500,800,400,0,0,0,0,1\n"
+                       "2026-12-13T09:35:02+01:00,Slow,clock,20,0,600,4,4,3,2,1,6,70.0,2500,800,100,100,600,1,1,0\n"
+                     + exportLines({30}));
+        QCOMPARE(skipped, 0);
     }
 
     void exportsClicks()
@@ -141,7 +185,7 @@ private Q_SLOTS:
         rounds.open(QIODevice::WriteOnly);
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(history::exportHistory(m_db, rounds, &buffer).ok());
-        QCOMPARE(rounds.data(), progress::headerLine() + progress::recordLine(records::round()));
+        QCOMPARE(rounds.data(), exportHeader() + played::exportLine(progress::recordLine(records::round())));
         QCOMPARE(buffer.data(),
                  ClicksHeader
                      + "\"2026-12-13T09:15:02+01:00\",120,10,20,1,3,80,12.5,22.25,0.10000000000000001,0,0\n"
@@ -166,9 +210,9 @@ private Q_SLOTS:
         };
         QVERIFY(history::exportHistory(m_db, rounds, &clicks).ok());
         QVERIFY2(storedMeanwhile.ok(), qPrintable(storedMeanwhile.detail));
-        QCOMPARE(rounds.data(), progress::headerLine() + records::line(10));
+        QCOMPARE(rounds.data(), exportHeader() + exportLines({10}));
         QCOMPARE(clicks.data(), ClicksHeader + "\"2026-12-13T09:25:02+01:00\",120,10,20,1,3,80,12.5,22.25,0.5,0,0\n");
-        QCOMPARE(exported(m_db), progress::headerLine() + records::line(10) + records::line(20));
+        QCOMPARE(exported(m_db), exportHeader() + exportLines({10, 20}));
     }
 
     void clearsBothTables()
@@ -178,7 +222,7 @@ private Q_SLOTS:
         RawDatabase raw(m_connection->path());
         QCOMPARE(raw.value("SELECT count(*) FROM rounds").toInt(), 0);
         QCOMPARE(raw.value("SELECT count(*) FROM clicks").toInt(), 0);
-        QCOMPARE(exported(m_db), progress::headerLine());
+        QCOMPARE(exported(m_db), exportHeader());
     }
 };
 

@@ -15,6 +15,7 @@
 #include "shell/menubars.h"
 #include "stats/statistics.h"
 #include "stats/windowsettings.h"
+#include "tests/history/played.h"
 #include "tests/support/freshgame.h"
 #include "tests/progress/records.h"
 #include "tests/support/accessibility.h"
@@ -61,6 +62,23 @@ QList<RoundRecord> fixture()
 {
     return {round(Speed::Slow, 1000, 0), round(Speed::Fast, 9000, 1),
             round(Speed::Slow, 3000, 2, progress::RoundEnd::Cleared), round(Speed::Slow, 2000, 3)};
+}
+
+// Rounds of ten minutes with discs twice the size.
+history::RoundSettings assisted()
+{
+    history::RoundSettings settings;
+    settings.roundSeconds = 600;
+    settings.discSizePercent = 200;
+    return settings;
+}
+
+// A round of assisted(), as long as one played out.
+RoundRecord assistedRound(Speed speed, std::int32_t score, int minutes)
+{
+    RoundRecord record = round(speed, score, minutes);
+    record.seconds = 600;
+    return record;
 }
 
 // Adds the rounds to the history and returns the first error, or nothing.
@@ -142,6 +160,8 @@ private Q_SLOTS:
     void hitsChartInThePaletteInUse();
     void badRowsCountedAndLeftAlone();
     void roundEndingWhileOpen();
+    void standardAndAssistedApart();
+    void storedRoundJoinsItsKind();
     void saysWhenARoundIsPaused();
     void historyThatCannotBeSaved();
     void busyHistoryWaits();
@@ -391,6 +411,70 @@ void TestStatistics::roundEndingWhileOpen()
     QVERIFY(window->HistoryStatus->isHidden());
 }
 
+// Assisted rounds have figures, charts and a table of their own, never mixed
+// with the standard ones; the kind chosen is the one shown the next time.
+void TestStatistics::standardAndAssistedApart()
+{
+    QCOMPARE(writeHistory(fixture()), QString());
+    // The colour-safe palette alone keeps a round standard.
+    history::RoundSettings colourSafe;
+    colourSafe.colourSafe = true;
+    QCOMPARE(support::storeRounds({round(Speed::Slow, 4000, 4)}, {}, colourSafe), QString());
+    QCOMPARE(support::storeRounds({assistedRound(Speed::Slow, 50000, 5), assistedRound(Speed::Medium, 7000, 6)}, {},
+                                  assisted()),
+             QString());
+    Statistics *window = open();
+    QVERIFY(window);
+    QCOMPARE(window->RoundsChoice->currentText(), u"Standard rounds"_s);
+    QCOMPARE(window->shownKind(), history::RoundKind::Standard);
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"4"_s);
+    QCOMPARE(window->ScoreChart->values(), (QList<double>{1000, 3000, 2000, 4000}));
+    QCOMPARE(window->SpeedTable->item(1, 0)->text(), u"0"_s);
+
+    window->RoundsChoice->setCurrentIndex(1);
+    QCOMPARE(window->RoundsChoice->currentText(), u"Assisted rounds"_s);
+    QCOMPARE(window->shownSpeed(), Speed::Slow);
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"1"_s);
+    QCOMPARE(figureText(window, u"TimePlayed"_s), u"10 min 0 s"_s);
+    QCOMPARE(window->ScoreChart->values(), QList<double>{50000});
+    QCOMPARE(window->SpeedTable->item(0, 0)->text(), u"1"_s);
+    QCOMPARE(window->SpeedTable->item(1, 1)->text(), u"7000"_s);
+    QCOMPARE(window->SpeedTable->item(2, 0)->text(), u"0"_s);
+    window->SpeedChoice->setCurrentIndex(2);
+    QCOMPARE(window->Pages->currentWidget(), window->NoRounds);
+
+    window->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = open();
+    QVERIFY(window);
+    QCOMPARE(window->shownKind(), history::RoundKind::Assisted);
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"1"_s);
+}
+
+// A round stored while the window is open joins the figures of its kind
+// alone.
+void TestStatistics::storedRoundJoinsItsKind()
+{
+    QCOMPARE(writeHistory(fixture()), QString());
+    Statistics *window = open();
+    QVERIFY(window);
+    QSignalSpy stored(&history::Keeper::instance(), &history::Keeper::roundStored);
+    history::Keeper::instance().store(assistedRound(Speed::Slow, 50000, 5), {}, assisted());
+    QVERIFY(stored.wait(30000));
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"3"_s);
+    QCOMPARE(window->SpeedTable->item(0, 0)->text(), u"3"_s);
+    window->showKind(history::RoundKind::Assisted);
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"1"_s);
+    QCOMPARE(window->ScoreChart->values(), QList<double>{50000});
+
+    history::Keeper::instance().store(round(Speed::Slow, 600, 7), {});
+    QVERIFY(stored.wait(30000));
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"1"_s);
+    window->showKind(history::RoundKind::Standard);
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"4"_s);
+    QCOMPARE(window->ScoreChart->values(), (QList<double>{1000, 3000, 2000, 600}));
+}
+
 // The window says when the round being played is paused, and no longer
 // once it goes on; a window opened during the pause says it too.
 void TestStatistics::saysWhenARoundIsPaused()
@@ -589,9 +673,9 @@ void TestStatistics::exportWritesEveryRound()
     QVERIFY(answer.seen);
     QTRY_VERIFY_WITH_TIMEOUT(window->ExportHistory->isEnabled(), 30000);
 
-    QByteArray expected = progress::headerLine();
+    QByteArray expected = played::exportHeader();
     for (const RoundRecord &record : fixture())
-        if (record.score != 9000) expected += progress::recordLine(record);
+        if (record.score != 9000) expected += played::exportLine(progress::recordLine(record));
     QCOMPARE(support::readFile(target), expected);
     QCOMPARE(QFileInfo::exists(clicks), withClicks);
     if (withClicks) {
@@ -687,9 +771,9 @@ void TestStatistics::screenReaderAndKeyboard()
 
     // Tab reaches every figure and both charts.
     const QStringList reached = accessibility::objectNames(accessibility::tabChain(window->SpeedChoice, 30));
-    for (const char *name : {"RoundsPlayed", "FieldsCleared", "TimePlayed", "PersonalBest", "LastTenAverage",
-                             "BestAccuracy", "AverageAccuracy", "HitsChart", "ScoreChart", "SpeedTable",
-                             "ExportHistory", "ClearHistory", "CloseStatistics"})
+    for (const char *name : {"RoundsChoice", "RoundsPlayed", "FieldsCleared", "TimePlayed", "PersonalBest",
+                             "LastTenAverage", "BestAccuracy", "AverageAccuracy", "HitsChart", "ScoreChart",
+                             "SpeedTable", "ExportHistory", "ClearHistory", "CloseStatistics"})
         QVERIFY2(reached.contains(QLatin1String(name)), qPrintable(reached.join(u", "_s)));
 }
 

@@ -23,15 +23,17 @@ inline void removeHistory()
     QDir(QFileInfo(history::databasePath()).absolutePath()).removeRecursively();
 }
 
-// Stores the rounds into the history's database; the first error, or
-// nothing. The caller checks it, so that a failure ends the test there.
+// Stores the rounds into the history's database, each played with
+// `settings`; the first error, or nothing. The caller checks it, so that a
+// failure ends the test there.
 [[nodiscard]] inline QString storeRounds(const QList<progress::RoundRecord> &rounds,
-                                         const QList<progress::ClickRecord> &clicks = {})
+                                         const QList<progress::ClickRecord> &clicks = {},
+                                         const history::RoundSettings &settings = {})
 {
     const history::Opened opened = history::openDatabase(history::databasePath());
     if (!opened.connection) return opened.outcome.detail;
     for (const progress::RoundRecord &round : rounds)
-        if (const history::Stored stored = history::store(opened.connection->database(), round, clicks);
+        if (const history::Stored stored = history::store(opened.connection->database(), round, clicks, settings);
             !stored.outcome.ok())
             return stored.outcome.detail;
     return {};
