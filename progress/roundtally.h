@@ -12,7 +12,7 @@
 
 namespace progress {
 
-// Hits by colour, charged misses, the time between hits and a record of
+// Hits by colour, misses, the time between hits and a record of
 // every press. The window's hit and miss handlers feed it; nothing else
 // does, so the movement tick costs no more.
 class RoundTally final {
@@ -39,7 +39,7 @@ public:
     // `press` says where it landed and on which disc; the tally stamps its
     // time and marks it a hit.
     void hit(int colour, ClickRecord press);
-    // A charged miss; `press` as for a hit.
+    // A miss, charged or free; `press` as for a hit.
     void miss(ClickRecord press);
 
     // A record of the counts so far: hits, misses and the gaps between hits.
