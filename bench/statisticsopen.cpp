@@ -84,7 +84,7 @@ QJsonObject measureStatisticsOpen(int rounds, int pressesPerRound)
         const progress::RoundRecord round = sampleRound(rounds + n);
         QElapsedTimer clock;
         clock.start();
-        window->addRound(round);
+        window->addRound(round, history::RoundSettings{}); // a standard round
         window->grab();
         addMs.push_back(msSince(clock));
     }
