@@ -154,10 +154,12 @@ QList<Tick> DayChart::dateTicks(const LinePlot &plot) const
     const qreal perDay = plot.toPixels.m11();
     Step chosen = Steps[std::size(Steps) - 1];
     for (const Step step : Steps) {
+        const qreal spacing = perDay * (step.days > 0 ? step.days : 28 * step.months);
+        // Labels a line apart at least: steps closer than that are not measured.
+        if (first != last && spacing < line) continue;
         qreal widest = 0;
         for (QDate date : tickDates(first, last, step))
             widest = std::max(widest, metrics.horizontalAdvance(tickLabel(locale(), date, step)));
-        const qreal spacing = perDay * (step.days > 0 ? step.days : 28 * step.months);
         if (first == last || spacing >= widest + line) {
             chosen = step;
             break;

@@ -23,8 +23,8 @@ public:
     // changes that.
     explicit DayViews(QWidget *parent = nullptr);
 
-    // Shows `figures`, worked out as of `today`; before the first round the
-    // views say so.
+    // Shows `figures`; the calendar ends on the day they were worked out
+    // for. Before the first round the views say so.
     void setFigures(const insight::DayFigures &figures);
 
     QLabel *streaks() const { return m_streaks; }

@@ -102,6 +102,8 @@ private Q_SLOTS:
     void arrowKeysMoveTheDay_data();
     void arrowKeysMoveTheDay();
     void noRoundsYet();
+    void datesInTheGamesLanguage_data();
+    void datesInTheGamesLanguage();
     void textsFit_data();
     void textsFit();
 };
@@ -354,6 +356,34 @@ void TestDayViews::noRoundsYet()
                  none.calendarStart.isValid() ? u"Sunday, 13 December 2026: no rounds"_s : QString());
         painted(*views); // paints without a day to show
     }
+}
+
+void TestDayViews::datesInTheGamesLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // the player's, as the game chooses its catalogue
+    QTest::addColumn<QLocale>("system");
+    QTest::addColumn<QString>("dates");
+    QTest::newRow("English game, British system") << u"en"_s << British << u"en_GB"_s;
+    QTest::newRow("German game, Austrian system")
+        << u"de"_s << QLocale(QLocale::German, QLocale::Austria) << u"de_AT"_s;
+    QTest::newRow("German game, British system") << u"de"_s << British << u"de_DE"_s;
+    QTest::newRow("English game, German system") << u"en"_s << German << u"en_US"_s;
+}
+
+// Weekdays and months are named in the language of the game's texts, in
+// the player's own country's way where the system speaks that language.
+void TestDayViews::datesInTheGamesLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QLocale, system);
+    QFETCH(QString, dates);
+    const QLocale before;
+    QLocale::setDefault(system);
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    const i18n::Translation translation({language});
+    const DayViews views;
+    QCOMPARE(views.locale().name(), dates);
+    QCOMPARE(views.calendar()->locale().name(), dates);
 }
 
 void TestDayViews::textsFit_data()
