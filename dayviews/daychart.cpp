@@ -315,7 +315,9 @@ void DayChart::paintCurrent(QPainter &painter, const LinePlot &plot, const Chart
     painter.drawEllipse(best, radius, radius);
     painter.drawEllipse(median, radius, radius);
 
-    paintWordsTag(painter, area, best.x(), best.y() < area.top() + area.height() / 2, pointInWords(current()), colors);
+    // At the top of the area, clear of the rounds' bars at its foot, unless
+    // the best lies there.
+    paintWordsTag(painter, area, best.x(), best.y() < area.top() + area.height() / 3, pointInWords(current()), colors);
 }
 
 // The legend's samples; its names are among the texts.

@@ -1220,7 +1220,7 @@ Unsere Spieler</translation>
     <message>
         <source>Best of the day</source>
         <extracomment>The legend of the score by day: each day&apos;s best score, its median score, and its rounds as bars</extracomment>
-        <translation>Bestes des Tages</translation>
+        <translation>Bestwert des Tages</translation>
     </message>
     <message>
         <source>Median</source>
@@ -1275,7 +1275,7 @@ Unsere Spieler</translation>
     <message>
         <source>%1: best %2, median %3, %4</source>
         <extracomment>A day played (%1, its date in full): its best score, its median score and its rounds (&quot;6 rounds&quot;)</extracomment>
-        <translation>%1: beste %2, Median %3, %4</translation>
+        <translation>%1: Bestwert %2, Median %3, %4</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1297,7 +1297,7 @@ Unsere Spieler</translation>
     <message>
         <source>%1: highest best %2 on %3, latest median %4.</source>
         <extracomment>%1: &quot;Scores by day from &lt;date&gt; to &lt;date&gt;&quot;; %3: the date of the highest best</extracomment>
-        <translation>%1: höchste Bestleistung %2 am %3, letzter Median %4.</translation>
+        <translation>%1: höchster Bestwert %2 am %3, letzter Median %4.</translation>
     </message>
     <message>
         <source>No rounds in the last %1 days.</source>

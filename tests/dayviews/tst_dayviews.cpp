@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void shadesStayApart();
     void arrowKeysMoveTheDay_data();
     void arrowKeysMoveTheDay();
+    void pointerReadsTheDay();
     void noRoundsYet();
     void datesInTheGamesLanguage_data();
     void datesInTheGamesLanguage();
@@ -142,6 +144,12 @@ void TestDayViews::scoreByDay()
              summary + u" Friday, 11 December 2026: best 300, median 212.5, 2 rounds"_s);
     QTest::mouseClick(chart, Qt::LeftButton, {}, chart->bestPosition(12).toPoint());
     QCOMPARE(chart->current(), 12);
+    // The highlighted day's words leave the bars at the foot in sight.
+    chart->setCurrent(14);
+    const QImage image = painted(*chart);
+    const charts::ChartColors colors = charts::chartColors(chart->palette());
+    const QRectF bar = chart->roundsBar(3);
+    QCOMPARE(QColor(image.pixel(bar.center().toPoint())), charts::mix(colors.text, colors.background, 0.6));
     const QStringList faults = accessibility::announcementFaults({chart, views->calendar()});
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     // The streaks read as the figures do: the keyboard reaches them.
@@ -339,6 +347,23 @@ void TestDayViews::arrowKeysMoveTheDay()
     QCOMPARE(accessibility::announced(calendar, QAccessible::Description), calendar->description() + u' ' + words);
     const QList<DrawnText> texts = calendar->texts();
     QVERIFY(std::any_of(texts.cbegin(), texts.cend(), [&words](const DrawnText &text) { return text.text == words; }));
+}
+
+void TestDayViews::pointerReadsTheDay()
+{
+    const auto views = viewsOf(aYear());
+    PlayCalendar *calendar = views->calendar();
+    QVERIFY(QTest::qWaitForWindowExposed(views.get()));
+    const QPoint third = calendar->cellRect(QDate(2026, 11, 3)).center().toPoint();
+    QHelpEvent hover(QEvent::ToolTip, third, calendar->mapToGlobal(third));
+    QApplication::sendEvent(calendar, &hover);
+    QTRY_COMPARE(QToolTip::text(), u"Tuesday, 3 November 2026: 21 rounds"_s);
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, third);
+    QCOMPARE(calendar->cursor(), QDate(2026, 11, 3));
+    // Between the squares of the last week and beyond today lies no day.
+    const QRectF today = calendar->cellRect(Today);
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, (today.center() + QPointF(today.width(), 0)).toPoint());
+    QCOMPARE(calendar->cursor(), QDate(2026, 11, 3));
 }
 
 void TestDayViews::noRoundsYet()
