@@ -29,6 +29,9 @@ constexpr qreal BarBand = 0.3;
 constexpr qreal SampleLength = 1.5;
 // Points are dotted where days lie at least this many pixels apart.
 constexpr qreal DottedSpacing = 6;
+// Days played further apart than this are not joined: a line across a
+// break would show days that were never played.
+constexpr qint64 JoinedDays = 7;
 
 // The way `locale` writes a day and its month in figures: its short date
 // without the year ("dd/MM", "M/d", "dd.MM").
@@ -278,19 +281,18 @@ void DayChart::paintBars(QPainter &painter, const LinePlot &plot, const ChartCol
 
 void DayChart::paintLines(QPainter &painter, const LinePlot &plot, const ChartColors &colors) const
 {
-    const bool dotted = count() == 1 || plot.toPixels.m11() >= DottedSpacing;
+    const bool dotted = plot.toPixels.m11() >= DottedSpacing;
+    const auto joined
+        = [this](int i, int j) { return j >= 0 && j < count() && std::abs(offsetOf(j) - offsetOf(i)) <= JoinedDays; };
     const auto paint = [&](auto valueOf, const QColor &color, qreal width) {
+        const auto at = [&](int i) { return plot.point(int(offsetOf(i)), valueOf(m_days[i])); };
         painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
-        QPointF before;
-        for (int i = 0; i < count(); ++i) {
-            const QPointF at = plot.point(int(offsetOf(i)), valueOf(m_days[i]));
-            if (i > 0) painter.drawLine(before, at);
-            before = at;
-        }
-        if (!dotted) return;
+        for (int i = 1; i < count(); ++i)
+            if (joined(i - 1, i)) painter.drawLine(at(i - 1), at(i));
+        // A day joined to neither neighbour would show nothing but a dot.
         painter.setPen(QPen(color, 2.5 * width, Qt::SolidLine, Qt::RoundCap));
         for (int i = 0; i < count(); ++i)
-            painter.drawPoint(plot.point(int(offsetOf(i)), valueOf(m_days[i])));
+            if (dotted || (!joined(i, i - 1) && !joined(i, i + 1))) painter.drawPoint(at(i));
     };
     paint([](const insight::Day &day) { return day.medianScore; }, colors.series, MedianWidth);
     paint([](const insight::Day &day) { return double(day.bestScore); }, colors.average, BestWidth);

@@ -148,6 +148,11 @@ void TestDayViews::scoreByDay()
     chart->setCurrent(14);
     const QImage image = painted(*chart);
     const charts::ChartColors colors = charts::chartColors(chart->palette());
+    // No line runs across the eleven months without a round, and the day
+    // before them shows as a dot.
+    const QPointF lone = chart->bestPosition(0);
+    QCOMPARE(QColor(image.pixel(((lone + chart->bestPosition(1)) / 2).toPoint())), colors.background);
+    QCOMPARE(QColor(image.pixel(lone.toPoint())), colors.average);
     const QRectF bar = chart->roundsBar(3);
     QCOMPARE(QColor(image.pixel(bar.center().toPoint())), charts::mix(colors.text, colors.background, 0.6));
     const QStringList faults = accessibility::announcementFaults({chart, views->calendar()});
