@@ -94,6 +94,11 @@ DayChart::DayChart(QWidget *parent)
 
 void DayChart::setDays(QList<insight::Day> days)
 {
+    // Days without a date or a median are left out, and the rest put in
+    // order, whatever the caller gives.
+    days.removeIf([](const insight::Day &day) { return !day.date.isValid() || !std::isfinite(day.medianScore); });
+    std::stable_sort(days.begin(), days.end(),
+                     [](const insight::Day &a, const insight::Day &b) { return a.date < b.date; });
     m_days = std::move(days);
     m_mostRounds = 0;
     for (const insight::Day &day : std::as_const(m_days))

@@ -17,7 +17,8 @@ class DayChart final : public charts::Chart {
 public:
     explicit DayChart(QWidget *parent = nullptr);
 
-    // The days played, oldest first, each once; clears the highlight.
+    // The days played, oldest first, each once (days without a date or a
+    // median that is a number are left out); clears the highlight.
     void setDays(QList<insight::Day> days);
     QList<insight::Day> days() const { return m_days; }
 

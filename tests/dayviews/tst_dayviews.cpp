@@ -104,6 +104,7 @@ private Q_SLOTS:
     void arrowKeysMoveTheDay();
     void pointerReadsTheDay();
     void noRoundsYet();
+    void oddDays();
     void datesInTheGamesLanguage_data();
     void datesInTheGamesLanguage();
     void textsFit_data();
@@ -386,6 +387,37 @@ void TestDayViews::noRoundsYet()
                  none.calendarStart.isValid() ? u"Sunday, 13 December 2026: no rounds"_s : QString());
         painted(*views); // paints without a day to show
     }
+}
+
+// Days out of order, without a date or a median, or centuries apart are
+// shown without a hang: a day without a date once kept the date axis
+// counting for ever.
+void TestDayViews::oddDays()
+{
+    DayChart chart;
+    chart.resize(520, 200);
+    chart.setDays({{Today, 2, 10, 5},
+                   {QDate(), 1, 3, 3},
+                   {QDate(1, 1, 1), -4, -7, -7},
+                   {QDate(2026, 1, 5), 1, 1, qQNaN()},
+                   {QDate(2026, 1, 6), 1, 1, 1}});
+    QCOMPARE(chart.count(), 3);
+    QCOMPARE(chart.days().constFirst().date, QDate(1, 1, 1));
+    QCOMPARE(chart.days().constLast().date, Today);
+    QVERIFY(!chart.dateLabels().isEmpty());
+    chart.setCurrent(0);
+    QVERIFY(!accessibility::announced(&chart, QAccessible::Description).isEmpty());
+    painted(chart);
+
+    PlayCalendar calendar;
+    calendar.resize(520, 120);
+    std::array<qsizetype, insight::CalendarDays> counts{};
+    counts.fill(-3);
+    counts[10] = 5;
+    calendar.setCounts(Today.addDays(1 - insight::CalendarDays), counts);
+    QCOMPARE(calendar.levelOn(Today), 0);
+    QCOMPARE(calendar.levelOn(Today.addDays(10 + 1 - insight::CalendarDays)), PlayCalendar::Levels);
+    painted(calendar);
 }
 
 void TestDayViews::datesInTheGamesLanguage_data()
