@@ -25,6 +25,8 @@ constexpr int NamedRows[] = {1, 3, 5};
 // A square's side in pixels at the preferred and the smallest size.
 constexpr int PreferredPitch = 12;
 constexpr int SmallestPitch = 7;
+// Wider windows leave room beside the calendar rather than grow it further.
+constexpr int LargestPitch = 16;
 
 // A sequential scale of one hue (violet, which no disc has), its lightness
 // falling evenly: the shades stay in order for every kind of colour vision
@@ -36,7 +38,10 @@ constexpr QRgb Shades[PlayCalendar::Levels] = {0xCBC9E2, 0x9E9AC8, 0x756BB1, 0x5
 PlayCalendar::PlayCalendar(QWidget *parent)
     : Chart(parent)
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // As tall as the squares are wide, which the width decides.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     announce();
 }
 
@@ -87,7 +92,7 @@ QDate PlayCalendar::dateAt(int column, int row) const
     return date >= m_start && date <= today() ? date : QDate();
 }
 
-PlayCalendar::Layout PlayCalendar::layout() const
+PlayCalendar::Layout PlayCalendar::layout(int width) const
 {
     const QFontMetricsF metrics(font());
     const qreal line = metrics.height();
@@ -97,20 +102,18 @@ PlayCalendar::Layout PlayCalendar::layout() const
     Layout l;
     l.labelsLeft = gap();
     l.monthsTop = gap();
-    l.footTop = height() - gap() - line;
-    const qreal left = l.labelsLeft + labels + gap() / 2;
-    const qreal top = l.monthsTop + line + 2;
-    const qreal across = (width() - left - gap()) / Weeks;
-    const qreal down = (l.footTop - gap() / 2 - top) / DaysInWeek;
-    l.pitch = std::max(3.0, std::floor(std::min(across, down)));
+    l.origin = QPointF(l.labelsLeft + labels + gap() / 2, l.monthsTop + line + 2);
+    const qreal across = std::floor((width - l.origin.x() - gap()) / Weeks);
+    l.pitch = std::clamp(across, 3.0, double(LargestPitch));
     l.side = l.pitch - std::max(1.0, std::round(l.pitch / 8));
-    l.origin = QPointF(left, top);
+    l.footTop = l.origin.y() + DaysInWeek * l.pitch + gap() / 2;
+    l.height = l.footTop + line + gap();
     return l;
 }
 
 QRectF PlayCalendar::cellRect(QDate date) const
 {
-    return cellRect(date, layout());
+    return cellRect(date, layout(width()));
 }
 
 QRectF PlayCalendar::cellRect(QDate date, const Layout &layout) const
@@ -143,32 +146,37 @@ QString PlayCalendar::keyboardHint() const
 
 int PlayCalendar::indexAt(QPointF position) const
 {
-    const Layout l = layout();
+    const Layout l = layout(width());
     const QPointF in = position - l.origin;
     if (in.x() < 0 || in.y() < 0) return -1;
     const QDate date = dateAt(int(in.x() / l.pitch), int(in.y() / l.pitch));
     return date.isValid() ? int(m_start.daysTo(date)) : -1;
 }
 
+int PlayCalendar::heightForWidth(int width) const
+{
+    return int(std::ceil(layout(width).height));
+}
+
+// The width at which the squares are `pitch` apart.
+int PlayCalendar::widthFor(int pitch) const
+{
+    return int(std::ceil(layout(0).origin.x() + gap())) + Weeks * pitch;
+}
+
 QSize PlayCalendar::sizeHint() const
 {
-    const QFontMetrics metrics(font());
-    const int line = metrics.height();
-    return {metrics.horizontalAdvance(QStringLiteral("Wed")) + 2 * line + Weeks * PreferredPitch,
-            3 * line + DaysInWeek * PreferredPitch + 2};
+    return {widthFor(PreferredPitch), heightForWidth(widthFor(PreferredPitch))};
 }
 
 QSize PlayCalendar::minimumSizeHint() const
 {
-    const QFontMetrics metrics(font());
-    const int line = metrics.height();
-    return {metrics.horizontalAdvance(QStringLiteral("Wed")) + 2 * line + Weeks * SmallestPitch,
-            3 * line + DaysInWeek * SmallestPitch + 2};
+    return {widthFor(SmallestPitch), heightForWidth(widthFor(SmallestPitch))};
 }
 
 void PlayCalendar::paintChart(QPainter &painter, const ChartColors &colors) const
 {
-    const Layout l = layout();
+    const Layout l = layout(width());
     paintTexts(painter, monthTexts(l) + weekdayTexts(l) + footTexts(l), colors);
     paintDays(painter, l, colors);
     paintLegend(painter, l, colors);
@@ -177,7 +185,7 @@ void PlayCalendar::paintChart(QPainter &painter, const ChartColors &colors) cons
 QList<DrawnText> PlayCalendar::texts() const
 {
     if (isEmpty()) return {};
-    const Layout l = layout();
+    const Layout l = layout(width());
     return monthTexts(l) + weekdayTexts(l) + footTexts(l);
 }
 

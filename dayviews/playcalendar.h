@@ -58,6 +58,8 @@ public:
     int count() const override { return m_start.isValid() ? insight::CalendarDays : 0; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     QString pointInWords(int index) const override;
@@ -75,8 +77,11 @@ private:
         qreal monthsTop = 0;
         qreal footTop = 0; // the cursor's words and the legend
         qreal labelsLeft = 0;
+        qreal height = 0; // the calendar's, from the months down to the foot
     };
-    Layout layout() const;
+    // Where the parts lie at `width`.
+    Layout layout(int width) const;
+    int widthFor(int pitch) const;
     int rowOf(QDate date) const;
     QDate firstColumnStart() const;
     QRectF cellRect(QDate date, const Layout &layout) const;

@@ -131,7 +131,8 @@ void TestDayViews::scoreByDay()
     QVERIFY(chart->bestPosition(14).y() < chart->medianPosition(14).y());
     QCOMPARE(chart->bestPosition(12), chart->medianPosition(12));
     // The rounds' bars stand in proportion: 21 rounds on 3 November, 6 today.
-    QVERIFY(std::abs(chart->roundsBar(3).height() / chart->roundsBar(16).height() - 21.0 / 6) < 0.2);
+    QVERIFY(chart->roundsBar(3).height() > 10);
+    QVERIFY(std::abs(chart->roundsBar(16).height() - chart->roundsBar(3).height() * 6 / 21) <= 1);
     QVERIFY(chart->plotArea().contains(chart->bestPosition(16)));
 
     const QString summary = u"Scores by day from Sunday, 14 December 2025 to Sunday, 13 December 2026: highest best "
@@ -487,6 +488,9 @@ void TestDayViews::textsFit()
         }
     }
     QVERIFY(views->chart()->plotArea().height() >= 3 * views->chart()->fontMetrics().height());
+    // The calendar takes the height its squares need at its width, and the
+    // chart the rest.
+    QCOMPARE(views->calendar()->height(), views->calendar()->heightForWidth(views->calendar()->width()));
     const QString words = views->calendar()->cursorWords();
     const QList<DrawnText> calendarTexts = views->calendar()->texts();
     if (std::none_of(calendarTexts.cbegin(), calendarTexts.cend(),
