@@ -117,6 +117,18 @@ void Chart::paintTag(QPainter &painter, const QRectF &box, const QString &text, 
     painter.restore();
 }
 
+void Chart::paintWordsTag(QPainter &painter, const QRectF &area, qreal x, bool atFoot, const QString &words,
+                          const ChartColors &colors) const
+{
+    const QRectF room(0, 0, std::max(0.0, area.width() - 2 * gap()), area.height());
+    const QSizeF text = QFontMetricsF(font()).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, words).size();
+    const QSizeF size(text.width() + 2 * gap(), text.height() + gap() / 2);
+    const qreal left
+        = std::clamp(x - size.width() / 2, area.left(), std::max(area.left(), area.right() - size.width()));
+    const qreal top = atFoot ? area.bottom() - size.height() - gap() / 2 : area.top() + gap() / 2;
+    paintTag(painter, QRectF(QPointF(left, top), size), words, colors);
+}
+
 void Chart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -63,6 +63,11 @@ protected:
     qreal gap() const;
     // A text in a small framed box, above whatever is drawn beneath it.
     static void paintTag(QPainter &painter, const QRectF &box, const QString &text, const ChartColors &colors);
+    // A highlighted point's words in a tag across `area`, centred on `x` as
+    // far as the area allows, at its top or, where the point lies high, at
+    // its foot.
+    void paintWordsTag(QPainter &painter, const QRectF &area, qreal x, bool atFoot, const QString &words,
+                       const ChartColors &colors) const;
 
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

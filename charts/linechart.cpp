@@ -196,21 +196,7 @@ void LineChart::paintChart(QPainter &painter, const ChartColors &colors) const
 void LineChart::paintAxes(QPainter &painter, const LinePlot &plot, const ChartColors &colors,
                           const PixelGrid &grid) const
 {
-    const QRectF &area = plot.area;
-    const qreal mark = std::round(QFontMetricsF(font()).height() * 0.3);
-    painter.setPen(QPen(colors.grid, grid.lineWidth(), Qt::SolidLine, Qt::FlatCap));
-    for (const Tick &tick : plot.yTicks)
-        if (tick.at < area.bottom() - 1)
-            painter.drawLine(QPointF(area.left(), tick.at), QPointF(area.right(), tick.at));
-
-    painter.setPen(QPen(colors.axis, grid.lineWidth(), Qt::SolidLine, Qt::SquareCap));
-    painter.drawLine(area.bottomLeft(), area.topLeft());
-    painter.drawLine(area.bottomLeft(), area.bottomRight());
-    for (const Tick &tick : plot.yTicks)
-        painter.drawLine(QPointF(area.left() - mark, tick.at), QPointF(area.left(), tick.at));
-    for (const Tick &tick : plot.xTicks)
-        painter.drawLine(QPointF(tick.at, area.bottom()), QPointF(tick.at, area.bottom() + mark));
-
+    charts::paintAxes(painter, plot, colors, grid, std::round(QFontMetricsF(font()).height() * 0.3));
     painter.setPen(colors.label);
     for (const Tick &tick : plot.yTicks)
         painter.drawText(tick.box, Qt::AlignRight | Qt::AlignVCenter, tick.label);
@@ -290,14 +276,7 @@ void LineChart::paintCurrentWords(QPainter &painter, const LinePlot &plot, const
     const double value = valueAt(current());
     const QPointF at = plot.point(current(), std::isfinite(value) ? value : 0);
     const bool high = std::isfinite(value) && at.y() < area.top() + area.height() / 3;
-    const QString words = pointInWords(current());
-    const QRectF room(0, 0, std::max(0.0, area.width() - 2 * gap()), area.height());
-    const QSizeF text = QFontMetricsF(font()).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, words).size();
-    const QSizeF size(text.width() + 2 * gap(), text.height() + gap() / 2);
-    const qreal left
-        = std::clamp(at.x() - size.width() / 2, area.left(), std::max(area.left(), area.right() - size.width()));
-    const qreal top = high ? area.bottom() - size.height() - gap() / 2 : area.top() + gap() / 2;
-    paintTag(painter, QRectF(QPointF(left, top), size), words, colors);
+    paintWordsTag(painter, area, at.x(), high, pointInWords(current()), colors);
 }
 
 // The score title, the legend and the round title.

@@ -4,6 +4,8 @@
 
 #include "charts/axis.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -159,6 +161,23 @@ LinePlot planLinePlot(const QRectF &bounds, const QFontMetricsF &metrics, const 
     plot.yTicks = apart(plot.yTicks, 0);
     plot.xTicks = xLabels(data, plot, bounds, metrics, locale, grid);
     return plot;
+}
+
+void paintAxes(QPainter &painter, const LinePlot &plot, const ChartColors &colors, const PixelGrid &grid, qreal mark)
+{
+    const QRectF &area = plot.area;
+    painter.setPen(QPen(colors.grid, grid.lineWidth(), Qt::SolidLine, Qt::FlatCap));
+    for (const Tick &tick : plot.yTicks)
+        if (tick.at < area.bottom() - 1)
+            painter.drawLine(QPointF(area.left(), tick.at), QPointF(area.right(), tick.at));
+
+    painter.setPen(QPen(colors.axis, grid.lineWidth(), Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(area.bottomLeft(), area.topLeft());
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    for (const Tick &tick : plot.yTicks)
+        painter.drawLine(QPointF(area.left() - mark, tick.at), QPointF(area.left(), tick.at));
+    for (const Tick &tick : plot.xTicks)
+        painter.drawLine(QPointF(tick.at, area.bottom()), QPointF(tick.at, area.bottom() + mark));
 }
 
 } // namespace charts

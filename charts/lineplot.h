@@ -2,6 +2,7 @@
 // data, worked out without a widget.
 #pragma once
 
+#include "charts/colors.h"
 #include "charts/pixelgrid.h"
 
 #include <QFontMetricsF>
@@ -10,6 +11,8 @@
 #include <QRectF>
 #include <QString>
 #include <QTransform>
+
+class QPainter;
 
 namespace charts {
 
@@ -46,5 +49,9 @@ struct LinePlot {
 // `locale`, its lines on `grid`.
 LinePlot planLinePlot(const QRectF &bounds, const QFontMetricsF &metrics, const QLocale &locale, const LineData &data,
                       const PixelGrid &grid);
+
+// The plot's grid lines, its two axes and their tick marks, `mark` long;
+// not the labels.
+void paintAxes(QPainter &painter, const LinePlot &plot, const ChartColors &colors, const PixelGrid &grid, qreal mark);
 
 } // namespace charts

@@ -1212,6 +1212,123 @@ Unsere Spieler</translation>
     </message>
 </context>
 <context>
+    <name>dayviews::DayChart</name>
+    <message>
+        <source>The arrow keys read the days played one by one, Home and End the first and the last.</source>
+        <translation>Die Pfeiltasten lesen die gespielten Tage einzeln vor, Pos1 und Ende den ersten und den letzten.</translation>
+    </message>
+    <message>
+        <source>Best of the day</source>
+        <extracomment>The legend of the score by day: each day&apos;s best score, its median score, and its rounds as bars</extracomment>
+        <translation>Bestwert des Tages</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+</context>
+<context>
+    <name>dayviews::DayViews</name>
+    <message>
+        <source>Score by day</source>
+        <translation>Punkte pro Tag</translation>
+    </message>
+    <message>
+        <source>Rounds on each day of the last year</source>
+        <translation>Runden an jedem Tag des letzten Jahres</translation>
+    </message>
+</context>
+<context>
+    <name>dayviews::DayWords</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>1 round</source>
+        <translation>1 Runde</translation>
+    </message>
+    <message>
+        <source>%1 rounds</source>
+        <translation>%1 Runden</translation>
+    </message>
+    <message>
+        <source>Current streak: %1.</source>
+        <translation>Aktuelle Serie: %1.</translation>
+    </message>
+    <message>
+        <source>Longest: %1.</source>
+        <translation>Längste: %1.</translation>
+    </message>
+    <message>
+        <source>%1: best %2, median %3, %4</source>
+        <extracomment>A day played (%1, its date in full): its best score, its median score and its rounds (&quot;6 rounds&quot;)</extracomment>
+        <translation>%1: Bestwert %2, Median %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A day of the calendar (%1, its date in full) and its rounds (%2: &quot;6 rounds&quot;, &quot;no rounds&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no rounds</source>
+        <translation>keine Runden</translation>
+    </message>
+    <message>
+        <source>Scores on %1</source>
+        <translation>Punkte am %1</translation>
+    </message>
+    <message>
+        <source>Scores by day from %1 to %2</source>
+        <translation>Punkte pro Tag vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1: highest best %2 on %3, latest median %4.</source>
+        <extracomment>%1: &quot;Scores by day from &lt;date&gt; to &lt;date&gt;&quot;; %3: the date of the highest best</extracomment>
+        <translation>%1: höchster Bestwert %2 am %3, letzter Median %4.</translation>
+    </message>
+    <message>
+        <source>No rounds in the last %1 days.</source>
+        <translation>Keine Runden in den letzten %1 Tagen.</translation>
+    </message>
+    <message>
+        <source>Played on %1 of the last %2 days; most rounds on %3: %4.</source>
+        <translation>An %1 der letzten %2 Tage gespielt; die meisten Runden am %3: %4.</translation>
+    </message>
+    <message>
+        <source>No rounds yet. Play one, and each day you play shows up here.</source>
+        <translation>Noch keine Runden. Spiel eine, und jeder Tag, an dem du spielst, erscheint hier.</translation>
+    </message>
+</context>
+<context>
+    <name>dayviews::PlayCalendar</name>
+    <message>
+        <source>The arrow keys move a day up or down and a week left or right, Home and End to the first day and today.</source>
+        <translation>Die Pfeiltasten gehen einen Tag hoch oder runter und eine Woche nach links oder rechts, Pos1 und Ende zum ersten Tag und zu heute.</translation>
+    </message>
+    <message>
+        <source>Fewer</source>
+        <extracomment>The calendar&apos;s legend: &quot;Fewer&quot;, squares from no rounds to the most, &quot;More&quot; (rounds played on a day)</extracomment>
+        <translation>Weniger</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+</context>
+<context>
     <name>instance::SingleInstance</name>
     <message>
         <source>Tarvolen is already running on %1, and this copy cannot reach it. Quit the game there, then start it again.</source>

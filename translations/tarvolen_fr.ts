@@ -1212,6 +1212,123 @@ Nos joueurs</translation>
     </message>
 </context>
 <context>
+    <name>dayviews::DayChart</name>
+    <message>
+        <source>The arrow keys read the days played one by one, Home and End the first and the last.</source>
+        <translation>Les flèches lisent les jours joués un à un, Début et Fin le premier et le dernier.</translation>
+    </message>
+    <message>
+        <source>Best of the day</source>
+        <extracomment>The legend of the score by day: each day&apos;s best score, its median score, and its rounds as bars</extracomment>
+        <translation>Meilleur du jour</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+</context>
+<context>
+    <name>dayviews::DayViews</name>
+    <message>
+        <source>Score by day</source>
+        <translation>Score par jour</translation>
+    </message>
+    <message>
+        <source>Rounds on each day of the last year</source>
+        <translation>Parties de chaque jour de l’année écoulée</translation>
+    </message>
+</context>
+<context>
+    <name>dayviews::DayWords</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>1 round</source>
+        <translation>1 partie</translation>
+    </message>
+    <message>
+        <source>%1 rounds</source>
+        <translation>%1 parties</translation>
+    </message>
+    <message>
+        <source>Current streak: %1.</source>
+        <translation>Série en cours&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Longest: %1.</source>
+        <translation>La plus longue&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1: best %2, median %3, %4</source>
+        <extracomment>A day played (%1, its date in full): its best score, its median score and its rounds (&quot;6 rounds&quot;)</extracomment>
+        <translation>%1&#xa0;: meilleur %2, médiane %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A day of the calendar (%1, its date in full) and its rounds (%2: &quot;6 rounds&quot;, &quot;no rounds&quot;)</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>no rounds</source>
+        <translation>aucune partie</translation>
+    </message>
+    <message>
+        <source>Scores on %1</source>
+        <translation>Scores du %1</translation>
+    </message>
+    <message>
+        <source>Scores by day from %1 to %2</source>
+        <translation>Scores par jour du %1 au %2</translation>
+    </message>
+    <message>
+        <source>%1: highest best %2 on %3, latest median %4.</source>
+        <extracomment>%1: &quot;Scores by day from &lt;date&gt; to &lt;date&gt;&quot;; %3: the date of the highest best</extracomment>
+        <translation>%1&#xa0;: meilleur score le plus haut %2 le %3, dernière médiane %4.</translation>
+    </message>
+    <message>
+        <source>No rounds in the last %1 days.</source>
+        <translation>Aucune partie ces %1 derniers jours.</translation>
+    </message>
+    <message>
+        <source>Played on %1 of the last %2 days; most rounds on %3: %4.</source>
+        <translation>Joué %1 des %2 derniers jours&#xa0;; le plus de parties le %3&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>No rounds yet. Play one, and each day you play shows up here.</source>
+        <translation>Aucune partie pour l’instant. Jouez-en une, et chaque jour joué s’affichera ici.</translation>
+    </message>
+</context>
+<context>
+    <name>dayviews::PlayCalendar</name>
+    <message>
+        <source>The arrow keys move a day up or down and a week left or right, Home and End to the first day and today.</source>
+        <translation>Les flèches avancent d’un jour vers le haut ou le bas et d’une semaine vers la gauche ou la droite, Début et Fin vont au premier jour et à aujourd’hui.</translation>
+    </message>
+    <message>
+        <source>Fewer</source>
+        <extracomment>The calendar&apos;s legend: &quot;Fewer&quot;, squares from no rounds to the most, &quot;More&quot; (rounds played on a day)</extracomment>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+</context>
+<context>
     <name>instance::SingleInstance</name>
     <message>
         <source>Tarvolen is already running on %1, and this copy cannot reach it. Quit the game there, then start it again.</source>

@@ -1212,6 +1212,123 @@ I nostri giocatori</translation>
     </message>
 </context>
 <context>
+    <name>dayviews::DayChart</name>
+    <message>
+        <source>The arrow keys read the days played one by one, Home and End the first and the last.</source>
+        <translation>I tasti freccia leggono i giorni giocati uno alla volta, Home e Fine il primo e l’ultimo.</translation>
+    </message>
+    <message>
+        <source>Best of the day</source>
+        <extracomment>The legend of the score by day: each day&apos;s best score, its median score, and its rounds as bars</extracomment>
+        <translation>Migliore del giorno</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+</context>
+<context>
+    <name>dayviews::DayViews</name>
+    <message>
+        <source>Score by day</source>
+        <translation>Punteggio per giorno</translation>
+    </message>
+    <message>
+        <source>Rounds on each day of the last year</source>
+        <translation>Partite di ogni giorno dell’ultimo anno</translation>
+    </message>
+</context>
+<context>
+    <name>dayviews::DayWords</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 giorno</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 giorni</translation>
+    </message>
+    <message>
+        <source>1 round</source>
+        <translation>1 partita</translation>
+    </message>
+    <message>
+        <source>%1 rounds</source>
+        <translation>%1 partite</translation>
+    </message>
+    <message>
+        <source>Current streak: %1.</source>
+        <translation>Serie attuale: %1.</translation>
+    </message>
+    <message>
+        <source>Longest: %1.</source>
+        <translation>La più lunga: %1.</translation>
+    </message>
+    <message>
+        <source>%1: best %2, median %3, %4</source>
+        <extracomment>A day played (%1, its date in full): its best score, its median score and its rounds (&quot;6 rounds&quot;)</extracomment>
+        <translation>%1: migliore %2, mediana %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A day of the calendar (%1, its date in full) and its rounds (%2: &quot;6 rounds&quot;, &quot;no rounds&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no rounds</source>
+        <translation>nessuna partita</translation>
+    </message>
+    <message>
+        <source>Scores on %1</source>
+        <translation>Punteggi del %1</translation>
+    </message>
+    <message>
+        <source>Scores by day from %1 to %2</source>
+        <translation>Punteggi per giorno dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1: highest best %2 on %3, latest median %4.</source>
+        <extracomment>%1: &quot;Scores by day from &lt;date&gt; to &lt;date&gt;&quot;; %3: the date of the highest best</extracomment>
+        <translation>%1: miglior punteggio più alto %2 il %3, ultima mediana %4.</translation>
+    </message>
+    <message>
+        <source>No rounds in the last %1 days.</source>
+        <translation>Nessuna partita negli ultimi %1 giorni.</translation>
+    </message>
+    <message>
+        <source>Played on %1 of the last %2 days; most rounds on %3: %4.</source>
+        <translation>Hai giocato %1 degli ultimi %2 giorni; più partite il %3: %4.</translation>
+    </message>
+    <message>
+        <source>No rounds yet. Play one, and each day you play shows up here.</source>
+        <translation>Ancora nessuna partita. Giocane una, e ogni giorno in cui giochi apparirà qui.</translation>
+    </message>
+</context>
+<context>
+    <name>dayviews::PlayCalendar</name>
+    <message>
+        <source>The arrow keys move a day up or down and a week left or right, Home and End to the first day and today.</source>
+        <translation>I tasti freccia si spostano di un giorno su o giù e di una settimana a sinistra o a destra, Home e Fine al primo giorno e a oggi.</translation>
+    </message>
+    <message>
+        <source>Fewer</source>
+        <extracomment>The calendar&apos;s legend: &quot;Fewer&quot;, squares from no rounds to the most, &quot;More&quot; (rounds played on a day)</extracomment>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Più</translation>
+    </message>
+</context>
+<context>
     <name>instance::SingleInstance</name>
     <message>
         <source>Tarvolen is already running on %1, and this copy cannot reach it. Quit the game there, then start it again.</source>

@@ -1212,6 +1212,123 @@ Nasi gracze</translation>
     </message>
 </context>
 <context>
+    <name>dayviews::DayChart</name>
+    <message>
+        <source>The arrow keys read the days played one by one, Home and End the first and the last.</source>
+        <translation>Strzałki odczytują dni gry po kolei, Home i End – pierwszy i ostatni.</translation>
+    </message>
+    <message>
+        <source>Best of the day</source>
+        <extracomment>The legend of the score by day: each day&apos;s best score, its median score, and its rounds as bars</extracomment>
+        <translation>Najlepszy dnia</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rundy</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+</context>
+<context>
+    <name>dayviews::DayViews</name>
+    <message>
+        <source>Score by day</source>
+        <translation>Wynik dzienny</translation>
+    </message>
+    <message>
+        <source>Rounds on each day of the last year</source>
+        <translation>Rundy w każdym dniu ostatniego roku</translation>
+    </message>
+</context>
+<context>
+    <name>dayviews::DayWords</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 dzień</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 dni</translation>
+    </message>
+    <message>
+        <source>1 round</source>
+        <translation>1 runda</translation>
+    </message>
+    <message>
+        <source>%1 rounds</source>
+        <translation>rundy: %1</translation>
+    </message>
+    <message>
+        <source>Current streak: %1.</source>
+        <translation>Obecna seria: %1.</translation>
+    </message>
+    <message>
+        <source>Longest: %1.</source>
+        <translation>Najdłuższa: %1.</translation>
+    </message>
+    <message>
+        <source>%1: best %2, median %3, %4</source>
+        <extracomment>A day played (%1, its date in full): its best score, its median score and its rounds (&quot;6 rounds&quot;)</extracomment>
+        <translation>%1: najlepszy %2, mediana %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A day of the calendar (%1, its date in full) and its rounds (%2: &quot;6 rounds&quot;, &quot;no rounds&quot;)</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>no rounds</source>
+        <translation>brak rund</translation>
+    </message>
+    <message>
+        <source>Scores on %1</source>
+        <translation>Wyniki z dnia %1</translation>
+    </message>
+    <message>
+        <source>Scores by day from %1 to %2</source>
+        <translation>Wyniki dzienne od %1 do %2</translation>
+    </message>
+    <message>
+        <source>%1: highest best %2 on %3, latest median %4.</source>
+        <extracomment>%1: &quot;Scores by day from &lt;date&gt; to &lt;date&gt;&quot;; %3: the date of the highest best</extracomment>
+        <translation>%1: najwyższy najlepszy wynik %2 w dniu %3, ostatnia mediana %4.</translation>
+    </message>
+    <message>
+        <source>No rounds in the last %1 days.</source>
+        <translation>Brak rund w ciągu ostatnich %1 dni.</translation>
+    </message>
+    <message>
+        <source>Played on %1 of the last %2 days; most rounds on %3: %4.</source>
+        <translation>Gra w %1 z ostatnich %2 dni; najwięcej rund w dniu %3: %4.</translation>
+    </message>
+    <message>
+        <source>No rounds yet. Play one, and each day you play shows up here.</source>
+        <translation>Nie ma jeszcze rund. Zagraj jedną, a każdy dzień gry pojawi się tutaj.</translation>
+    </message>
+</context>
+<context>
+    <name>dayviews::PlayCalendar</name>
+    <message>
+        <source>The arrow keys move a day up or down and a week left or right, Home and End to the first day and today.</source>
+        <translation>Strzałki przesuwają o dzień w górę lub w dół i o tydzień w lewo lub w prawo, Home i End – do pierwszego dnia i do dziś.</translation>
+    </message>
+    <message>
+        <source>Fewer</source>
+        <extracomment>The calendar&apos;s legend: &quot;Fewer&quot;, squares from no rounds to the most, &quot;More&quot; (rounds played on a day)</extracomment>
+        <translation>Mniej</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+</context>
+<context>
     <name>instance::SingleInstance</name>
     <message>
         <source>Tarvolen is already running on %1, and this copy cannot reach it. Quit the game there, then start it again.</source>

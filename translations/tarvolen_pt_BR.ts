@@ -1212,6 +1212,123 @@ Os jogadores</translation>
     </message>
 </context>
 <context>
+    <name>dayviews::DayChart</name>
+    <message>
+        <source>The arrow keys read the days played one by one, Home and End the first and the last.</source>
+        <translation>As setas leem os dias jogados um a um; Home e End, o primeiro e o último.</translation>
+    </message>
+    <message>
+        <source>Best of the day</source>
+        <extracomment>The legend of the score by day: each day&apos;s best score, its median score, and its rounds as bars</extracomment>
+        <translation>Melhor do dia</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontuação</translation>
+    </message>
+</context>
+<context>
+    <name>dayviews::DayViews</name>
+    <message>
+        <source>Score by day</source>
+        <translation>Pontuação por dia</translation>
+    </message>
+    <message>
+        <source>Rounds on each day of the last year</source>
+        <translation>Partidas de cada dia do último ano</translation>
+    </message>
+</context>
+<context>
+    <name>dayviews::DayWords</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 dia</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>1 round</source>
+        <translation>1 partida</translation>
+    </message>
+    <message>
+        <source>%1 rounds</source>
+        <translation>%1 partidas</translation>
+    </message>
+    <message>
+        <source>Current streak: %1.</source>
+        <translation>Sequência atual: %1.</translation>
+    </message>
+    <message>
+        <source>Longest: %1.</source>
+        <translation>A mais longa: %1.</translation>
+    </message>
+    <message>
+        <source>%1: best %2, median %3, %4</source>
+        <extracomment>A day played (%1, its date in full): its best score, its median score and its rounds (&quot;6 rounds&quot;)</extracomment>
+        <translation>%1: melhor %2, mediana %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A day of the calendar (%1, its date in full) and its rounds (%2: &quot;6 rounds&quot;, &quot;no rounds&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no rounds</source>
+        <translation>nenhuma partida</translation>
+    </message>
+    <message>
+        <source>Scores on %1</source>
+        <translation>Pontuações de %1</translation>
+    </message>
+    <message>
+        <source>Scores by day from %1 to %2</source>
+        <translation>Pontuações por dia de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1: highest best %2 on %3, latest median %4.</source>
+        <extracomment>%1: &quot;Scores by day from &lt;date&gt; to &lt;date&gt;&quot;; %3: the date of the highest best</extracomment>
+        <translation>%1: melhor pontuação mais alta %2 em %3, última mediana %4.</translation>
+    </message>
+    <message>
+        <source>No rounds in the last %1 days.</source>
+        <translation>Nenhuma partida nos últimos %1 dias.</translation>
+    </message>
+    <message>
+        <source>Played on %1 of the last %2 days; most rounds on %3: %4.</source>
+        <translation>Você jogou em %1 dos últimos %2 dias; mais partidas em %3: %4.</translation>
+    </message>
+    <message>
+        <source>No rounds yet. Play one, and each day you play shows up here.</source>
+        <translation>Nenhuma partida ainda. Jogue uma, e cada dia em que você joga aparece aqui.</translation>
+    </message>
+</context>
+<context>
+    <name>dayviews::PlayCalendar</name>
+    <message>
+        <source>The arrow keys move a day up or down and a week left or right, Home and End to the first day and today.</source>
+        <translation>As setas movem um dia para cima ou para baixo e uma semana para a esquerda ou a direita; Home e End vão ao primeiro dia e a hoje.</translation>
+    </message>
+    <message>
+        <source>Fewer</source>
+        <extracomment>The calendar&apos;s legend: &quot;Fewer&quot;, squares from no rounds to the most, &quot;More&quot; (rounds played on a day)</extracomment>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
+</context>
+<context>
     <name>instance::SingleInstance</name>
     <message>
         <source>Tarvolen is already running on %1, and this copy cannot reach it. Quit the game there, then start it again.</source>
