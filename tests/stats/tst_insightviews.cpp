@@ -223,19 +223,23 @@ private Q_SLOTS:
         QTest::addColumn<history::Period>("period");
         QTest::addColumn<int>("rounds");
         QTest::addColumn<int>("before");
-        // 105 rounds of the last day, 20 of ten days ago, 5 of forty.
+        // 140 rounds, 105 of the last day.
         QTest::newRow("last 10 rounds") << history::Period::LastTenRounds << 10 << 10;
-        QTest::newRow("last 100 rounds") << history::Period::LastHundredRounds << 100 << 30;
-        QTest::newRow("last 7 days") << history::Period::LastWeek << 105 << 20;
-        QTest::newRow("last 30 days") << history::Period::LastMonth << 125 << 5;
-        QTest::newRow("all rounds") << history::Period::AllRounds << 130 << 0;
+        QTest::newRow("last 100 rounds") << history::Period::LastHundredRounds << 100 << 40;
+        QTest::newRow("last 7 days") << history::Period::LastWeek << 105 << 23;
+        QTest::newRow("last 30 days") << history::Period::LastMonth << 132 << 7;
+        QTest::newRow("all rounds") << history::Period::AllRounds << 140 << 0;
     }
     void periodReadsItsRounds()
     {
         QFETCH(history::Period, period);
         QFETCH(int, rounds);
         QFETCH(int, before);
-        QCOMPARE(store(roundsAgo(5, 40) + roundsAgo(20, 10) + roundsAgo(105, 0.5)), QString());
+        // Half a day either side of each period's edge and of the edge of
+        // the period before.
+        QCOMPARE(store(roundsAgo(1, 61) + roundsAgo(5, 40) + roundsAgo(2, 30.5) + roundsAgo(4, 29.5) + roundsAgo(20, 10)
+                       + roundsAgo(3, 7.5) + roundsAgo(105, 0.5)),
+                 QString());
         Statistics *window = open();
         QVERIFY(window);
         QSignalSpy shown(window, &Statistics::insightShown);
