@@ -36,7 +36,7 @@ using stats::Wording;
 
 namespace {
 
-constexpr QSize MinimumSize(560, 520);
+constexpr QSize MinimumSize(600, 600);
 constexpr QSize PreferredSize(680, 700);
 constexpr int GapToMainWindow = 20;
 
@@ -200,7 +200,7 @@ QLayout *Statistics::makeChoices()
     row->addWidget(SpeedChoice);
     // A gap between the two choices, so that each label reads with its own.
     row->addSpacing(3 * fontMetrics().averageCharWidth());
-    auto *periodLabel = new QLabel(tr("&Period:"), content());
+    auto *periodLabel = new QLabel(tr("Peri&od:"), content());
     PeriodChoice = new QComboBox(content());
     PeriodChoice->setObjectName(u"PeriodChoice"_s);
     PeriodChoice->setAccessibleName(tr("Period"));
