@@ -122,8 +122,12 @@ void HeatMap::paintChart(QPainter &painter, const ChartColors &colors) const
     }
     paintLegend(painter, area, colors);
     if (current() >= 0) {
+        // Clear of the highlighted cell: at the field's foot when the cell
+        // lies in its upper half.
         const qreal line = QFontMetricsF(font()).height();
-        const QRectF box(area.left(), area.top() + gap(), area.width(), 1.5 * line);
+        const bool high = cellRect(current()).center().y() < area.center().y();
+        const qreal top = high ? area.bottom() - gap() - 1.5 * line : area.top() + gap();
+        const QRectF box(area.left(), top, area.width(), 1.5 * line);
         paintTag(painter, box, pointInWords(current()), colors);
     }
 }
