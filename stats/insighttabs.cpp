@@ -15,8 +15,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-using stats::InsightWording;
-using stats::Wording;
 
 namespace stats {
 

@@ -36,7 +36,7 @@ using stats::Wording;
 
 namespace {
 
-constexpr QSize MinimumSize(600, 600);
+constexpr QSize MinimumSize(560, 600);
 constexpr QSize PreferredSize(680, 700);
 constexpr int GapToMainWindow = 20;
 
