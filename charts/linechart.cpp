@@ -104,6 +104,16 @@ void LineChart::setSeriesNames(const QString &values, const QString &average)
     update();
 }
 
+void LineChart::setValueWords(const QString &title, const QString &point, const QString &noPoint)
+{
+    m_valueTitle = title;
+    m_pointWords = point;
+    m_noPointWords = noPoint;
+    updateGeometry();
+    announce();
+    update();
+}
+
 double LineChart::valueAt(int index) const
 {
     if (std::isfinite(m_values[index])) return m_values[index];
@@ -115,8 +125,8 @@ QString LineChart::pointInWords(int index) const
     const QLocale numbers = locale();
     const QString round = formatNumber(numbers, double(m_firstNumber) + index, 0);
     const double value = m_values[index];
-    QString words = std::isfinite(value) ? tr("Round %1: score %2").arg(round, formatNumber(numbers, value))
-                                         : tr("Round %1: no score").arg(round);
+    QString words
+        = std::isfinite(value) ? m_pointWords.arg(round, formatNumber(numbers, value)) : m_noPointWords.arg(round);
     if (index < m_average.size() && std::isfinite(m_average[index]))
         words = tr("%1, average %2").arg(words, formatNumber(numbers, m_average[index]));
     if (index == m_marked) words = tr("%1, personal best").arg(words);
@@ -140,7 +150,7 @@ LinePlot LineChart::plan(const PixelGrid &grid) const
 {
     const QFontMetricsF metrics(font());
     LineData data = m_data;
-    data.titleWidth = metrics.horizontalAdvance(tr("Score"));
+    data.titleWidth = metrics.horizontalAdvance(m_valueTitle);
     for (const LegendEntry &entry : legend())
         data.legend << SampleLength * metrics.height() + gap() / 2 + metrics.horizontalAdvance(entry.name);
     return planLinePlot(QRectF(rect()), metrics, locale(), data, grid);
@@ -285,7 +295,7 @@ void LineChart::paintHeader(QPainter &painter, const LinePlot &plot, const Chart
     const QFontMetricsF metrics(font());
     const qreal line = metrics.height();
     painter.setPen(colors.text);
-    painter.drawText(QRectF(plot.title, QSizeF(width(), line)), Qt::AlignLeft | Qt::AlignVCenter, tr("Score"));
+    painter.drawText(QRectF(plot.title, QSizeF(width(), line)), Qt::AlignLeft | Qt::AlignVCenter, m_valueTitle);
     painter.drawText(QRectF(plot.area.left(), plot.xTitleTop, plot.area.width(), line), Qt::AlignCenter, tr("Round"));
 
     const QList<LegendEntry> entries = legend();

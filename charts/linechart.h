@@ -34,6 +34,10 @@ public:
 
     // The legend's names for the two lines.
     void setSeriesNames(const QString &values, const QString &average);
+    // For values other than scores: the value axis's title, and a point in
+    // words with the round's number as %1 and the value as %2, or the
+    // round's number alone where it has none.
+    void setValueWords(const QString &title, const QString &point, const QString &noPoint);
 
     int count() const override { return int(m_values.size()); }
     // Where the points lie, between the axes.
@@ -77,6 +81,9 @@ private:
     int m_marked = -1;
     QString m_valuesName = tr("Each round");
     QString m_averageName = tr("Running average");
+    QString m_valueTitle = tr("Score");
+    QString m_pointWords = tr("Round %1: score %2");
+    QString m_noPointWords = tr("Round %1: no score");
     // The lines in (index, value) units, built when the data changes; a
     // paint only maps them to pixels.
     QList<QPolygonF> m_valueLines;

@@ -100,6 +100,15 @@ void Keeper::readReport(QObject *receiver, std::function<void(const Report &)> d
     answerLater(receiver, std::move(done), Report{missingPlugin(), {}, 0, {}});
 }
 
+void Keeper::readInsight(const InsightQuery &query, QObject *receiver, std::function<void(const InsightReport &)> done)
+{
+    if (Service *from = service()) return from->readInsight(query, receiver, std::move(done));
+    InsightReport nothing;
+    nothing.query = query;
+    nothing.outcome = missingPlugin();
+    answerLater(receiver, std::move(done), nothing);
+}
+
 void Keeper::exportHistory(const QString &roundsPath, const QString &clicksPath, QObject *receiver,
                            std::function<void(const Exported &)> done)
 {

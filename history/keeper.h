@@ -28,6 +28,7 @@ public:
                const RoundSettings &settings = {});
     // As Service's: each answers on `receiver`'s thread, unless it is gone.
     void readReport(QObject *receiver, std::function<void(const Report &)> done);
+    void readInsight(const InsightQuery &query, QObject *receiver, std::function<void(const InsightReport &)> done);
     void exportHistory(const QString &roundsPath, const QString &clicksPath, QObject *receiver,
                        std::function<void(const Exported &)> done);
     void clearHistory(QObject *receiver, std::function<void(const Outcome &)> done);

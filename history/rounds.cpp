@@ -168,6 +168,16 @@ Stored store(const QSqlDatabase &db, const progress::RoundRecord &round, const Q
     return {{}, *id};
 }
 
+const QString ClickColumns = u"ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance, disc_dx, disc_dy"_s;
+
+progress::ClickRecord clickOf(const QSqlQuery &query, int first)
+{
+    const auto value = [&query, first](int column) { return query.value(first + column); };
+    return {value(0).toInt(),    value(1).toInt(), value(2).toInt(),    value(3).toBool(),
+            value(4).toInt(),    value(5).toInt(), value(6).toDouble(), value(7).toDouble(),
+            value(8).toDouble(), value(9).toInt(), value(10).toInt()};
+}
+
 std::optional<StoredRound> readRound(const QSqlDatabase &db, qint64 id, Outcome *outcome)
 {
     Outcome ignored;
@@ -186,17 +196,10 @@ std::optional<StoredRound> readRound(const QSqlDatabase &db, qint64 id, Outcome 
     }
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    result = sql::run(query,
-                      u"SELECT ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance, disc_dx, disc_dy FROM clicks "
-                      u"WHERE round = ? "
-                      u"ORDER BY ms, id"_s,
-                      {id});
+    result = sql::run(query, u"SELECT "_s + ClickColumns + u" FROM clicks WHERE round = ? ORDER BY ms, id"_s, {id});
     if (!result.ok()) return std::nullopt;
     for (bool row = query.isValid(); row; row = query.next())
-        stored.clicks << progress::ClickRecord{
-            query.value(0).toInt(),    query.value(1).toInt(), query.value(2).toInt(),    query.value(3).toBool(),
-            query.value(4).toInt(),    query.value(5).toInt(), query.value(6).toDouble(), query.value(7).toDouble(),
-            query.value(8).toDouble(), query.value(9).toInt(), query.value(10).toInt()};
+        stored.clicks << clickOf(query);
     return stored;
 }
 

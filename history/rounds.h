@@ -56,6 +56,11 @@ struct StoredRound {
     QList<progress::ClickRecord> clicks; // in the order they were pressed
 };
 
+// The columns of a press, in the order clickOf() reads them.
+extern const QString ClickColumns;
+// The press in the query's current row, from ClickColumns at `first` on.
+progress::ClickRecord clickOf(const QSqlQuery &query, int first = 0);
+
 // The round of row `id` with its presses; none when there is no such row or
 // its values are not ones the game stores (the file may have been edited).
 std::optional<StoredRound> readRound(const QSqlDatabase &db, qint64 id, Outcome *outcome = nullptr);

@@ -22,7 +22,7 @@ struct Section {
 
 // The help's sections, each a heading and one paragraph: the game's seven,
 // ending with the credit line, then what the game gained since.
-constexpr std::array<Section, 8> Sections{{
+constexpr std::array<Section, Help::SectionCount> Sections{{
     {QT_TRANSLATE_NOOP("Help", "Introduction"),
      QT_TRANSLATE_NOOP("Help",
                        "Tarvolen was developed to help Users have some fun while practicing their mouse "
@@ -60,6 +60,12 @@ constexpr std::array<Section, 8> Sections{{
                        "is clear; and misses can cost nothing.  These four hold from the next round on, and a round "
                        "played with any of them changed is assisted: it is kept in the history but never enters the "
                        "high scores.")},
+    {QT_TRANSLATE_NOOP("Help", "Throughput"),
+     QT_TRANSLATE_NOOP("Help",
+                       "Throughput, in the Statistics window, measures your aim in bits per second: how far each hit "
+                       "took the pointer, against how widely your clicks spread about the discs' centres, divided by "
+                       "the time it took.  Moving faster and landing closer to the centre both raise it, so it shows "
+                       "progress that the score alone can hide; a round needs three hits for a figure.")},
 }};
 
 struct HelpContent {
@@ -91,7 +97,7 @@ QString helpText()
     return helpContent().text;
 }
 
-std::array<Help::Heading, 8> Help::headings()
+std::array<Help::Heading, Help::SectionCount> Help::headings()
 {
     return helpContent().headings;
 }

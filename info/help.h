@@ -30,7 +30,8 @@ public:
     // Where the headings stand in the help text, each without its colon.
     // They are fixed places in the text the window starts with, not searched
     // for, so the player's edits never move the highlight.
-    static std::array<Heading, 8> headings();
+    static constexpr std::size_t SectionCount = 9;
+    static std::array<Heading, SectionCount> headings();
 
     QTextEdit *TextArea1 = nullptr;
     // A probe for the selection: it lies outside the window and is never seen.

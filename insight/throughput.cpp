@@ -32,22 +32,26 @@ std::optional<Throughput> throughputOf(const Round &round)
     Sample amplitude;
     Sample offsetWidths;
     double widthSum = 0;
-    std::optional<progress::ClickRecord> previous;
+    // The hit a movement starts from, while there is one. Not an optional:
+    // GCC's optimiser takes its members for unset and warns.
+    bool started = false;
+    progress::ClickRecord previous;
     forEachPress(round, [&](const progress::ClickRecord &click) {
         if (!click.hit) return;
         if (!measurable(click)) {
-            previous.reset();
+            started = false;
             return;
         }
-        if (previous) {
-            const QPointF from(previous->x, previous->y);
+        if (started) {
+            const QPointF from(previous.x, previous.y);
             const QPointF to(click.x, click.y);
-            movementMs.add(double(click.ms) - double(previous->ms));
+            movementMs.add(double(click.ms) - double(previous.ms));
             amplitude.add(lengthOf(to.x() - from.x(), to.y() - from.y()));
             offsetWidths.add(offsetAlongAxis(from, {click.discX, click.discY}, to) / click.discSize);
             widthSum += click.discSize;
         }
         previous = click;
+        started = true;
     });
     if (movementMs.count() < 2) return std::nullopt;
     Throughput figures;

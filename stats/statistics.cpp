@@ -7,6 +7,8 @@
 #include "palette/palette.h"
 #include "prefs/prefmodule.h"
 #include "progress/summary.h"
+#include "stats/insighttabs.h"
+#include "stats/insightwording.h"
 #include "stats/windowsettings.h"
 #include "stats/wording.h"
 
@@ -29,11 +31,12 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using stats::InsightWording;
 using stats::Wording;
 
 namespace {
 
-constexpr QSize MinimumSize(560, 520);
+constexpr QSize MinimumSize(560, 600);
 constexpr QSize PreferredSize(680, 700);
 constexpr int GapToMainWindow = 20;
 
@@ -58,6 +61,11 @@ Speed speedFromWord(const QString &word)
     for (Speed speed : PlayedSpeeds)
         if (speedWord(speed) == word) return speed;
     return Speed::Slow;
+}
+
+int periodIndex(history::Period period)
+{
+    return int(std::find(history::Periods.begin(), history::Periods.end(), period) - history::Periods.begin());
 }
 
 int kindIndex(history::RoundKind kind)
@@ -133,7 +141,7 @@ void Statistics::layOut()
     NoRounds->setWordWrap(true);
     NoRounds->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     NoRounds->setFocusPolicy(Qt::StrongFocus);
-    Pages->addWidget(makeCharts());
+    Pages->addWidget(makeInsightPage());
     Pages->addWidget(NoRounds);
     column->addWidget(Pages, 1);
 
@@ -168,7 +176,9 @@ QLayout *Statistics::makeChoices()
         SpeedChoice->addItem(Wording::speedName(speed));
     speedLabel->setBuddy(SpeedChoice);
     connect(SpeedChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0 && index < int(PlayedSpeeds.size())) showSpeed(PlayedSpeeds[index]);
+        if (index < 0 || index >= int(PlayedSpeeds.size())) return;
+        showSpeed(PlayedSpeeds[index]);
+        readInsight();
     });
 
     auto *roundsLabel = new QLabel(tr("&Rounds:"), content());
@@ -183,16 +193,51 @@ QLayout *Statistics::makeChoices()
         if (index < 0 || index >= int(history::RoundKinds.size())) return;
         stats::rememberStatisticsRounds(history::RoundKinds[index]);
         showChosen();
+        readInsight();
     });
 
     row->addWidget(speedLabel);
     row->addWidget(SpeedChoice);
     // A gap between the two choices, so that each label reads with its own.
     row->addSpacing(3 * fontMetrics().averageCharWidth());
+    auto *periodLabel = new QLabel(tr("Peri&od:"), content());
+    PeriodChoice = new QComboBox(content());
+    PeriodChoice->setObjectName(u"PeriodChoice"_s);
+    PeriodChoice->setAccessibleName(tr("Period"));
+    PeriodChoice->setAccessibleDescription(tr("The rounds the views of disc sizes, aim, misses and throughput cover"));
+    for (history::Period period : history::Periods)
+        PeriodChoice->addItem(InsightWording::periodName(period));
+    PeriodChoice->setCurrentIndex(periodIndex(history::Period::LastHundredRounds));
+    periodLabel->setBuddy(PeriodChoice);
+    connect(PeriodChoice, &QComboBox::currentIndexChanged, this, &Statistics::readInsight);
+
     row->addWidget(roundsLabel);
     row->addWidget(RoundsChoice);
+    row->addSpacing(3 * fontMetrics().averageCharWidth());
+    row->addWidget(periodLabel);
+    row->addWidget(PeriodChoice);
     row->addStretch();
     return row;
+}
+
+QWidget *Statistics::makeInsightPage()
+{
+    auto *page = new QWidget(content());
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    for (QLabel **label : {&WeakSpot, &InsightNote}) {
+        *label = new QLabel(page);
+        (*label)->setWordWrap(true);
+        (*label)->setTextFormat(Qt::PlainText);
+        (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        (*label)->hide();
+        column->addWidget(*label);
+    }
+    WeakSpot->setObjectName(u"WeakSpot"_s);
+    InsightNote->setObjectName(u"InsightNote"_s);
+    InsightTabs = new stats::InsightTabs(makeCharts(), page);
+    column->addWidget(InsightTabs, 1);
+    return page;
 }
 
 QWidget *Statistics::makeFigures()
@@ -276,6 +321,43 @@ void Statistics::reload()
 {
     m_reading = true;
     history::Keeper::instance().readReport(this, [this](const history::Report &report) { showReport(report); });
+    readInsight();
+}
+
+void Statistics::readInsight()
+{
+    ++m_insightWanted;
+    if (!m_insightReading) askInsight();
+}
+
+void Statistics::askInsight()
+{
+    m_insightReading = true;
+    const quint64 asked = m_insightWanted;
+    const history::InsightQuery query{shownSpeed(), shownKind(), shownPeriod(), QDateTime::currentDateTime()};
+    history::Keeper::instance().readInsight(query, this, [this, asked](const history::InsightReport &report) {
+        m_insightReading = false;
+        if (asked != m_insightWanted)
+            askInsight();
+        else
+            showInsight(report);
+    });
+}
+
+void Statistics::showInsight(const history::InsightReport &report)
+{
+    InsightTabs->showInsight(report);
+    WeakSpot->setText(InsightWording::weakSpot(report.insight.weakSpot));
+    if (report.outcome.ok() || report.outcome.problem == history::Problem::ReadOnly)
+        InsightNote->setText(report.capped ? InsightWording::capped() : QString());
+    else
+        InsightNote->setText(tr("The history cannot be read: %1").arg(Wording::historyProblem(report.outcome.problem)));
+    for (QLabel *label : {WeakSpot, InsightNote}) {
+        label->setVisible(!label->text().isEmpty());
+        label->setFocusPolicy(label->text().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+        label->setAccessibleName(label->text());
+    }
+    Q_EMIT insightShown(report);
 }
 
 void Statistics::showReport(const history::Report &report)
@@ -301,12 +383,25 @@ void Statistics::addRound(const progress::RoundRecord &round, const history::Rou
     if (m_reading) return;
     m_summaries.of(settings.kind()).add(round);
     showChosen();
+    if (round.speed == shownSpeed() && settings.kind() == shownKind()) readInsight();
 }
 
 void Statistics::showChosen()
 {
     showSpeed(shownSpeed());
     showSpeedTable();
+}
+
+history::Period Statistics::shownPeriod() const
+{
+    const int index = PeriodChoice->currentIndex();
+    return index >= 0 && index < int(history::Periods.size()) ? history::Periods[index]
+                                                              : history::Period::LastHundredRounds;
+}
+
+void Statistics::showPeriod(history::Period period)
+{
+    PeriodChoice->setCurrentIndex(periodIndex(period));
 }
 
 history::RoundKind Statistics::shownKind() const
@@ -333,6 +428,7 @@ void Statistics::showSpeed(Speed speed)
     if (index != SpeedChoice->currentIndex()) {
         const QSignalBlocker quiet(SpeedChoice);
         SpeedChoice->setCurrentIndex(index);
+        readInsight();
     }
     const progress::SpeedSummary summary = m_summaries.of(shownKind()).summary(speed);
     if (m_reading && summary.rounds == 0) return;

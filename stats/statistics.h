@@ -5,6 +5,7 @@
 #pragma once
 
 #include "speed/speed.h"
+#include "history/insightreport.h"
 #include "history/report.h"
 #include "progress/summary.h"
 #include "ui/implicitinstance.h"
@@ -23,6 +24,10 @@ class BarChart;
 class LineChart;
 } // namespace charts
 
+namespace stats {
+class InsightTabs;
+} // namespace stats
+
 class Statistics final : public ui::Window, public ui::Implicit<Statistics> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Statistics)
@@ -37,8 +42,15 @@ public:
     QComboBox *SpeedChoice = nullptr;
     // Standard or assisted rounds: the two are never mixed in one figure.
     QComboBox *RoundsChoice = nullptr;
+    // Which rounds the views of the insight tabs cover.
+    QComboBox *PeriodChoice = nullptr;
     QStackedWidget *Pages = nullptr;
     QLabel *NoRounds = nullptr;
+    // Above the tabs: the weak spot in words, and what the figures are of
+    // when they are not of every round of the period.
+    QLabel *WeakSpot = nullptr;
+    QLabel *InsightNote = nullptr;
+    stats::InsightTabs *InsightTabs = nullptr;
     charts::LineChart *ScoreChart = nullptr;
     charts::BarChart *HitsChart = nullptr;
     QTableWidget *SpeedTable = nullptr;
@@ -53,12 +65,15 @@ public:
     // Asks the history for its figures again and shows them when they come
     // (historyShown()): at the start, after clearing it.
     void reload();
-    // Whether the figures asked for have not come yet.
-    bool isReading() const { return m_reading; }
+    // Whether the figures asked for, or the insight figures, have not come
+    // yet.
+    bool isReading() const { return m_reading || m_insightReading; }
     void showSpeed(Speed speed);
     Speed shownSpeed() const;
     void showKind(history::RoundKind kind);
     history::RoundKind shownKind() const;
+    void showPeriod(history::Period period);
+    history::Period shownPeriod() const;
     // A round was stored: its figures join those of its kind.
     void addRound(const progress::RoundRecord &round, const history::RoundSettings &settings);
     // Whether the round being played is paused, which the window says.
@@ -75,6 +90,9 @@ public:
 Q_SIGNALS:
     // The history's figures came and are shown.
     void historyShown();
+    // The insight figures of the speed, kind and period chosen came and are
+    // shown; answers to an earlier choice are dropped, never shown.
+    void insightShown(const history::InsightReport &report);
 
 protected:
     void Event_Close() override;
@@ -99,11 +117,21 @@ private:
     void fitSpeedTable();
     void showStatus();
     void showReport(const history::Report &report);
+    QWidget *makeInsightPage();
+    // Asks for the insight figures of what the choices show; once the
+    // answer to an earlier question comes, which is then dropped.
+    void readInsight();
+    void askInsight();
+    void showInsight(const history::InsightReport &report);
     // Where to put the presses of an export to `roundsPath`; empty to leave
     // them out or when the player chose not to replace that file.
     QString clicksPathFor(const QString &roundsPath);
 
     bool m_reading = false;
+    bool m_insightReading = false;
+    // Counts the questions for insight figures; an answer to any but the
+    // last is stale.
+    quint64 m_insightWanted = 0;
     bool m_roundPaused = false;
     history::Report m_report; // its summaries are moved to m_summaries
     history::KindSummaries m_summaries;

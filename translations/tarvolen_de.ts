@@ -291,6 +291,14 @@ Unsere Spieler</translation>
         <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
         <translation>P, die Pause-Taste oder „Pause“ im Menü „Datei“ hält eine Runde an, wo sie gerade steht; dasselbe noch einmal spielt weiter.  „Einstellungen“ im Menü „Bearbeiten“ bietet farbsichere Scheiben, in Farben, die auch Farbenblinde auseinanderhalten, mit einer Form auf jeder Gruppe, und die automatische Pause, die eine laufende Runde anhält, wenn das Spielfenster die Tastatur verliert; beides ändert nichts an der Punktzahl.  Für leichteres Spiel können die Scheiben bis zu viermal so groß werden und langsamer bis zum Stillstand; eine Runde kann von 30 Sekunden bis 10 Minuten dauern oder ohne Zeit laufen und enden, wenn das Feld leer ist; und Fehlklicks können nichts kosten.  Diese vier gelten ab der nächsten Runde, und eine Runde, in der eine davon geändert ist, gilt als unterstützt: Sie kommt in den Verlauf, aber nie in die Bestenliste.</translation>
     </message>
+    <message>
+        <source>Throughput</source>
+        <translation>Durchsatz</translation>
+    </message>
+    <message>
+        <source>Throughput, in the Statistics window, measures your aim in bits per second: how far each hit took the pointer, against how widely your clicks spread about the discs&apos; centres, divided by the time it took.  Moving faster and landing closer to the centre both raise it, so it shows progress that the score alone can hide; a round needs three hits for a figure.</source>
+        <translation>Der Durchsatz im Statistikfenster misst dein Zielen in Bit pro Sekunde: wie weit jeder Treffer den Mauszeiger bewegt hat, gemessen daran, wie weit deine Klicks um die Mitte der Scheiben streuen, geteilt durch die Zeit, die er brauchte.  Schnellere Bewegungen und Klicks näher an der Mitte erhöhen ihn beide; so zeigt er Fortschritte, die die Punktzahl allein verbergen kann. Eine Runde braucht drei Treffer für einen Wert.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -950,6 +958,138 @@ Unsere Spieler</translation>
         <source>Assisted rounds</source>
         <translation>Unterstützte Runden</translation>
     </message>
+    <message>
+        <source>Last 10 rounds</source>
+        <translation>Letzte 10 Runden</translation>
+    </message>
+    <message>
+        <source>Last 100 rounds</source>
+        <translation>Letzte 100 Runden</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>All rounds</source>
+        <translation>Alle Runden</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>unten rechts</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 discs, and the %2 of the field.</source>
+        <translation>Deine Schwachstelle: die Scheiben in %1, und das Feld %2.</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 discs.</source>
+        <translation>Deine Schwachstelle: die Scheiben in %1.</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 of the field.</source>
+        <translation>Deine Schwachstelle: das Feld %1.</translation>
+    </message>
+    <message>
+        <source>Your clicks land around the centre.</source>
+        <translation>Deine Klicks landen um die Mitte.</translation>
+    </message>
+    <message>
+        <source>You click %1 px (%2 ms) behind %3 discs: aim a little ahead.</source>
+        <translation>Du klickst %1 px (%2 ms) hinter Scheiben bei %3: ziele etwas weiter vor.</translation>
+    </message>
+    <message>
+        <source>You click %1 px (%2 ms) ahead of %3 discs: wait a little longer.</source>
+        <translation>Du klickst %1 px (%2 ms) vor Scheiben bei %3: warte etwas länger.</translation>
+    </message>
+    <message>
+        <source>No misses in the field yet.</source>
+        <translation>Noch keine Fehlklicks im Feld.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2, column %3 (%4)</source>
+        <translation>%1 in Zeile %2, Spalte %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Most misses: %1.</source>
+        <translation>Die meisten Fehlklicks: %1.</translation>
+    </message>
+    <message>
+        <source>Throughput in %1 rounds: median %2, best %3 bits per second.</source>
+        <translation>Durchsatz in %1 Runden: Median %2, bester %3 Bit pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>Not enough hits yet.</source>
+        <translation>Noch nicht genug Treffer.</translation>
+    </message>
+    <message>
+        <source>From your last %1 rounds</source>
+        <translation>Aus deinen letzten %1 Runden</translation>
+    </message>
+    <message>
+        <source>%1, %2 px</source>
+        <translation>%1, %2 px</translation>
+    </message>
+    <message>
+        <source>up %1</source>
+        <translation>plus %1</translation>
+    </message>
+    <message>
+        <source>down %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>The rounds the views of disc sizes, aim, misses and throughput cover</source>
+        <translation>Die Runden, die die Ansichten der Scheibengrößen, des Zielens, der Fehlklicks und des Durchsatzes umfassen</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
@@ -1165,6 +1305,37 @@ Unsere Spieler</translation>
     </message>
 </context>
 <context>
+    <name>charts::DiscScatter</name>
+    <message>
+        <source>Hit %1: %2 along the motion, %3 across it, in disc radii</source>
+        <translation>Treffer %1: %2 in Bewegungsrichtung, %3 quer dazu, in Scheibenradien</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the hits one by one; ahead of the centre and to the left of the motion count above 0.</source>
+        <translation>Die Pfeiltasten lesen die Treffer einzeln vor; vor der Mitte und links der Bewegung zählt über 0.</translation>
+    </message>
+    <message>
+        <source>↑ Ahead</source>
+        <extracomment>Above the disc of the scatter: where its motion goes</extracomment>
+        <translation>↑ Vorn</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Hinten</translation>
+    </message>
+</context>
+<context>
+    <name>charts::HeatMap</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the cells one by one from the top left, Page Up and Page Down a row at a time.</source>
+        <translation>Die Pfeiltasten lesen die Zellen einzeln ab oben links vor, Bild auf und Bild ab eine Zeile auf einmal.</translation>
+    </message>
+</context>
+<context>
     <name>charts::LineChart</name>
     <message>
         <source>Each round</source>
@@ -1366,6 +1537,81 @@ Unsere Spieler</translation>
     <message>
         <source>Asks the update server whether a newer version of Tarvolen is out</source>
         <translation>Fragt den Update-Server, ob es eine neuere Version von Tarvolen gibt</translation>
+    </message>
+</context>
+<context>
+    <name>stats::InsightTabs</name>
+    <message>
+        <source>Views of your progress</source>
+        <translation>Ansichten deines Fortschritts</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Disc sizes</source>
+        <translation>Scheibengrößen</translation>
+    </message>
+    <message>
+        <source>Aim</source>
+        <translation>Zielen</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Fehlklicks</translation>
+    </message>
+    <message>
+        <source>Throughput</source>
+        <translation>Durchsatz</translation>
+    </message>
+    <message>
+        <source>For each disc size: the share of hits, the median time to hit, and their change against the period before</source>
+        <translation>Für jede Scheibengröße: der Anteil der Treffer, die mittlere Zeit bis zum Treffer und ihre Änderung gegenüber dem Zeitraum davor</translation>
+    </message>
+    <message>
+        <source>Hit share</source>
+        <translation>Trefferanteil</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Median time to hit</source>
+        <translation>Mittlere Zeit</translation>
+    </message>
+    <message>
+        <source>Where your hits land on the disc</source>
+        <translation>Wo deine Treffer auf der Scheibe landen</translation>
+    </message>
+    <message>
+        <source>Where your misses land on the field</source>
+        <translation>Wo deine Fehlklicks im Feld landen</translation>
+    </message>
+    <message>
+        <source>Misses per cell</source>
+        <translation>Fehlklicks pro Zelle</translation>
+    </message>
+    <message>
+        <source>No misses in the field yet.</source>
+        <translation>Noch keine Fehlklicks im Feld.</translation>
+    </message>
+    <message>
+        <source>Throughput of each round</source>
+        <translation>Durchsatz jeder Runde</translation>
+    </message>
+    <message>
+        <source>Bits per second</source>
+        <translation>Bit pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Round %1: %2 bits per second</source>
+        <translation>Runde %1: %2 Bit pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Round %1: no throughput</source>
+        <translation>Runde %1: kein Durchsatz</translation>
     </message>
 </context>
 <context>

@@ -291,6 +291,14 @@ Nuestro público</translation>
         <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
         <translation>P, la tecla Pausa o Pausa en el menú Archivo detiene una partida donde está; lo mismo otra vez la reanuda.  Ajustes en el menú Edición ofrece discos aptos para daltónicos, en colores que se distinguen bien y con una forma en cada grupo, y la pausa automática, que pausa una partida en curso cuando la ventana del juego pierde el teclado; ninguno de los dos cambia la puntuación.  Para un juego más fácil, los discos pueden ser hasta cuatro veces más grandes, y más lentos hasta quedarse quietos; una partida puede durar de 30 segundos a 10 minutos, o ser sin tiempo y acabar cuando el campo queda vacío; y los clics fallidos pueden no costar nada.  Estos cuatro ajustes valen desde la partida siguiente, y una partida jugada con alguno de ellos cambiado es asistida: se guarda en el historial, pero nunca entra en los récords.</translation>
     </message>
+    <message>
+        <source>Throughput</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>Throughput, in the Statistics window, measures your aim in bits per second: how far each hit took the pointer, against how widely your clicks spread about the discs&apos; centres, divided by the time it took.  Moving faster and landing closer to the centre both raise it, so it shows progress that the score alone can hide; a round needs three hits for a figure.</source>
+        <translation>El rendimiento, en la ventana de estadísticas, mide tu puntería en bits por segundo: cuánto movió el puntero cada acierto, frente a cuánto se dispersan tus clics alrededor del centro de los discos, dividido por el tiempo que tardó.  Moverte más rápido y acertar más cerca del centro lo aumentan, así que muestra progresos que la puntuación sola puede ocultar; una partida necesita tres aciertos para tener un valor.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -950,6 +958,138 @@ Nuestro público</translation>
         <source>Assisted rounds</source>
         <translation>Partidas asistidas</translation>
     </message>
+    <message>
+        <source>Last 10 rounds</source>
+        <translation>Últimas 10 partidas</translation>
+    </message>
+    <message>
+        <source>Last 100 rounds</source>
+        <translation>Últimas 100 partidas</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Últimos 7 días</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Últimos 30 días</translation>
+    </message>
+    <message>
+        <source>All rounds</source>
+        <translation>Todas las partidas</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>a la izquierda</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>en el centro</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>a la derecha</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 discs, and the %2 of the field.</source>
+        <translation>Tu punto débil: los discos de color %1, y el campo %2.</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 discs.</source>
+        <translation>Tu punto débil: los discos de color %1.</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 of the field.</source>
+        <translation>Tu punto débil: el campo %1.</translation>
+    </message>
+    <message>
+        <source>Your clicks land around the centre.</source>
+        <translation>Tus clics caen alrededor del centro.</translation>
+    </message>
+    <message>
+        <source>You click %1 px (%2 ms) behind %3 discs: aim a little ahead.</source>
+        <translation>Haces clic %1 px (%2 ms) detrás de los discos en %3: apunta un poco por delante.</translation>
+    </message>
+    <message>
+        <source>You click %1 px (%2 ms) ahead of %3 discs: wait a little longer.</source>
+        <translation>Haces clic %1 px (%2 ms) por delante de los discos en %3: espera un poco más.</translation>
+    </message>
+    <message>
+        <source>No misses in the field yet.</source>
+        <translation>Aún no hay fallos en el campo.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2, column %3 (%4)</source>
+        <translation>%1 en la fila %2, columna %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Most misses: %1.</source>
+        <translation>Más fallos: %1.</translation>
+    </message>
+    <message>
+        <source>Throughput in %1 rounds: median %2, best %3 bits per second.</source>
+        <translation>Rendimiento en %1 partidas: mediana %2, mejor %3 bits por segundo.</translation>
+    </message>
+    <message>
+        <source>Not enough hits yet.</source>
+        <translation>Aún no hay suficientes aciertos.</translation>
+    </message>
+    <message>
+        <source>From your last %1 rounds</source>
+        <translation>De tus últimas %1 partidas</translation>
+    </message>
+    <message>
+        <source>%1, %2 px</source>
+        <translation>%1, %2 px</translation>
+    </message>
+    <message>
+        <source>up %1</source>
+        <translation>sube %1</translation>
+    </message>
+    <message>
+        <source>down %1</source>
+        <translation>baja %1</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>sin cambios</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>Perí&amp;odo:</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>The rounds the views of disc sizes, aim, misses and throughput cover</source>
+        <translation>Las partidas que abarcan las vistas de tamaños de disco, puntería, fallos y rendimiento</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
@@ -1165,6 +1305,37 @@ Nuestro público</translation>
     </message>
 </context>
 <context>
+    <name>charts::DiscScatter</name>
+    <message>
+        <source>Hit %1: %2 along the motion, %3 across it, in disc radii</source>
+        <translation>Acierto %1: %2 en la dirección del movimiento, %3 a lo ancho, en radios de disco</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the hits one by one; ahead of the centre and to the left of the motion count above 0.</source>
+        <translation>Las flechas leen los aciertos uno a uno; delante del centro y a la izquierda del movimiento cuentan por encima de 0.</translation>
+    </message>
+    <message>
+        <source>↑ Ahead</source>
+        <extracomment>Above the disc of the scatter: where its motion goes</extracomment>
+        <translation>↑ Delante</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Detrás</translation>
+    </message>
+</context>
+<context>
+    <name>charts::HeatMap</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the cells one by one from the top left, Page Up and Page Down a row at a time.</source>
+        <translation>Las flechas leen las celdas una a una desde arriba a la izquierda, Re Pág y Av Pág una fila cada vez.</translation>
+    </message>
+</context>
+<context>
     <name>charts::LineChart</name>
     <message>
         <source>Each round</source>
@@ -1366,6 +1537,81 @@ Nuestro público</translation>
     <message>
         <source>Asks the update server whether a newer version of Tarvolen is out</source>
         <translation>Pregunta al servidor de actualizaciones si hay una versión más nueva de Tarvolen</translation>
+    </message>
+</context>
+<context>
+    <name>stats::InsightTabs</name>
+    <message>
+        <source>Views of your progress</source>
+        <translation>Vistas de tu progreso</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <source>Disc sizes</source>
+        <translation>Tamaños de disco</translation>
+    </message>
+    <message>
+        <source>Aim</source>
+        <translation>Puntería</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Fallos</translation>
+    </message>
+    <message>
+        <source>Throughput</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>For each disc size: the share of hits, the median time to hit, and their change against the period before</source>
+        <translation>Para cada tamaño de disco: la proporción de aciertos, el tiempo mediano hasta acertar y su cambio frente al período anterior</translation>
+    </message>
+    <message>
+        <source>Hit share</source>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Median time to hit</source>
+        <translation>Tiempo mediano</translation>
+    </message>
+    <message>
+        <source>Where your hits land on the disc</source>
+        <translation>Dónde caen tus aciertos en el disco</translation>
+    </message>
+    <message>
+        <source>Where your misses land on the field</source>
+        <translation>Dónde caen tus fallos en el campo</translation>
+    </message>
+    <message>
+        <source>Misses per cell</source>
+        <translation>Fallos por celda</translation>
+    </message>
+    <message>
+        <source>No misses in the field yet.</source>
+        <translation>Aún no hay fallos en el campo.</translation>
+    </message>
+    <message>
+        <source>Throughput of each round</source>
+        <translation>Rendimiento de cada partida</translation>
+    </message>
+    <message>
+        <source>Bits per second</source>
+        <translation>Bits por segundo</translation>
+    </message>
+    <message>
+        <source>Round %1: %2 bits per second</source>
+        <translation>Partida %1: %2 bits por segundo</translation>
+    </message>
+    <message>
+        <source>Round %1: no throughput</source>
+        <translation>Partida %1: sin rendimiento</translation>
     </message>
 </context>
 <context>

@@ -291,6 +291,14 @@ Nos joueurs</translation>
         <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
         <translation>P, la touche Pause ou Pause dans le menu Fichier arrête une partie là où elle en est&#xa0;; la même chose à nouveau la reprend.  Paramètres dans le menu Édition propose des disques adaptés aux daltoniens, dans des couleurs qui restent distinctes et avec une forme sur chaque groupe, et la pause automatique, qui met en pause une partie en cours quand la fenêtre du jeu perd le clavier&#xa0;; aucun des deux ne change le score.  Pour un jeu facilité, les disques peuvent devenir jusqu’à quatre fois plus grands, et plus lents jusqu’à rester immobiles&#xa0;; une partie peut durer de 30 secondes à 10 minutes, ou être sans limite et finir quand le terrain est vide&#xa0;; et les clics manqués peuvent ne rien coûter.  Ces quatre réglages valent dès la partie suivante, et une partie jouée avec l’un d’eux changé est assistée&#xa0;: elle est gardée dans l’historique mais n’entre jamais dans les meilleurs scores.</translation>
     </message>
+    <message>
+        <source>Throughput</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Throughput, in the Statistics window, measures your aim in bits per second: how far each hit took the pointer, against how widely your clicks spread about the discs&apos; centres, divided by the time it took.  Moving faster and landing closer to the centre both raise it, so it shows progress that the score alone can hide; a round needs three hits for a figure.</source>
+        <translation>Le débit, dans la fenêtre Statistiques, mesure votre visée en bits par seconde&#xa0;: la distance parcourue par le pointeur à chaque touche, rapportée à la dispersion de vos clics autour du centre des disques, divisée par le temps qu&apos;elle a pris.  Bouger plus vite et viser plus près du centre l&apos;augmentent tous deux&#xa0;; il montre ainsi des progrès que le score seul peut cacher. Une partie a besoin de trois touches pour une valeur.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -950,6 +958,138 @@ Nos joueurs</translation>
         <source>Assisted rounds</source>
         <translation>Parties assistées</translation>
     </message>
+    <message>
+        <source>Last 10 rounds</source>
+        <translation>10 dernières parties</translation>
+    </message>
+    <message>
+        <source>Last 100 rounds</source>
+        <translation>100 dernières parties</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>All rounds</source>
+        <translation>Toutes les parties</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>en haut à gauche</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>en haut</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>en haut à droite</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>à gauche</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>au centre</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>à droite</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>en bas à gauche</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>en bas</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>en bas à droite</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 discs, and the %2 of the field.</source>
+        <translation>Votre point faible&#xa0;: les disques %1, et le terrain %2.</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 discs.</source>
+        <translation>Votre point faible&#xa0;: les disques %1.</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 of the field.</source>
+        <translation>Votre point faible&#xa0;: le terrain %1.</translation>
+    </message>
+    <message>
+        <source>Your clicks land around the centre.</source>
+        <translation>Vos clics tombent autour du centre.</translation>
+    </message>
+    <message>
+        <source>You click %1 px (%2 ms) behind %3 discs: aim a little ahead.</source>
+        <translation>Vous cliquez %1 px (%2 ms) derrière les disques en %3&#xa0;: visez un peu devant.</translation>
+    </message>
+    <message>
+        <source>You click %1 px (%2 ms) ahead of %3 discs: wait a little longer.</source>
+        <translation>Vous cliquez %1 px (%2 ms) devant les disques en %3&#xa0;: attendez un peu plus.</translation>
+    </message>
+    <message>
+        <source>No misses in the field yet.</source>
+        <translation>Aucun clic manqué sur le terrain pour l’instant.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2, column %3 (%4)</source>
+        <translation>%1 à la ligne %2, colonne %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Most misses: %1.</source>
+        <translation>Le plus de clics manqués&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Throughput in %1 rounds: median %2, best %3 bits per second.</source>
+        <translation>Débit sur %1 parties&#xa0;: médiane %2, meilleur %3 bits par seconde.</translation>
+    </message>
+    <message>
+        <source>Not enough hits yet.</source>
+        <translation>Pas encore assez de touches.</translation>
+    </message>
+    <message>
+        <source>From your last %1 rounds</source>
+        <translation>Sur vos %1 dernières parties</translation>
+    </message>
+    <message>
+        <source>%1, %2 px</source>
+        <translation>%1, %2 px</translation>
+    </message>
+    <message>
+        <source>up %1</source>
+        <translation>en hausse de %1</translation>
+    </message>
+    <message>
+        <source>down %1</source>
+        <translation>en baisse de %1</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>inchangé</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>Pé&amp;riode&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>The rounds the views of disc sizes, aim, misses and throughput cover</source>
+        <translation>Les parties que couvrent les vues des tailles de disque, de la visée, des clics manqués et du débit</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
@@ -1165,6 +1305,37 @@ Nos joueurs</translation>
     </message>
 </context>
 <context>
+    <name>charts::DiscScatter</name>
+    <message>
+        <source>Hit %1: %2 along the motion, %3 across it, in disc radii</source>
+        <translation>Touche %1&#xa0;: %2 dans le sens du mouvement, %3 en travers, en rayons de disque</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the hits one by one; ahead of the centre and to the left of the motion count above 0.</source>
+        <translation>Les flèches lisent les touches une à une&#xa0;; devant le centre et à gauche du mouvement comptent au-dessus de 0.</translation>
+    </message>
+    <message>
+        <source>↑ Ahead</source>
+        <extracomment>Above the disc of the scatter: where its motion goes</extracomment>
+        <translation>↑ Devant</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Derrière</translation>
+    </message>
+</context>
+<context>
+    <name>charts::HeatMap</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the cells one by one from the top left, Page Up and Page Down a row at a time.</source>
+        <translation>Les flèches lisent les cases une à une depuis le coin supérieur gauche, Page préc. et Page suiv. une ligne à la fois.</translation>
+    </message>
+</context>
+<context>
     <name>charts::LineChart</name>
     <message>
         <source>Each round</source>
@@ -1366,6 +1537,81 @@ Nos joueurs</translation>
     <message>
         <source>Asks the update server whether a newer version of Tarvolen is out</source>
         <translation>Demande au serveur de mises à jour si une version plus récente de Tarvolen est sortie</translation>
+    </message>
+</context>
+<context>
+    <name>stats::InsightTabs</name>
+    <message>
+        <source>Views of your progress</source>
+        <translation>Vues de vos progrès</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Disc sizes</source>
+        <translation>Tailles de disque</translation>
+    </message>
+    <message>
+        <source>Aim</source>
+        <translation>Visée</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Clics manqués</translation>
+    </message>
+    <message>
+        <source>Throughput</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>For each disc size: the share of hits, the median time to hit, and their change against the period before</source>
+        <translation>Pour chaque taille de disque&#xa0;: la part de touches, le temps médian pour toucher, et leur évolution par rapport à la période précédente</translation>
+    </message>
+    <message>
+        <source>Hit share</source>
+        <translation>Part de touches</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Évolution</translation>
+    </message>
+    <message>
+        <source>Median time to hit</source>
+        <translation>Temps médian</translation>
+    </message>
+    <message>
+        <source>Where your hits land on the disc</source>
+        <translation>Où vos touches tombent sur le disque</translation>
+    </message>
+    <message>
+        <source>Where your misses land on the field</source>
+        <translation>Où vos clics manqués tombent sur le terrain</translation>
+    </message>
+    <message>
+        <source>Misses per cell</source>
+        <translation>Clics manqués par case</translation>
+    </message>
+    <message>
+        <source>No misses in the field yet.</source>
+        <translation>Aucun clic manqué sur le terrain pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Throughput of each round</source>
+        <translation>Débit de chaque partie</translation>
+    </message>
+    <message>
+        <source>Bits per second</source>
+        <translation>Bits par seconde</translation>
+    </message>
+    <message>
+        <source>Round %1: %2 bits per second</source>
+        <translation>Partie %1&#xa0;: %2 bits par seconde</translation>
+    </message>
+    <message>
+        <source>Round %1: no throughput</source>
+        <translation>Partie %1&#xa0;: pas de débit</translation>
     </message>
 </context>
 <context>

@@ -291,6 +291,14 @@ I nostri giocatori</translation>
         <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
         <translation>P, il tasto Pausa o Pausa nel menu File ferma una partita dove si trova; la stessa cosa di nuovo la fa continuare.  Impostazioni nel menu Modifica offre dischi adatti ai daltonici, in colori che restano distinti e con una forma su ogni gruppo, e la pausa automatica, che mette in pausa una partita in corso quando la finestra del gioco perde la tastiera; nessuna delle due cambia il punteggio.  Per un gioco facilitato i dischi possono diventare fino a quattro volte più grandi, e più lenti fino a restare fermi; una partita può durare da 30 secondi a 10 minuti, o essere senza tempo e finire quando il campo è vuoto; e i clic mancati possono non costare nulla.  Queste quattro impostazioni valgono dalla partita successiva, e una partita giocata con una di esse cambiata è assistita: resta nella cronologia ma non entra mai nei record.</translation>
     </message>
+    <message>
+        <source>Throughput</source>
+        <translation>Produttività</translation>
+    </message>
+    <message>
+        <source>Throughput, in the Statistics window, measures your aim in bits per second: how far each hit took the pointer, against how widely your clicks spread about the discs&apos; centres, divided by the time it took.  Moving faster and landing closer to the centre both raise it, so it shows progress that the score alone can hide; a round needs three hits for a figure.</source>
+        <translation>La produttività, nella finestra Statistiche, misura la tua mira in bit al secondo: quanto ogni colpo a segno ha spostato il puntatore, rispetto a quanto i tuoi clic si disperdono intorno al centro dei dischi, diviso per il tempo impiegato.  Muoverti più in fretta e colpire più vicino al centro la fanno salire, quindi mostra progressi che il punteggio da solo può nascondere; una partita ha bisogno di tre colpi a segno per un valore.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -950,6 +958,138 @@ I nostri giocatori</translation>
         <source>Assisted rounds</source>
         <translation>Partite assistite</translation>
     </message>
+    <message>
+        <source>Last 10 rounds</source>
+        <translation>Ultime 10 partite</translation>
+    </message>
+    <message>
+        <source>Last 100 rounds</source>
+        <translation>Ultime 100 partite</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Ultimi 7 giorni</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Ultimi 30 giorni</translation>
+    </message>
+    <message>
+        <source>All rounds</source>
+        <translation>Tutte le partite</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>in alto a sinistra</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>in alto</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>in alto a destra</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>a sinistra</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>al centro</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>a destra</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>in basso a sinistra</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>in basso</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>in basso a destra</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 discs, and the %2 of the field.</source>
+        <translation>Il tuo punto debole: i dischi di colore %1, e il campo %2.</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 discs.</source>
+        <translation>Il tuo punto debole: i dischi di colore %1.</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 of the field.</source>
+        <translation>Il tuo punto debole: il campo %1.</translation>
+    </message>
+    <message>
+        <source>Your clicks land around the centre.</source>
+        <translation>I tuoi clic cadono intorno al centro.</translation>
+    </message>
+    <message>
+        <source>You click %1 px (%2 ms) behind %3 discs: aim a little ahead.</source>
+        <translation>Fai clic %1 px (%2 ms) dietro i dischi a velocità %3: mira un po’ più avanti.</translation>
+    </message>
+    <message>
+        <source>You click %1 px (%2 ms) ahead of %3 discs: wait a little longer.</source>
+        <translation>Fai clic %1 px (%2 ms) davanti ai dischi a velocità %3: aspetta un po’ di più.</translation>
+    </message>
+    <message>
+        <source>No misses in the field yet.</source>
+        <translation>Ancora nessun colpo a vuoto nel campo.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2, column %3 (%4)</source>
+        <translation>%1 alla riga %2, colonna %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Most misses: %1.</source>
+        <translation>Più colpi a vuoto: %1.</translation>
+    </message>
+    <message>
+        <source>Throughput in %1 rounds: median %2, best %3 bits per second.</source>
+        <translation>Produttività in %1 partite: mediana %2, migliore %3 bit al secondo.</translation>
+    </message>
+    <message>
+        <source>Not enough hits yet.</source>
+        <translation>Non ci sono ancora abbastanza colpi a segno.</translation>
+    </message>
+    <message>
+        <source>From your last %1 rounds</source>
+        <translation>Dalle tue ultime %1 partite</translation>
+    </message>
+    <message>
+        <source>%1, %2 px</source>
+        <translation>%1, %2 px</translation>
+    </message>
+    <message>
+        <source>up %1</source>
+        <translation>sale di %1</translation>
+    </message>
+    <message>
+        <source>down %1</source>
+        <translation>scende di %1</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>invariato</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>Pe&amp;riodo:</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>The rounds the views of disc sizes, aim, misses and throughput cover</source>
+        <translation>Le partite coperte dalle viste di dimensioni dei dischi, mira, colpi a vuoto e produttività</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
@@ -1165,6 +1305,37 @@ I nostri giocatori</translation>
     </message>
 </context>
 <context>
+    <name>charts::DiscScatter</name>
+    <message>
+        <source>Hit %1: %2 along the motion, %3 across it, in disc radii</source>
+        <translation>Colpo %1: %2 nella direzione del moto, %3 di traverso, in raggi del disco</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the hits one by one; ahead of the centre and to the left of the motion count above 0.</source>
+        <translation>Le frecce leggono i colpi uno alla volta; davanti al centro e a sinistra del moto contano sopra 0.</translation>
+    </message>
+    <message>
+        <source>↑ Ahead</source>
+        <extracomment>Above the disc of the scatter: where its motion goes</extracomment>
+        <translation>↑ Avanti</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Dietro</translation>
+    </message>
+</context>
+<context>
+    <name>charts::HeatMap</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Riga %1, colonna %2: %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the cells one by one from the top left, Page Up and Page Down a row at a time.</source>
+        <translation>Le frecce leggono le celle una alla volta dall’alto a sinistra, Pag su e Pag giù una riga alla volta.</translation>
+    </message>
+</context>
+<context>
     <name>charts::LineChart</name>
     <message>
         <source>Each round</source>
@@ -1366,6 +1537,81 @@ I nostri giocatori</translation>
     <message>
         <source>Asks the update server whether a newer version of Tarvolen is out</source>
         <translation>Chiede al server degli aggiornamenti se è uscita una versione più recente di Tarvolen</translation>
+    </message>
+</context>
+<context>
+    <name>stats::InsightTabs</name>
+    <message>
+        <source>Views of your progress</source>
+        <translation>Viste dei tuoi progressi</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punteggi</translation>
+    </message>
+    <message>
+        <source>Disc sizes</source>
+        <translation>Dimensioni dei dischi</translation>
+    </message>
+    <message>
+        <source>Aim</source>
+        <translation>Mira</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Colpi a vuoto</translation>
+    </message>
+    <message>
+        <source>Throughput</source>
+        <translation>Produttività</translation>
+    </message>
+    <message>
+        <source>For each disc size: the share of hits, the median time to hit, and their change against the period before</source>
+        <translation>Per ogni dimensione del disco: la quota di colpi a segno, il tempo mediano per colpire e la loro variazione rispetto al periodo precedente</translation>
+    </message>
+    <message>
+        <source>Hit share</source>
+        <translation>Colpi a segno</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Variazione</translation>
+    </message>
+    <message>
+        <source>Median time to hit</source>
+        <translation>Tempo mediano</translation>
+    </message>
+    <message>
+        <source>Where your hits land on the disc</source>
+        <translation>Dove cadono i tuoi colpi sul disco</translation>
+    </message>
+    <message>
+        <source>Where your misses land on the field</source>
+        <translation>Dove cadono i tuoi colpi a vuoto nel campo</translation>
+    </message>
+    <message>
+        <source>Misses per cell</source>
+        <translation>Colpi a vuoto per cella</translation>
+    </message>
+    <message>
+        <source>No misses in the field yet.</source>
+        <translation>Ancora nessun colpo a vuoto nel campo.</translation>
+    </message>
+    <message>
+        <source>Throughput of each round</source>
+        <translation>Produttività di ogni partita</translation>
+    </message>
+    <message>
+        <source>Bits per second</source>
+        <translation>Bit al secondo</translation>
+    </message>
+    <message>
+        <source>Round %1: %2 bits per second</source>
+        <translation>Partita %1: %2 bit al secondo</translation>
+    </message>
+    <message>
+        <source>Round %1: no throughput</source>
+        <translation>Partita %1: nessuna produttività</translation>
     </message>
 </context>
 <context>

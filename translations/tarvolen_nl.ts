@@ -291,6 +291,14 @@ Onze spelers</translation>
         <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
         <translation>P, de Pause-toets of Pauze in het menu Bestand zet een ronde stil waar hij staat; nog eens hetzelfde speelt verder.  Instellingen in het menu Bewerken biedt kleurveilige schijven, in kleuren die ook voor kleurenblinde spelers uit elkaar blijven en met een vorm op elke groep, en automatisch pauzeren, dat een lopende ronde pauzeert als het spelvenster het toetsenbord kwijtraakt; geen van beide verandert de score.  Om makkelijker te spelen kunnen de schijven tot vier keer zo groot worden, en langzamer tot ze stilstaan; een ronde kan van 30 seconden tot 10 minuten duren, of zonder tijd zijn en eindigen als het veld leeg is; en missers kunnen niets kosten.  Deze vier gelden vanaf de volgende ronde, en een ronde waarin een ervan gewijzigd is, is een ronde met hulp: die komt in de geschiedenis, maar nooit in de topscores.</translation>
     </message>
+    <message>
+        <source>Throughput</source>
+        <translation>Doorvoer</translation>
+    </message>
+    <message>
+        <source>Throughput, in the Statistics window, measures your aim in bits per second: how far each hit took the pointer, against how widely your clicks spread about the discs&apos; centres, divided by the time it took.  Moving faster and landing closer to the centre both raise it, so it shows progress that the score alone can hide; a round needs three hits for a figure.</source>
+        <translation>De doorvoer in het statistiekvenster meet je mikken in bits per seconde: hoe ver elke treffer de muisaanwijzer bracht, afgezet tegen hoe wijd je klikken rond het midden van de schijven verspreid liggen, gedeeld door de tijd die het kostte.  Sneller bewegen en dichter bij het midden klikken verhogen hem allebei, zodat hij vooruitgang toont die de score alleen kan verbergen; een ronde heeft drie treffers nodig voor een waarde.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -950,6 +958,138 @@ Onze spelers</translation>
         <source>Assisted rounds</source>
         <translation>Rondes met hulp</translation>
     </message>
+    <message>
+        <source>Last 10 rounds</source>
+        <translation>Laatste 10 rondes</translation>
+    </message>
+    <message>
+        <source>Last 100 rounds</source>
+        <translation>Laatste 100 rondes</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Laatste 7 dagen</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Laatste 30 dagen</translation>
+    </message>
+    <message>
+        <source>All rounds</source>
+        <translation>Alle rondes</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>linksboven</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>boven</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>rechtsboven</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>midden</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>linksonder</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>onder</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>rechtsonder</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 discs, and the %2 of the field.</source>
+        <translation>Je zwakke plek: de schijven in %1, en het veld %2.</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 discs.</source>
+        <translation>Je zwakke plek: de schijven in %1.</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 of the field.</source>
+        <translation>Je zwakke plek: het veld %1.</translation>
+    </message>
+    <message>
+        <source>Your clicks land around the centre.</source>
+        <translation>Je klikken komen rond het midden terecht.</translation>
+    </message>
+    <message>
+        <source>You click %1 px (%2 ms) behind %3 discs: aim a little ahead.</source>
+        <translation>Je klikt %1 px (%2 ms) achter schijven op %3: mik iets verder vooruit.</translation>
+    </message>
+    <message>
+        <source>You click %1 px (%2 ms) ahead of %3 discs: wait a little longer.</source>
+        <translation>Je klikt %1 px (%2 ms) voor schijven op %3: wacht iets langer.</translation>
+    </message>
+    <message>
+        <source>No misses in the field yet.</source>
+        <translation>Nog geen missers in het veld.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2, column %3 (%4)</source>
+        <translation>%1 in rij %2, kolom %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Most misses: %1.</source>
+        <translation>Meeste missers: %1.</translation>
+    </message>
+    <message>
+        <source>Throughput in %1 rounds: median %2, best %3 bits per second.</source>
+        <translation>Doorvoer in %1 rondes: mediaan %2, beste %3 bits per seconde.</translation>
+    </message>
+    <message>
+        <source>Not enough hits yet.</source>
+        <translation>Nog niet genoeg treffers.</translation>
+    </message>
+    <message>
+        <source>From your last %1 rounds</source>
+        <translation>Uit je laatste %1 rondes</translation>
+    </message>
+    <message>
+        <source>%1, %2 px</source>
+        <translation>%1, %2 px</translation>
+    </message>
+    <message>
+        <source>up %1</source>
+        <translation>omhoog %1</translation>
+    </message>
+    <message>
+        <source>down %1</source>
+        <translation>omlaag %1</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>onveranderd</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>Peri&amp;ode:</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>The rounds the views of disc sizes, aim, misses and throughput cover</source>
+        <translation>De rondes die de overzichten van schijfgroottes, mikken, missers en doorvoer beslaan</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
@@ -1165,6 +1305,37 @@ Onze spelers</translation>
     </message>
 </context>
 <context>
+    <name>charts::DiscScatter</name>
+    <message>
+        <source>Hit %1: %2 along the motion, %3 across it, in disc radii</source>
+        <translation>Treffer %1: %2 in de bewegingsrichting, %3 dwars erop, in schijfstralen</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the hits one by one; ahead of the centre and to the left of the motion count above 0.</source>
+        <translation>De pijltjestoetsen lezen de treffers een voor een; voor het midden en links van de beweging telt boven 0.</translation>
+    </message>
+    <message>
+        <source>↑ Ahead</source>
+        <extracomment>Above the disc of the scatter: where its motion goes</extracomment>
+        <translation>↑ Voor</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Achter</translation>
+    </message>
+</context>
+<context>
+    <name>charts::HeatMap</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Rij %1, kolom %2: %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the cells one by one from the top left, Page Up and Page Down a row at a time.</source>
+        <translation>De pijltjestoetsen lezen de cellen een voor een vanaf linksboven, Page Up en Page Down een rij tegelijk.</translation>
+    </message>
+</context>
+<context>
     <name>charts::LineChart</name>
     <message>
         <source>Each round</source>
@@ -1366,6 +1537,81 @@ Onze spelers</translation>
     <message>
         <source>Asks the update server whether a newer version of Tarvolen is out</source>
         <translation>Vraagt de updateserver of er een nieuwere versie van Tarvolen is</translation>
+    </message>
+</context>
+<context>
+    <name>stats::InsightTabs</name>
+    <message>
+        <source>Views of your progress</source>
+        <translation>Overzichten van je vooruitgang</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Disc sizes</source>
+        <translation>Schijfgroottes</translation>
+    </message>
+    <message>
+        <source>Aim</source>
+        <translation>Mikken</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Missers</translation>
+    </message>
+    <message>
+        <source>Throughput</source>
+        <translation>Doorvoer</translation>
+    </message>
+    <message>
+        <source>For each disc size: the share of hits, the median time to hit, and their change against the period before</source>
+        <translation>Voor elke schijfgrootte: het aandeel treffers, de mediane tijd tot een treffer en hun verandering ten opzichte van de periode ervoor</translation>
+    </message>
+    <message>
+        <source>Hit share</source>
+        <translation>Treffers</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Verandering</translation>
+    </message>
+    <message>
+        <source>Median time to hit</source>
+        <translation>Mediane tijd</translation>
+    </message>
+    <message>
+        <source>Where your hits land on the disc</source>
+        <translation>Waar je treffers op de schijf terechtkomen</translation>
+    </message>
+    <message>
+        <source>Where your misses land on the field</source>
+        <translation>Waar je missers in het veld terechtkomen</translation>
+    </message>
+    <message>
+        <source>Misses per cell</source>
+        <translation>Missers per vak</translation>
+    </message>
+    <message>
+        <source>No misses in the field yet.</source>
+        <translation>Nog geen missers in het veld.</translation>
+    </message>
+    <message>
+        <source>Throughput of each round</source>
+        <translation>Doorvoer van elke ronde</translation>
+    </message>
+    <message>
+        <source>Bits per second</source>
+        <translation>Bits per seconde</translation>
+    </message>
+    <message>
+        <source>Round %1: %2 bits per second</source>
+        <translation>Ronde %1: %2 bits per seconde</translation>
+    </message>
+    <message>
+        <source>Round %1: no throughput</source>
+        <translation>Ronde %1: geen doorvoer</translation>
     </message>
 </context>
 <context>

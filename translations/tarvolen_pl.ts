@@ -291,6 +291,14 @@ Nasi gracze</translation>
         <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
         <translation>P, klawisz Pause lub „Pauza” w menu Plik zatrzymuje rundę tam, gdzie jest; to samo ponownie wznawia grę.  „Ustawienia” w menu Edycja oferują krążki dla daltonistów, w kolorach, które pozostają odróżnialne, z kształtem na każdej grupie, oraz automatyczną pauzę, która wstrzymuje trwającą rundę, gdy okno gry traci klawiaturę; żadne z nich nie zmienia wyniku.  Dla łatwiejszej gry krążki mogą być nawet cztery razy większe i wolniejsze, aż do bezruchu; runda może trwać od 30 sekund do 10 minut albo być bez limitu czasu i skończyć się, gdy pole jest puste; a nietrafione kliknięcia mogą nic nie kosztować.  Te cztery ustawienia działają od następnej rundy, a runda zagrana z którymkolwiek z nich zmienionym jest wspomagana: trafia do historii, ale nigdy do najlepszych wyników.</translation>
     </message>
+    <message>
+        <source>Throughput</source>
+        <translation>Przepustowość</translation>
+    </message>
+    <message>
+        <source>Throughput, in the Statistics window, measures your aim in bits per second: how far each hit took the pointer, against how widely your clicks spread about the discs&apos; centres, divided by the time it took.  Moving faster and landing closer to the centre both raise it, so it shows progress that the score alone can hide; a round needs three hits for a figure.</source>
+        <translation>Przepustowość w oknie statystyk mierzy twoje celowanie w bitach na sekundę: jak daleko każde trafienie przesunęło wskaźnik, w stosunku do tego, jak szeroko twoje kliknięcia rozkładają się wokół środków krążków, podzielone przez czas, jaki to zajęło.  Szybszy ruch i trafianie bliżej środka ją podnoszą, więc pokazuje postępy, które sam wynik może ukryć; runda potrzebuje trzech trafień, by mieć wartość.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -950,6 +958,138 @@ Nasi gracze</translation>
         <source>Assisted rounds</source>
         <translation>Rundy wspomagane</translation>
     </message>
+    <message>
+        <source>Last 10 rounds</source>
+        <translation>Ostatnie 10 rund</translation>
+    </message>
+    <message>
+        <source>Last 100 rounds</source>
+        <translation>Ostatnie 100 rund</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Ostatnie 7 dni</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Ostatnie 30 dni</translation>
+    </message>
+    <message>
+        <source>All rounds</source>
+        <translation>Wszystkie rundy</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>w lewym górnym rogu</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>u góry</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>w prawym górnym rogu</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>po lewej</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>na środku</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>po prawej</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>w lewym dolnym rogu</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>u dołu</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>w prawym dolnym rogu</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 discs, and the %2 of the field.</source>
+        <translation>Twój słaby punkt: krążki w kolorze %1 i pole %2.</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 discs.</source>
+        <translation>Twój słaby punkt: krążki w kolorze %1.</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 of the field.</source>
+        <translation>Twój słaby punkt: pole %1.</translation>
+    </message>
+    <message>
+        <source>Your clicks land around the centre.</source>
+        <translation>Twoje kliknięcia trafiają w okolice środka.</translation>
+    </message>
+    <message>
+        <source>You click %1 px (%2 ms) behind %3 discs: aim a little ahead.</source>
+        <translation>Klikasz %1 px (%2 ms) za krążkami przy szybkości %3: celuj nieco przed nie.</translation>
+    </message>
+    <message>
+        <source>You click %1 px (%2 ms) ahead of %3 discs: wait a little longer.</source>
+        <translation>Klikasz %1 px (%2 ms) przed krążkami przy szybkości %3: poczekaj chwilę dłużej.</translation>
+    </message>
+    <message>
+        <source>No misses in the field yet.</source>
+        <translation>Na razie brak pudeł na polu.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2, column %3 (%4)</source>
+        <translation>%1, wiersz %2, kolumna %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Most misses: %1.</source>
+        <translation>Najwięcej pudeł: %1.</translation>
+    </message>
+    <message>
+        <source>Throughput in %1 rounds: median %2, best %3 bits per second.</source>
+        <translation>Przepustowość w %1 rundach: mediana %2, najlepsza %3 bitów na sekundę.</translation>
+    </message>
+    <message>
+        <source>Not enough hits yet.</source>
+        <translation>Za mało trafień.</translation>
+    </message>
+    <message>
+        <source>From your last %1 rounds</source>
+        <translation>Z twoich ostatnich %1 rund</translation>
+    </message>
+    <message>
+        <source>%1, %2 px</source>
+        <translation>%1, %2 px</translation>
+    </message>
+    <message>
+        <source>up %1</source>
+        <translation>w górę o %1</translation>
+    </message>
+    <message>
+        <source>down %1</source>
+        <translation>w dół o %1</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>bez zmian</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Okres:</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <source>The rounds the views of disc sizes, aim, misses and throughput cover</source>
+        <translation>Rundy, które obejmują widoki rozmiarów krążków, celowania, pudeł i przepustowości</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
@@ -1165,6 +1305,37 @@ Nasi gracze</translation>
     </message>
 </context>
 <context>
+    <name>charts::DiscScatter</name>
+    <message>
+        <source>Hit %1: %2 along the motion, %3 across it, in disc radii</source>
+        <translation>Trafienie %1: %2 wzdłuż ruchu, %3 w poprzek, w promieniach krążka</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the hits one by one; ahead of the centre and to the left of the motion count above 0.</source>
+        <translation>Strzałki odczytują trafienia po kolei; przed środkiem i na lewo od ruchu liczy się powyżej 0.</translation>
+    </message>
+    <message>
+        <source>↑ Ahead</source>
+        <extracomment>Above the disc of the scatter: where its motion goes</extracomment>
+        <translation>↑ Przód</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Tył</translation>
+    </message>
+</context>
+<context>
+    <name>charts::HeatMap</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Wiersz %1, kolumna %2: %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the cells one by one from the top left, Page Up and Page Down a row at a time.</source>
+        <translation>Strzałki odczytują komórki po kolei od lewego górnego rogu, Page Up i Page Down po jednym wierszu.</translation>
+    </message>
+</context>
+<context>
     <name>charts::LineChart</name>
     <message>
         <source>Each round</source>
@@ -1366,6 +1537,81 @@ Nasi gracze</translation>
     <message>
         <source>Asks the update server whether a newer version of Tarvolen is out</source>
         <translation>Pyta serwer aktualizacji, czy jest nowsza wersja Tarvolen</translation>
+    </message>
+</context>
+<context>
+    <name>stats::InsightTabs</name>
+    <message>
+        <source>Views of your progress</source>
+        <translation>Widoki twoich postępów</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Disc sizes</source>
+        <translation>Rozmiary krążków</translation>
+    </message>
+    <message>
+        <source>Aim</source>
+        <translation>Celowanie</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Pudła</translation>
+    </message>
+    <message>
+        <source>Throughput</source>
+        <translation>Przepustowość</translation>
+    </message>
+    <message>
+        <source>For each disc size: the share of hits, the median time to hit, and their change against the period before</source>
+        <translation>Dla każdego rozmiaru krążka: udział trafień, mediana czasu do trafienia i ich zmiana względem poprzedniego okresu</translation>
+    </message>
+    <message>
+        <source>Hit share</source>
+        <translation>Trafienia</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmiana</translation>
+    </message>
+    <message>
+        <source>Median time to hit</source>
+        <translation>Mediana czasu</translation>
+    </message>
+    <message>
+        <source>Where your hits land on the disc</source>
+        <translation>Gdzie twoje trafienia lądują na krążku</translation>
+    </message>
+    <message>
+        <source>Where your misses land on the field</source>
+        <translation>Gdzie twoje pudła lądują na polu</translation>
+    </message>
+    <message>
+        <source>Misses per cell</source>
+        <translation>Pudła na komórkę</translation>
+    </message>
+    <message>
+        <source>No misses in the field yet.</source>
+        <translation>Na razie brak pudeł na polu.</translation>
+    </message>
+    <message>
+        <source>Throughput of each round</source>
+        <translation>Przepustowość każdej rundy</translation>
+    </message>
+    <message>
+        <source>Bits per second</source>
+        <translation>Bity na sekundę</translation>
+    </message>
+    <message>
+        <source>Round %1: %2 bits per second</source>
+        <translation>Runda %1: %2 bitów na sekundę</translation>
+    </message>
+    <message>
+        <source>Round %1: no throughput</source>
+        <translation>Runda %1: brak przepustowości</translation>
     </message>
 </context>
 <context>

@@ -291,6 +291,14 @@ Os jogadores</translation>
         <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
         <translation>P, a tecla Pause ou Pausar no menu Arquivo para uma partida onde ela está; o mesmo de novo a continua.  Configurações no menu Editar oferece discos para daltônicos, em cores que continuam distintas e com uma forma em cada grupo, e a pausa automática, que pausa uma partida em andamento quando a janela do jogo perde o teclado; nenhuma das duas muda a pontuação.  Para um jogo facilitado, os discos podem ficar até quatro vezes maiores, e mais lentos até ficarem parados; uma partida pode durar de 30 segundos a 10 minutos, ou ser sem tempo e terminar quando o campo fica vazio; e cliques errados podem não custar nada.  Essas quatro configurações valem a partir da próxima partida, e uma partida jogada com alguma delas mudada é assistida: fica no histórico, mas nunca entra nos recordes.</translation>
     </message>
+    <message>
+        <source>Throughput</source>
+        <translation>Vazão</translation>
+    </message>
+    <message>
+        <source>Throughput, in the Statistics window, measures your aim in bits per second: how far each hit took the pointer, against how widely your clicks spread about the discs&apos; centres, divided by the time it took.  Moving faster and landing closer to the centre both raise it, so it shows progress that the score alone can hide; a round needs three hits for a figure.</source>
+        <translation>A vazão, na janela Estatísticas, mede sua mira em bits por segundo: quanto cada acerto moveu o ponteiro, em relação a quanto seus cliques se espalham em torno do centro dos discos, dividido pelo tempo que levou.  Mover-se mais rápido e acertar mais perto do centro a aumentam, então ela mostra progressos que a pontuação sozinha pode esconder; uma partida precisa de três acertos para ter um valor.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -950,6 +958,138 @@ Os jogadores</translation>
         <source>Assisted rounds</source>
         <translation>Partidas assistidas</translation>
     </message>
+    <message>
+        <source>Last 10 rounds</source>
+        <translation>Últimas 10 partidas</translation>
+    </message>
+    <message>
+        <source>Last 100 rounds</source>
+        <translation>Últimas 100 partidas</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Últimos 7 dias</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Últimos 30 dias</translation>
+    </message>
+    <message>
+        <source>All rounds</source>
+        <translation>Todas as partidas</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>em cima à esquerda</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>em cima</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>em cima à direita</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>à esquerda</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>no centro</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>à direita</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>embaixo à esquerda</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>embaixo</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>embaixo à direita</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 discs, and the %2 of the field.</source>
+        <translation>Seu ponto fraco: os discos de cor %1, e o campo %2.</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 discs.</source>
+        <translation>Seu ponto fraco: os discos de cor %1.</translation>
+    </message>
+    <message>
+        <source>Your weak spot: the %1 of the field.</source>
+        <translation>Seu ponto fraco: o campo %1.</translation>
+    </message>
+    <message>
+        <source>Your clicks land around the centre.</source>
+        <translation>Seus cliques caem em torno do centro.</translation>
+    </message>
+    <message>
+        <source>You click %1 px (%2 ms) behind %3 discs: aim a little ahead.</source>
+        <translation>Você clica %1 px (%2 ms) atrás dos discos na velocidade %3: mire um pouco à frente.</translation>
+    </message>
+    <message>
+        <source>You click %1 px (%2 ms) ahead of %3 discs: wait a little longer.</source>
+        <translation>Você clica %1 px (%2 ms) à frente dos discos na velocidade %3: espere um pouco mais.</translation>
+    </message>
+    <message>
+        <source>No misses in the field yet.</source>
+        <translation>Ainda nenhum erro no campo.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2, column %3 (%4)</source>
+        <translation>%1 na linha %2, coluna %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Most misses: %1.</source>
+        <translation>Mais erros: %1.</translation>
+    </message>
+    <message>
+        <source>Throughput in %1 rounds: median %2, best %3 bits per second.</source>
+        <translation>Vazão em %1 partidas: mediana %2, melhor %3 bits por segundo.</translation>
+    </message>
+    <message>
+        <source>Not enough hits yet.</source>
+        <translation>Ainda não há acertos suficientes.</translation>
+    </message>
+    <message>
+        <source>From your last %1 rounds</source>
+        <translation>De suas últimas %1 partidas</translation>
+    </message>
+    <message>
+        <source>%1, %2 px</source>
+        <translation>%1, %2 px</translation>
+    </message>
+    <message>
+        <source>up %1</source>
+        <translation>sobe %1</translation>
+    </message>
+    <message>
+        <source>down %1</source>
+        <translation>desce %1</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>sem mudança</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>Perí&amp;odo:</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>The rounds the views of disc sizes, aim, misses and throughput cover</source>
+        <translation>As partidas cobertas pelas vistas de tamanhos de disco, mira, erros e vazão</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
@@ -1165,6 +1305,37 @@ Os jogadores</translation>
     </message>
 </context>
 <context>
+    <name>charts::DiscScatter</name>
+    <message>
+        <source>Hit %1: %2 along the motion, %3 across it, in disc radii</source>
+        <translation>Acerto %1: %2 na direção do movimento, %3 transversal, em raios do disco</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the hits one by one; ahead of the centre and to the left of the motion count above 0.</source>
+        <translation>As setas leem os acertos um a um; à frente do centro e à esquerda do movimento contam acima de 0.</translation>
+    </message>
+    <message>
+        <source>↑ Ahead</source>
+        <extracomment>Above the disc of the scatter: where its motion goes</extracomment>
+        <translation>↑ À frente</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>charts::HeatMap</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>The arrow keys read the cells one by one from the top left, Page Up and Page Down a row at a time.</source>
+        <translation>As setas leem as células uma a uma a partir do canto superior esquerdo, Page Up e Page Down uma linha por vez.</translation>
+    </message>
+</context>
+<context>
     <name>charts::LineChart</name>
     <message>
         <source>Each round</source>
@@ -1366,6 +1537,81 @@ Os jogadores</translation>
     <message>
         <source>Asks the update server whether a newer version of Tarvolen is out</source>
         <translation>Pergunta ao servidor de atualizações se há uma versão mais nova do Tarvolen</translation>
+    </message>
+</context>
+<context>
+    <name>stats::InsightTabs</name>
+    <message>
+        <source>Views of your progress</source>
+        <translation>Vistas do seu progresso</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Pontuações</translation>
+    </message>
+    <message>
+        <source>Disc sizes</source>
+        <translation>Tamanhos de disco</translation>
+    </message>
+    <message>
+        <source>Aim</source>
+        <translation>Mira</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <source>Throughput</source>
+        <translation>Vazão</translation>
+    </message>
+    <message>
+        <source>For each disc size: the share of hits, the median time to hit, and their change against the period before</source>
+        <translation>Para cada tamanho de disco: a proporção de acertos, o tempo mediano até acertar e sua mudança em relação ao período anterior</translation>
+    </message>
+    <message>
+        <source>Hit share</source>
+        <translation>Acertos</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Mudança</translation>
+    </message>
+    <message>
+        <source>Median time to hit</source>
+        <translation>Tempo mediano</translation>
+    </message>
+    <message>
+        <source>Where your hits land on the disc</source>
+        <translation>Onde seus acertos caem no disco</translation>
+    </message>
+    <message>
+        <source>Where your misses land on the field</source>
+        <translation>Onde seus erros caem no campo</translation>
+    </message>
+    <message>
+        <source>Misses per cell</source>
+        <translation>Erros por célula</translation>
+    </message>
+    <message>
+        <source>No misses in the field yet.</source>
+        <translation>Ainda nenhum erro no campo.</translation>
+    </message>
+    <message>
+        <source>Throughput of each round</source>
+        <translation>Vazão de cada partida</translation>
+    </message>
+    <message>
+        <source>Bits per second</source>
+        <translation>Bits por segundo</translation>
+    </message>
+    <message>
+        <source>Round %1: %2 bits per second</source>
+        <translation>Partida %1: %2 bits por segundo</translation>
+    </message>
+    <message>
+        <source>Round %1: no throughput</source>
+        <translation>Partida %1: sem vazão</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "history/service/service.h"
 
 #include "history/database.h"
+#include "history/insightread.h"
 #include "history/notes.h"
 #include "history/overview.h"
 #include "history/recorder.h"
@@ -117,6 +118,21 @@ public:
     {
         m_recorder->run([via = m_recorder.get(), to = QPointer(receiver),
                          done = std::move(done)](const Access &access) { answer(via, to, done, reportOf(access)); });
+    }
+
+    void readInsight(const InsightQuery &query, QObject *receiver,
+                     std::function<void(const InsightReport &)> done) override
+    {
+        m_recorder->run([=, via = m_recorder.get(), to = QPointer(receiver)](const Access &access) {
+            InsightReport report;
+            report.query = query;
+            report.outcome = access.outcome;
+            if (access.connection) {
+                report = history::readInsight(access.connection->database(), query);
+                if (report.outcome.ok()) report.outcome = access.outcome;
+            }
+            answer(via, to, done, report);
+        });
     }
 
     void exportHistory(const QString &roundsPath, const QString &clicksPath, QObject *receiver,

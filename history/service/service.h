@@ -4,6 +4,7 @@
 // its own; answers arrive on the asker's thread.
 #pragma once
 
+#include "history/insightreport.h"
 #include "history/report.h"
 #include "history/settings.h"
 #include "progress/clickrecord.h"
@@ -42,6 +43,11 @@ public:
     // Each answers through `done` on `receiver`'s thread, after every round
     // stored before; not at all once `receiver` is gone.
     virtual void readReport(QObject *receiver, std::function<void(const Report &)> done) = 0;
+    // The insight figures of the rounds `query` asks for, reckoned on the
+    // history's thread.
+    virtual void readInsight(const InsightQuery &query, QObject *receiver,
+                             std::function<void(const InsightReport &)> done)
+        = 0;
     // Every round to `roundsPath`, and every press to `clicksPath` unless it
     // is empty, as CSV, from one snapshot; each file replaced whole or not
     // at all.
@@ -66,5 +72,5 @@ inline constexpr char PluginName[] = "tarvolen_historydb";
 
 } // namespace history
 
-#define TARVOLEN_HISTORY_IID "org.example.tarvolen.History/1"
+#define TARVOLEN_HISTORY_IID "org.example.tarvolen.History/2"
 Q_DECLARE_INTERFACE(history::Backend, TARVOLEN_HISTORY_IID)

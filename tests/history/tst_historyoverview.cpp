@@ -4,6 +4,7 @@
 // rounds of each speed and kind.
 #include "history/database.h"
 #include "history/import.h"
+#include "history/insightread.h"
 #include "history/overview.h"
 #include "history/rounds.h"
 #include "history/sql.h"
@@ -563,6 +564,28 @@ private Q_SLOTS:
         QVERIFY(storeAll(m_db, bothKinds(200, 23)));
         // The kind is the index's expression, compared as a column.
         QCOMPARE(plan(m_db, statement), u"SEARCH rounds USING INDEX "_s + index + u" (speed=? AND <expr>=?)"_s);
+    }
+
+    // The rounds of a period and their presses, found through indexes
+    // whatever the history's length: the rounds latest first without a sort.
+    void insightReadsThroughIndexes()
+    {
+        QVERIFY(storeAll(m_db, bothKinds(200, 23)));
+        QSqlQuery query(m_db);
+        QStringList steps;
+        const QVariantList bound{u"Slow"_s, 1, 0, 1, 10, 0};
+        QVERIFY(history::sql::run(query, u"EXPLAIN QUERY PLAN "_s + history::insightRoundsQuery(), bound).ok());
+        for (bool row = query.isValid(); row; row = query.next())
+            steps << query.value(3).toString();
+        QCOMPARE(steps.join(u"; "_s),
+                 u"SEARCH rounds USING INDEX rounds_last_of_kind (speed=? AND <expr>=? AND "
+                 u"ended_utc_ms>? AND ended_utc_ms<?)"_s);
+        QVERIFY(history::sql::run(query,
+                                  u"EXPLAIN QUERY PLAN SELECT "_s + history::ClickColumns
+                                      + u" FROM clicks WHERE round = ? ORDER BY ms, id"_s,
+                                  {1})
+                    .ok());
+        QCOMPARE(query.value(3).toString(), u"SEARCH clicks USING INDEX clicks_by_round (round=?)"_s);
     }
 
     void noDatabaseNoOverview()

@@ -18,6 +18,7 @@
 #include "scores/scoretable.h"
 #include "settings/settingsdialog.h"
 #include "shell/module1.h"
+#include "stats/insighttabs.h"
 #include "stats/statistics.h"
 #include "stats/wording.h"
 #include "comfort/comfortsettings.h"
@@ -310,6 +311,8 @@ private:
 
     void table(const QTableWidget *table)
     {
+        // One on a tab not shown is checked when its tab is.
+        if (!table->isVisible()) return;
         const QHeaderView *header = table->horizontalHeader();
         const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         const int cellMargin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
@@ -438,13 +441,18 @@ QSet<QString> catalogueTexts(const QString &language)
     return texts;
 }
 
-void saveShots(const QList<QWidget *> &windows, const QString &language)
+void saveShot(QWidget *window, const QString &name)
 {
     const QString folder = qEnvironmentVariable("TARVOLEN_FIT_SHOTS");
     if (folder.isEmpty()) return;
     QDir().mkpath(folder);
+    window->grab().save(QDir(folder).filePath(name + u".png"_s));
+}
+
+void saveShots(const QList<QWidget *> &windows, const QString &language)
+{
     for (QWidget *window : windows)
-        window->grab().save(QDir(folder).filePath(language + u'-' + window->objectName() + u".png"_s));
+        saveShot(window, language + u'-' + window->objectName());
 }
 
 } // namespace
@@ -534,6 +542,17 @@ void TestFit::everyWindow()
         check.label(main->AssistedNote);
     }
     main->setComfortSettings({});
+    // Each of the Statistics window's views in turn.
+    auto *statistics = qobject_cast<Statistics *>(windows.last());
+    QTabWidget *tabs = statistics->InsightTabs;
+    for (int tab = 1; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (statistics->size() != statistics->minimumSize())
+            check.faults << u"Statistics outgrew its minimum size on the tab "_s + tabs->tabText(tab);
+        check.window(statistics);
+        saveShot(statistics, language + u'-' + statistics->objectName() + u'-' + QString::number(tab));
+    }
     QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join(u'\n')));
 }
 

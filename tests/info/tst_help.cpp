@@ -121,9 +121,9 @@ void TestHelp::textUpToCreditLine()
     QVERIFY(!credit.isEmpty());
     QVERIFY(!credit.contains(u'\r') && !credit.contains(u'\n'));
     QVERIFY(credit.contains(u"Tarvolen team"_s));
-    // fourteen paragraphs, then a heading and a paragraph after them
-    QCOMPARE(text.count(u"\r\r"_s), 15);
-    QVERIFY(text.endsWith(u"\r\rPause and Settings:\r\r"_s + text.section(u"\r\r"_s, -1)));
+    // fourteen paragraphs, then two headings, each with a paragraph
+    QCOMPARE(text.count(u"\r\r"_s), 17);
+    QVERIFY(text.endsWith(u"\r\rThroughput:\r\r"_s + text.section(u"\r\r"_s, -1)));
     QVERIFY(!text.contains(u"\r\r\r"_s));
     QVERIFY(!text.contains(u'\n'));
 
@@ -139,34 +139,37 @@ void TestHelp::textUpToCreditLine()
 // game's own, character for character.
 void TestHelp::englishText()
 {
-    QCOMPARE(helpText(),
-             u"Introduction:\r\r"
-             u"Tarvolen was developed to help Users have some fun while practicing their mouse skills.  "
-             u"Each play gives the User sixty seconds to eliminate twenty moving targets by clicking on them.\r\r"
-             u"Speed Options:\r\r"
-             u"There are three speed options:  Slow, Medium and Fast.  The faster the speed and the smaller "
-             u"the target, the more difficult it is to eliminate a target and the higher the awarded points.\r\r"
-             u"Points:\r\r"
-             u"Besides getting points for eliminating a target, you are awarded bonus points if you eliminate "
-             u"all targets before your time runs out.  Each mouse click costs 10 points (ammo charge).\r\r"
-             u"High Scores:\r\r"
-             u"The Game Scores Window saves the top 10 (positive) scores, sorted by points.  "
-             u"The player's name, score, bonus points, and speed are saved.\r\r"
-             u"Sound:\r\r"
-             u"Sound can be turned on/off from the menu bar.\r\r"
-             u"Saved Data:\r\r"
-             u"Window location, speed setting and high scores are saved automatically between sessions.\r\r"
-             u"Icon Credit:\r\r"
-             u"The game and its application icon were made by the Tarvolen team.\r\r"
-             u"Pause and Settings:\r\r"
-             u"P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  "
-             u"Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind "
-             u"players and with a shape on each group, and auto-pause, which pauses a running round when the game "
-             u"window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up "
-             u"to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 "
-             u"minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four "
-             u"hold from the next round on, and a round played with any of them changed is assisted: it is kept in "
-             u"the history but never enters the high scores."_s);
+    QCOMPARE(
+        helpText(),
+        u"Introduction:\r\r"
+        u"Tarvolen was developed to help Users have some fun while practicing their mouse skills.  "
+        u"Each play gives the User sixty seconds to eliminate twenty moving targets by clicking on them.\r\r"
+        u"Speed Options:\r\r"
+        u"There are three speed options:  Slow, Medium and Fast.  The faster the speed and the smaller "
+        u"the target, the more difficult it is to eliminate a target and the higher the awarded points.\r\r"
+        u"Points:\r\r"
+        u"Besides getting points for eliminating a target, you are awarded bonus points if you eliminate "
+        u"all targets before your time runs out.  Each mouse click costs 10 points (ammo charge).\r\r"
+        u"High Scores:\r\r"
+        u"The Game Scores Window saves the top 10 (positive) scores, sorted by points.  "
+        u"The player's name, score, bonus points, and speed are saved.\r\r"
+        u"Sound:\r\r"
+        u"Sound can be turned on/off from the menu bar.\r\r"
+        u"Saved Data:\r\r"
+        u"Window location, speed setting and high scores are saved automatically between sessions.\r\r"
+        u"Icon Credit:\r\r"
+        u"The game and its application icon were made by the Tarvolen team.\r\r"
+        u"Pause and Settings:\r\r"
+        u"P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  "
+        u"Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind "
+        u"players and with a shape on each group, and auto-pause, which pauses a running round when the game "
+        u"window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up "
+        u"to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 "
+        u"minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four "
+        u"hold from the next round on, and a round played with any of them changed is assisted: it is kept in "
+        u"the history but never enters the high scores.\r\r"
+        u"Throughput:\r\r"
+        u"Throughput, in the Statistics window, measures your aim in bits per second: how far each hit took the pointer, against how widely your clicks spread about the discs' centres, divided by the time it took.  Moving faster and landing closer to the centre both raise it, so it shows progress that the score alone can hide; a round needs three hits for a figure."_s);
 }
 
 void TestHelp::headingPlaces_data()
@@ -175,10 +178,10 @@ void TestHelp::headingPlaces_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("offset");
 
-    const char *headings[] = {"Introduction", "Speed Options", "Points",      "High Scores",
-                              "Sound",        "Saved Data",    "Icon Credit", "Pause and Settings"};
-    const int offsets[] = {0, 200, 404, 597, 751, 806, 909, 990};
-    for (int row = 0; row < 8; ++row)
+    const char *headings[] = {"Introduction", "Speed Options",      "Points",    "High Scores", "Sound", "Saved Data",
+                              "Icon Credit",  "Pause and Settings", "Throughput"};
+    const int offsets[] = {0, 200, 404, 597, 751, 806, 909, 990, 1745};
+    for (int row = 0; row < 9; ++row)
         QTest::newRow(headings[row]) << row << QString::fromLatin1(headings[row]) << offsets[row];
 }
 
@@ -213,7 +216,7 @@ void TestHelp::headingsBoldBlueAndNothingElse()
                      where.constData());
         }
     }
-    QCOMPARE(boldBlue, 12 + 13 + 6 + 11 + 5 + 10 + 11 + 18);
+    QCOMPARE(boldBlue, 12 + 13 + 6 + 11 + 5 + 10 + 11 + 18 + 10);
 }
 
 void TestHelp::headingsInAnotherLanguage_data()

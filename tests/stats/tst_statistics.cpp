@@ -252,7 +252,7 @@ void TestStatistics::remembersWhereThePlayerLeftIt_data()
     QTest::addColumn<QSize>("size"); // its size when it opens next; empty: as without a file
     QTest::addColumn<QPoint>("place"); // its place then; null: anywhere clear of the main window
 
-    const QRect given(700, 320, 570, 600);
+    const QRect given(640, 320, 620, 640);
     QTest::newRow("moved and resized") << QByteArray() << given << given.size() << given.topLeft();
     QTest::newRow("left where it opened") << QByteArray() << QRect() << QSize() << QPoint();
     QTest::newRow("damaged file") << QByteArray("[Statistics]\nleft=abc\ntop=1e9\nwidth=-5\nheight=\n\0\xff") << QRect()
