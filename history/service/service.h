@@ -4,6 +4,7 @@
 // its own; answers arrive on the asker's thread.
 #pragma once
 
+#include "history/recent.h"
 #include "history/report.h"
 #include "history/settings.h"
 #include "progress/clickrecord.h"
@@ -51,6 +52,11 @@ public:
     virtual void clearHistory(QObject *receiver, std::function<void(const Outcome &)> done) = 0;
     // The player was told the notes of the last report: they go.
     virtual void forgetNotes() = 0;
+    // The last `count` rounds of `speed`, standard and assisted, with their
+    // presses, oldest first.
+    virtual void readRecentRounds(Speed speed, qsizetype count, QObject *receiver,
+                                  std::function<void(const RecentRounds &)> done)
+        = 0;
 };
 
 // The plugin's one object.
@@ -66,5 +72,5 @@ inline constexpr char PluginName[] = "tarvolen_historydb";
 
 } // namespace history
 
-#define TARVOLEN_HISTORY_IID "org.example.tarvolen.History/1"
+#define TARVOLEN_HISTORY_IID "org.example.tarvolen.History/2"
 Q_DECLARE_INTERFACE(history::Backend, TARVOLEN_HISTORY_IID)
