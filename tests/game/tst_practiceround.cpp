@@ -2,6 +2,7 @@
 // ever, kept out of the top ten and stored as practice; the plan read from
 // the history, or the fallback when it cannot be read; the menu item; and
 // the game's own round again at the next Start.
+#include "app/app.h"
 #include "comfort/comfortsettings.h"
 #include "comfort/play.h"
 #include "game/myball.h"
@@ -11,6 +12,7 @@
 #include "shell/menubars.h"
 #include "shell/module1.h"
 #include "speed/speed.h"
+#include "stats/statistics.h"
 #include "tests/support/freshgame.h"
 #include "tests/support/history.h"
 #include "tests/support/windows.h"
@@ -94,6 +96,7 @@ private Q_SLOTS:
     void menuItemFollowsTheRound();
     void planComesFromTheSpeedsLastRounds();
     void unreadableHistoryTakesTheFallback();
+    void statisticsButtonPractisesTheSpeedShown();
 };
 
 void TestPracticeRound::initTestCase()
@@ -195,8 +198,7 @@ void TestPracticeRound::practiceRoundIsMadeUpScoredAndKept()
     QCOMPARE(badRounds(), 0);
     QCOMPARE(round->clicks.size(), 21);
     for (const progress::ClickRecord &click : std::as_const(round->clicks)) {
-        if (click.hit)
-            QCOMPARE(TargetGroups[click.disc / 4].size * discSize / 100, click.discSize);
+        if (click.hit) QCOMPARE(TargetGroups[click.disc / 4].size * discSize / 100, click.discSize);
     }
 }
 
@@ -279,6 +281,26 @@ void TestPracticeRound::unreadableHistoryTakesTheFallback()
     QCOMPARE(*w->practicePlan(), practice::fallbackPlan());
     QCOMPARE(w->AssistedNote->accessibleDescription(),
              u"Practice round, not for the top ten: red discs, whole field (the history could not be read)"_s);
+    w->MyStop_Action();
+}
+
+void TestPracticeRound::statisticsButtonPractisesTheSpeedShown()
+{
+    QCOMPARE(storeRoundsOf(Speed::Medium, 1, QPoint(230, 230), 30), QString());
+    App app;
+    app.Event_Open();
+    Window1 *w = Window1::instance();
+    w->RadioButton1->click();
+    app._HighScoresShowStatistics_Action();
+    Statistics *statistics = Statistics::existing();
+    QVERIFY(statistics);
+    statistics->showSpeed(Speed::Medium);
+    auto *button = statistics->findChild<QPushButton *>(u"PracticeWeakSpot"_s);
+    QVERIFY(button);
+    button->click();
+    QTRY_VERIFY(!w->MyStart->isEnabled());
+    QVERIFY(w->RadioButton2->isChecked());
+    QCOMPARE(*w->practicePlan(), (Plan{1, Area{1, 1}, true}));
     w->MyStop_Action();
 }
 
