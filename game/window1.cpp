@@ -517,17 +517,18 @@ void Window1::practiceWeakSpot(Speed speed)
 {
     if (roundRunning() || m_planAsked) return;
     m_planAsked = true;
-    history::Keeper::instance().readRecentRounds(speed, practice::PlanRounds, this,
-                                                 [this, speed](const history::RecentRounds &recent) {
-                                                     m_planAsked = false;
-                                                     // Start may have been pressed meanwhile: that round goes on.
-                                                     if (roundRunning()) return;
-                                                     QRadioButton *button = speed == Speed::Fast ? RadioButton3
-                                                         : speed == Speed::Medium                ? RadioButton2
-                                                                                                 : RadioButton1;
-                                                     button->setChecked(true);
-                                                     startPractice(planOf(recent));
-                                                 });
+    history::Keeper::instance().readRecentRounds(
+        speed, practice::PlanRounds, this,
+        [this, speed](const history::RecentRounds &recent) { practiseFrom(speed, recent); });
+}
+
+void Window1::practiseFrom(Speed speed, const history::RecentRounds &recent)
+{
+    m_planAsked = false;
+    // Start may have been pressed meanwhile: that round goes on.
+    if (roundRunning()) return;
+    selectSpeed(speed == Speed::Fast ? RadioButton3 : speed == Speed::Medium ? RadioButton2 : RadioButton1);
+    startPractice(planOf(recent));
 }
 
 void Window1::regroup(const std::array<int, TargetCount> &groups)

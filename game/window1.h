@@ -26,6 +26,10 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
+namespace history {
+struct RecentRounds;
+}
+
 namespace ui {
 class Rectangle;
 }
@@ -163,6 +167,9 @@ private:
     // Gives every disc the group `groups` names, with its colour, points,
     // size and step, and the number the history knows it by.
     void regroup(const std::array<int, TargetCount> &groups);
+    // The rounds read for a practice round at `speed` came: the round starts
+    // at that speed unless one runs already.
+    void practiseFrom(Speed speed, const history::RecentRounds &recent);
     void showNote(const QString &brief, const QString &full);
     void showPracticeNote(const practice::Plan &plan);
     void describeControls();
