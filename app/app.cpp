@@ -129,8 +129,13 @@ bool App::_HighScoresShowStatistics_Action()
     // The window says when the round being played is paused.
     window->setRoundPaused(main->paused());
     connect(main, &Window1::pausedChanged, window, &Statistics::setRoundPaused, Qt::UniqueConnection);
-    if (auto *practice = window->findChild<QPushButton *>(QStringLiteral("PracticeWeakSpot")))
+    if (auto *practice = window->findChild<QPushButton *>(QStringLiteral("PracticeWeakSpot"))) {
         connect(practice, &QPushButton::clicked, this, &App::practiceFromStatistics, Qt::UniqueConnection);
+        // Enabled as the File menu's item is: while no round runs.
+        QAction *item = MenuBar1::instance()->Child(QStringLiteral("FilePractice"));
+        practice->setEnabled(item->isEnabled());
+        connect(item, &QAction::changed, practice, [practice, item] { practice->setEnabled(item->isEnabled()); });
+    }
     return true;
 }
 

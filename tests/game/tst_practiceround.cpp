@@ -301,7 +301,10 @@ void TestPracticeRound::statisticsButtonPractisesTheSpeedShown()
     QTRY_VERIFY(!w->MyStart->isEnabled());
     QVERIFY(w->RadioButton2->isChecked());
     QCOMPARE(*w->practicePlan(), (Plan{1, Area{1, 1}, true}));
+    // Usable, as the menu item is, only while no round runs.
+    QVERIFY(!button->isEnabled());
     w->MyStop_Action();
+    QVERIFY(button->isEnabled());
 }
 
 QTEST_MAIN(TestPracticeRound)
