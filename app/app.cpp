@@ -22,6 +22,7 @@
 #include "ui/menuhandlers.h"
 
 #include <QAction>
+#include <QPushButton>
 
 #include <utility>
 
@@ -128,7 +129,21 @@ bool App::_HighScoresShowStatistics_Action()
     // The window says when the round being played is paused.
     window->setRoundPaused(main->paused());
     connect(main, &Window1::pausedChanged, window, &Statistics::setRoundPaused, Qt::UniqueConnection);
+    if (auto *practice = window->findChild<QPushButton *>(QStringLiteral("PracticeWeakSpot"))) {
+        connect(practice, &QPushButton::clicked, this, &App::practiceFromStatistics, Qt::UniqueConnection);
+        // Enabled as the File menu's item is: while no round runs.
+        QAction *item = MenuBar1::instance()->Child(QStringLiteral("FilePractice"));
+        practice->setEnabled(item->isEnabled());
+        connect(item, &QAction::changed, practice, [practice, item] { practice->setEnabled(item->isEnabled()); });
+    }
     return true;
+}
+
+void App::practiceFromStatistics()
+{
+    // At the speed the window shows: the plan is made of that speed's rounds.
+    if (Statistics *statistics = Statistics::existing())
+        Window1::instance()->practiceWeakSpot(statistics->shownSpeed());
 }
 
 bool App::_EditSettings_Action()

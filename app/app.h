@@ -35,6 +35,9 @@ public:
     // Puts the comfort settings in force: the discs' palette in the main
     // window and the Statistics window's hits chart, and auto-pause.
     static void applyComfortSettings(const comfort::ComfortSettings &settings);
+    // The Statistics window's Practice button: a practice round at the speed
+    // it shows.
+    void practiceFromStatistics();
 
 private:
     static inline App *s_instance = nullptr;

@@ -12,6 +12,7 @@
 MyBall::MyBall(int index, QWidget *field, QWidget *parent)
     : ui::Oval(parent)
     , m_index(index)
+    , m_group(targetGroup(index))
     , m_field(field)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -48,7 +49,7 @@ void MyBall::paintEvent(QPaintEvent *)
 const QPixmap &MyBall::face() const
 {
     const bool safe = palette::colourSafe();
-    const int group = targetGroup(m_index);
+    const int group = m_group;
     const Look look{size(),      devicePixelRatioF(), safe ? palette::colourSafeColour(group) : FillColor,
                     BorderColor, BorderWidth,         safe};
     if (look == m_look && !m_face.isNull()) return m_face;

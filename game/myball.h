@@ -22,6 +22,11 @@ public:
     std::int32_t YSpeed = 0;
 
     int Index() const { return m_index; }
+    // The disc's group (0 black, largest, to 4 red): index / 4 as the game
+    // has it, another in a practice round. Its colour, size, points, step
+    // and mark follow the group.
+    int group() const { return m_group; }
+    void setGroup(int group) { m_group = group; }
 
     // One step of movement, bouncing off the field's edges.
     void Move();
@@ -54,6 +59,7 @@ private:
     const QPixmap &face() const;
 
     int m_index;
+    int m_group;
     QWidget *m_field;
     mutable Look m_look;
     mutable QPixmap m_face;

@@ -8,6 +8,8 @@
 #include "game/myball.h"
 #include "prefs/prefmodule.h"
 #include "history/keeper.h"
+#include "insight/weakspot.h"
+#include "practice/plan.h"
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "ui/controls.h"
@@ -90,6 +92,18 @@ QString fieldDescription(bool paused)
                   : Window1::tr("The field in which the targets move");
 }
 
+// The practice plan from the rounds read, or the fallback when the history
+// could not be read; one that can only be read is read all the same.
+practice::Plan planOf(const history::RecentRounds &recent)
+{
+    if (!recent.outcome.ok() && recent.outcome.problem != history::Problem::ReadOnly) return practice::fallbackPlan();
+    QList<insight::Round> rounds;
+    rounds.reserve(recent.rounds.size());
+    for (const history::PlayedRound &played : recent.rounds)
+        rounds << insight::Round{played.round, 0, played.clicks};
+    return practice::planFrom(rounds);
+}
+
 } // namespace
 
 Window1::Window1()
@@ -130,6 +144,7 @@ void Window1::layOut()
         ball->setGeometry(QRect(parkedPosition(i), QSize(20, 20)));
         ball->FillColor = targetColor(i);
         MyBall1[i] = ball;
+        m_discNumbers[i] = i;
     }
 
     Score = makeDisplay(area, "Score", QStringLiteral("0"), {357, 529, 120, 35}, 30);
@@ -217,7 +232,7 @@ void Window1::describeDisc(MyBall *ball)
 {
     static constexpr std::array colourNames{QT_TR_NOOP("Black"), QT_TR_NOOP("Blue"), QT_TR_NOOP("Green"),
                                             QT_TR_NOOP("Yellow"), QT_TR_NOOP("Red")};
-    const int group = targetGroup(ball->Index());
+    const int group = ball->group();
     ui::describe(ball, tr("Target %1").arg(ball->Index() + 1),
                  tr("%1 disc, %2 pixels across, worth %3 points")
                      .arg(tr(colourNames[group]))
@@ -241,6 +256,7 @@ void Window1::showRoundSettings()
     ui::describe(MyStart, QString(), start);
     ui::describe(Time, QString(), untimed ? tr("Seconds played in the round") : tr("Seconds left in the round"));
 
+    if (m_practice && roundRunning()) return showPracticeNote(*m_practice);
     AssistedNote->setVisible(settings.assisted());
     const QString brief = tr("Assisted round, not for the top ten");
     if (!settings.assisted()) {
@@ -264,10 +280,34 @@ void Window1::showRoundSettings()
     const QString full = tr("Assisted round, not for the top ten: %1").arg(changes.join(tr(", ")));
     // The changes are left out where they do not fit; the screen reader
     // and the tooltip have them all the same.
+    showNote(brief, full);
+}
+
+void Window1::showNote(const QString &brief, const QString &full)
+{
     const bool fits = AssistedNote->fontMetrics().boundingRect(full).width() <= AssistedNote->width();
     AssistedNote->setText(fits ? full : brief);
     AssistedNote->setToolTip(full);
     ui::describe(AssistedNote, QString(), full);
+    AssistedNote->show();
+}
+
+void Window1::showPracticeNote(const practice::Plan &plan)
+{
+    static constexpr std::array discs{QT_TR_NOOP("black discs"), QT_TR_NOOP("blue discs"), QT_TR_NOOP("green discs"),
+                                      QT_TR_NOOP("yellow discs"), QT_TR_NOOP("red discs")};
+    static constexpr std::array areas{QT_TR_NOOP("top left"),    QT_TR_NOOP("top"),    QT_TR_NOOP("top right"),
+                                      QT_TR_NOOP("left"),        QT_TR_NOOP("centre"), QT_TR_NOOP("right"),
+                                      QT_TR_NOOP("bottom left"), QT_TR_NOOP("bottom"), QT_TR_NOOP("bottom right")};
+    const QString where
+        = plan.area ? tr(areas[plan.area->row * insight::AreaSplit + plan.area->column]) : tr("whole field");
+    //: Above the play field; %1 the discs it has more of, %2 where on the field they start
+    const QString full = plan.fromHistory
+        ? tr("Practice round, not for the top ten: %1, %2").arg(tr(discs[plan.weakSize]), where)
+        //: As "Practice round, not for the top ten: %1, %2" when the rounds played could not be read
+        : tr("Practice round, not for the top ten: %1, %2 (the history could not be read)")
+              .arg(tr(discs[plan.weakSize]), where);
+    showNote(tr("Practice round, not for the top ten"), full);
 }
 
 void Window1::AddMenuHandlers()
@@ -275,6 +315,10 @@ void Window1::AddMenuHandlers()
     AddMenuHandler(QStringLiteral("SoundSoundOff"), [this] { return _SoundSoundOff_Action(); });
     AddMenuHandler(QStringLiteral("SoundSoundOn"), [this] { return _SoundSoundOn_Action(); });
     AddMenuHandler(QStringLiteral("FilePause"), [this] { return _FilePause_Action(); });
+    AddMenuHandler(QStringLiteral("FilePractice"), [this] {
+        practiceWeakSpot(selectedSpeed());
+        return true;
+    });
     // Qt ticks a checkable item by itself when it is chosen; the ticks are
     // set from the flag again before the menu shows.
     connect(MenuBar1::instance(), &ui::MenuBar::enableMenuItems, this, [this] {
@@ -354,7 +398,7 @@ void Window1::fitDiscs(const comfort::ComfortSettings &settings)
         return;
     m_played = settings;
     for (MyBall *ball : MyBall1) {
-        const TargetGroup &group = TargetGroups[targetGroup(ball->Index())];
+        const TargetGroup &group = TargetGroups[ball->group()];
         const int side = comfort::discSide(group.size, settings);
         ball->setFixedSize(side, side);
         ball->XSpeed = comfort::discStep(group.xSpeed, ball->XSpeed, settings);
@@ -373,23 +417,23 @@ void Window1::Initialize()
 void Window1::AssignSizes()
 {
     for (int i = 0; i < TargetCount; ++i)
-        MyBall1[i]->setFixedHeight(TargetGroups[targetGroup(i)].size);
+        MyBall1[i]->setFixedHeight(TargetGroups[MyBall1[i]->group()].size);
     for (int i = 0; i < TargetCount; ++i)
-        MyBall1[i]->setFixedWidth(TargetGroups[targetGroup(i)].size);
+        MyBall1[i]->setFixedWidth(TargetGroups[MyBall1[i]->group()].size);
 }
 
 void Window1::AssignPoints()
 {
     for (int i = 0; i < TargetCount; ++i)
-        MyBall1[i]->Points = TargetGroups[targetGroup(i)].points;
+        MyBall1[i]->Points = TargetGroups[MyBall1[i]->group()].points;
 }
 
 void Window1::AssignSpeeds()
 {
     for (int i = 0; i < TargetCount; ++i)
-        MyBall1[i]->XSpeed = TargetGroups[targetGroup(i)].xSpeed;
+        MyBall1[i]->XSpeed = TargetGroups[MyBall1[i]->group()].xSpeed;
     for (int i = 0; i < TargetCount; ++i)
-        MyBall1[i]->YSpeed = TargetGroups[targetGroup(i)].ySpeed;
+        MyBall1[i]->YSpeed = TargetGroups[MyBall1[i]->group()].ySpeed;
 }
 
 void Window1::MakeBallsVisible()
@@ -400,18 +444,44 @@ void Window1::MakeBallsVisible()
 
 void Window1::SetRandomStartupLocations()
 {
-    // A disc larger than the game's own keeps as far from the right and
-    // bottom edges as the largest of those does.
-    const auto farthest = [](int end, int side) { return std::min(end - 50, end - 30 - side); };
     for (MyBall *ball : MyBall1) {
-        const QRect field = Rectangle1->geometry();
-        const int left = RHorizontal->InRange(field.left() + 50, farthest(field.left() + field.width(), ball->width()));
-        const int top = RVertical->InRange(field.top() + 50, farthest(field.top() + field.height(), ball->height()));
+        const QRect band = startBand(ball);
+        const int left = RHorizontal->InRange(band.left(), band.right());
+        const int top = RVertical->InRange(band.top(), band.bottom());
         ball->move(left, top);
     }
 }
 
+QRect Window1::startBand(const MyBall *ball) const
+{
+    // A disc larger than the game's own keeps as far from the right and
+    // bottom edges as the largest of those does.
+    const auto farthest = [](int end, int side) { return std::min(end - 50, end - 30 - side); };
+    const QRect field = Rectangle1->geometry();
+    QRect band(QPoint(field.left() + 50, field.top() + 50),
+               QPoint(farthest(field.left() + field.width(), ball->width()),
+                      farthest(field.top() + field.height(), ball->height())));
+    if (!m_practice || !m_practice->area || ball->group() != m_practice->weakSize) return band;
+    // The discs a practice round aims at start wholly inside its area.
+    const QRect area = practice::areaRect(*m_practice->area, field.width()).translated(field.topLeft());
+    const QRect inArea = band & QRect(area.topLeft(), area.bottomRight() - QPoint(ball->width(), ball->height()));
+    return inArea.isValid() ? inArea : band;
+}
+
 void Window1::MyStart_Action()
+{
+    m_practice.reset();
+    beginRound();
+}
+
+void Window1::startPractice(const practice::Plan &plan)
+{
+    if (roundRunning()) return;
+    m_practice = plan;
+    beginRound();
+}
+
+void Window1::beginRound()
 {
     if (SoundFlag) {
         if (ui::Sound *laser = Laser()) laser->Play();
@@ -420,6 +490,7 @@ void Window1::MyStart_Action()
     const comfort::ComfortSettings chosen = m_comfort;
     fitDiscs(chosen);
     m_played = chosen;
+    regroup(m_practice ? practice::practiceGroups(m_practice->weakSize) : practice::designGroups());
     MakeBallsVisible();
     SetRandomStartupLocations();
     m_tally.reset();
@@ -440,6 +511,45 @@ void Window1::MyStart_Action()
     MyStop->setEnabled(true);
     MyStop->setDefault(true);
     MyStart->setDefault(false);
+}
+
+void Window1::practiceWeakSpot(Speed speed)
+{
+    if (roundRunning() || m_planAsked) return;
+    m_planAsked = true;
+    history::Keeper::instance().readRecentRounds(
+        speed, practice::PlanRounds, this,
+        [this, speed](const history::RecentRounds &recent) { practiseFrom(speed, recent); });
+}
+
+void Window1::practiseFrom(Speed speed, const history::RecentRounds &recent)
+{
+    m_planAsked = false;
+    // Start may have been pressed meanwhile: that round goes on.
+    if (roundRunning()) return;
+    selectSpeed(speed == Speed::Fast ? RadioButton3 : speed == Speed::Medium ? RadioButton2 : RadioButton1);
+    startPractice(planOf(recent));
+}
+
+void Window1::regroup(const std::array<int, TargetCount> &groups)
+{
+    std::array<int, insight::SizeCount> seen{};
+    for (MyBall *ball : MyBall1) {
+        const int group = groups[ball->Index()];
+        // The history knows a disc's group by its number: number / 4.
+        m_discNumbers[ball->Index()] = group * progress::TargetsPerColour + seen[group]++ % progress::TargetsPerColour;
+        if (ball->group() == group) continue;
+        const TargetGroup &design = TargetGroups[group];
+        ball->setGroup(group);
+        ball->FillColor = QColor::fromRgb(design.rgb);
+        ball->Points = design.points;
+        const int side = comfort::discSide(design.size, m_played);
+        ball->setFixedSize(side, side);
+        ball->XSpeed = comfort::discStep(design.xSpeed, ball->XSpeed, m_played);
+        ball->YSpeed = comfort::discStep(design.ySpeed, ball->YSpeed, m_played);
+        describeDisc(ball);
+        ball->update();
+    }
 }
 
 void Window1::MyStop_Action()
@@ -509,8 +619,9 @@ void Window1::ClearField()
 void Window1::finishRound()
 {
     recordRound();
-    // An assisted round is the player's own: the shared table stays fair.
-    if (m_played.assisted()) return;
+    // An assisted or practice round is the player's own: the shared table
+    // stays fair.
+    if (m_played.assisted() || m_practice) return;
     CheckScore();
     if (!NewHighScoreFlag) return;
     // The name entry takes the keyboard, so that typing and Return go to it.
@@ -534,6 +645,7 @@ void Window1::recordRound()
     settings.roundSeconds = m_played.roundSeconds;
     settings.missesFree = m_played.missesFree;
     settings.colourSafe = m_comfort.colourSafe;
+    settings.practice = m_practice.has_value();
     // Stored on the history's own thread: the round's end never waits for
     // the disk, and a database that refuses it costs this record only.
     m_lastRoundClicks = m_tally.clicks();
@@ -641,6 +753,7 @@ void Window1::setPauseMark()
     QAction *item = MenuBar1::instance()->Child(QStringLiteral("FilePause"));
     item->setEnabled(roundRunning());
     item->setChecked(m_paused);
+    MenuBar1::instance()->Child(QStringLiteral("FilePractice"))->setEnabled(!roundRunning());
 }
 
 void Window1::setSoundMarks(bool on)
@@ -689,7 +802,7 @@ void Window1::MyBall1_MouseDown(MyBall *T, QPoint at)
     }
     MyScore += T->Points * speedFactors(selectedSpeed()).hit;
     showScore();
-    m_tally.hit(targetGroup(T->Index()), progress::aimedPress(fieldPoint(T->pos() + at), discAt(T)));
+    m_tally.hit(T->group(), progress::aimedPress(fieldPoint(T->pos() + at), discAt(T)));
     ++M;
     if (M == TargetCount) ClearField();
     if (GroupBox1->isEnabled()) finishRound();
@@ -719,7 +832,8 @@ QPoint Window1::fieldPoint(QPoint inContent) const
 progress::DiscAt Window1::discAt(const MyBall *ball) const
 {
     const QRectF box(ball->geometry().translated(-Rectangle1->pos()));
-    return {ball->Index(), box.center(), ball->width(), !ball->isHidden(), QPoint(ball->XSpeed, ball->YSpeed)};
+    return {m_discNumbers[ball->Index()], box.center(), ball->width(), !ball->isHidden(),
+            QPoint(ball->XSpeed, ball->YSpeed)};
 }
 
 bool Window1::eventFilter(QObject *watched, QEvent *event)

@@ -6,6 +6,7 @@
 #include "speed/speed.h"
 #include "game/targets.h"
 #include "game/timerhold.h"
+#include "practice/plan.h"
 #include "progress/aim.h"
 #include "progress/roundtally.h"
 #include "ui/implicitinstance.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class MyBall;
 class QGroupBox;
@@ -23,6 +25,10 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+
+namespace history {
+struct RecentRounds;
+}
 
 namespace ui {
 class Rectangle;
@@ -59,6 +65,18 @@ public:
 
     // Round and clock.
     void MyStart_Action();
+    // A practice round aimed at the plan's weak spot: twenty discs, more of
+    // the weak size, those starting in the plan's area. Assisted: never in
+    // the top ten, and kept in the history as practice. Nothing while a
+    // round runs; the next Start plays the game's own round again.
+    void startPractice(const practice::Plan &plan);
+    // Asks the history for the last rounds of `speed` and starts a practice
+    // round at that speed from their plan when they come; nothing while a
+    // round runs or the rounds are still being read.
+    void practiceWeakSpot(Speed speed);
+    // The plan of the practice round being played or last played; none for
+    // the game's own round.
+    const std::optional<practice::Plan> &practicePlan() const { return m_practice; }
     void MyStop_Action();
     void Timer1_Action();
     void Timer2_Action();
@@ -91,6 +109,9 @@ public:
     void AssignSpeeds();
     void MakeBallsVisible();
     void SetRandomStartupLocations();
+    // Where `ball` may start: the game's band, for the discs a practice
+    // round aims at that part of it inside the plan's area.
+    QRect startBand(const MyBall *ball) const;
 
     // The speed of the first selected radio button.
     Speed selectedSpeed() const;
@@ -141,6 +162,16 @@ protected:
 
 private:
     void layOut();
+    // Start's steps, for the game's own round and a practice round alike.
+    void beginRound();
+    // Gives every disc the group `groups` names, with its colour, points,
+    // size and step, and the number the history knows it by.
+    void regroup(const std::array<int, TargetCount> &groups);
+    // The rounds read for a practice round at `speed` came: the round starts
+    // at that speed unless one runs already.
+    void practiseFrom(Speed speed, const history::RecentRounds &recent);
+    void showNote(const QString &brief, const QString &full);
+    void showPracticeNote(const practice::Plan &plan);
     void describeControls();
     void AddMenuHandlers();
     void selectSpeed(QRadioButton *button);
@@ -179,4 +210,9 @@ private:
     // The discs the pause hid, to be shown again when the round goes on.
     QList<MyBall *> m_coveredBalls;
     QList<progress::ClickRecord> m_lastRoundClicks;
+    std::optional<practice::Plan> m_practice;
+    bool m_planAsked = false;
+    // The number of each disc in the presses kept in the history:
+    // group × 4 and its place among its group's first four.
+    std::array<int, TargetCount> m_discNumbers{};
 };

@@ -129,6 +129,13 @@ void Keeper::forgetNotes()
     if (Service *of = service()) of->forgetNotes();
 }
 
+void Keeper::readRecentRounds(Speed speed, qsizetype count, QObject *receiver,
+                              std::function<void(const RecentRounds &)> done)
+{
+    if (Service *from = service()) return from->readRecentRounds(speed, count, receiver, std::move(done));
+    answerLater(receiver, std::move(done), RecentRounds{missingPlugin(), {}});
+}
+
 void Keeper::close()
 {
     m_service.reset();

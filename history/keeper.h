@@ -33,6 +33,8 @@ public:
                        std::function<void(const Exported &)> done);
     void clearHistory(QObject *receiver, std::function<void(const Outcome &)> done);
     void forgetNotes();
+    void readRecentRounds(Speed speed, qsizetype count, QObject *receiver,
+                          std::function<void(const RecentRounds &)> done);
     // Lets go of the database after storing what waits (as at the end);
     // the next use opens it again.
     void close();

@@ -50,10 +50,15 @@ std::optional<RoundSettings> settingsOf(const QSqlQuery &query, int first)
 // A round of `roundSeconds` is played for at most that long and earns at
 // most a second's bonus at Fast for each second of it; one the clock never
 // ends may take any time and earns none.
-progress::RoundLimits limitsOf(int roundSeconds)
+progress::RoundLimits limitsOf(const RoundSettings &settings)
 {
-    if (roundSeconds == Untimed) return {std::numeric_limits<std::int32_t>::max(), 0};
-    return {roundSeconds, roundSeconds * speedFactors(Speed::Fast).bonus};
+    progress::RoundLimits limits;
+    if (settings.roundSeconds == Untimed)
+        limits = {std::numeric_limits<std::int32_t>::max(), 0};
+    else
+        limits = {settings.roundSeconds, settings.roundSeconds * speedFactors(Speed::Fast).bonus};
+    if (settings.practice) limits.maxHitsPerColour = PracticeHitsPerColour;
+    return limits;
 }
 
 } // namespace
@@ -88,7 +93,7 @@ std::optional<RoundRow> roundOf(const QSqlQuery &query, int first)
             fields << value.toString().toUtf8();
         }
     }
-    const auto round = progress::parseRecord(fields, progress::writtenLayout(), limitsOf(settings->roundSeconds));
+    const auto round = progress::parseRecord(fields, progress::writtenLayout(), limitsOf(*settings));
     if (!round) return std::nullopt;
     return RoundRow{*round, *settings};
 }

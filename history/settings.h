@@ -23,6 +23,9 @@ inline constexpr int DiscSpeedStep = 25;
 inline constexpr int FastestDiscSpeed = 100;
 inline constexpr int Untimed = 0;
 inline constexpr std::array RoundLengths{30, 60, 120, 300, 600, Untimed};
+// A practice round has more discs of one colour than the game's four, at
+// most all of its twenty.
+inline constexpr int PracticeHitsPerColour = progress::ColourCount * progress::TargetsPerColour;
 
 // The settings a round was played with; the defaults are the game's own play.
 struct RoundSettings {

@@ -331,8 +331,10 @@ QString validRound(const QString &row)
         whole(row + u"score"_s, Int32Min, Int32Max),
     };
     terms << settingsTerms(row);
+    // A practice round may hold more discs of one colour than four.
     for (const QString &colour : Colours)
-        terms << whole(row + colour, 0, progress::TargetsPerColour);
+        terms << u"CASE WHEN "_s + row + u"practice = 0 THEN "_s + whole(row + colour, 0, progress::TargetsPerColour)
+                + u" ELSE "_s + whole(row + colour, 0, PracticeHitsPerColour) + u" END"_s;
     terms << whole(row + u"misses"_s, u"0"_s, Int32Max);
     // Accuracy exactly when there was a click; the gaps from two hits on.
     terms << u"CASE WHEN "_s + clicks(row) + u" = 0 THEN "_s + row + u"accuracy_tenths IS NULL ELSE "_s

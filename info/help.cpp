@@ -59,7 +59,10 @@ constexpr std::array<Section, Help::SectionCount> Sections{{
                        "still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field "
                        "is clear; and misses can cost nothing.  These four hold from the next round on, and a round "
                        "played with any of them changed is assisted: it is kept in the history but never enters the "
-                       "high scores.")},
+                       "high scores.  Practice the Weak Spot in the File menu, or the Statistics window's Practice "
+                       "button, starts a practice round at that speed, made from your last 100 rounds: eight discs "
+                       "of the size you hit least often, starting where you miss most, and three of each other size.  "
+                       "A practice round is assisted too, and the history marks it as practice.")},
     {QT_TRANSLATE_NOOP("Help", "Throughput"),
      QT_TRANSLATE_NOOP("Help",
                        "Throughput, in the Statistics window, measures your aim in bits per second: how far each hit "

@@ -123,10 +123,10 @@ bool readHeading(const Line &line, const RoundLimits &limits, RoundRecord &recor
         && readInteger(line[SecondsColumn], 0, limits.maxSeconds, record.seconds);
 }
 
-bool readCounts(const Line &line, RoundRecord &record)
+bool readCounts(const Line &line, const RoundLimits &limits, RoundRecord &record)
 {
     for (int colour = 0; colour < ColourCount; ++colour) {
-        if (!readInteger(line[BlackColumn + colour], 0, TargetsPerColour, record.hits[colour])) return false;
+        if (!readInteger(line[BlackColumn + colour], 0, limits.maxHitsPerColour, record.hits[colour])) return false;
     }
     return readInteger(line[MissesColumn], 0, Int32Max, record.misses);
 }
@@ -157,7 +157,7 @@ std::optional<RoundRecord> parseRecord(const QList<QByteArray> &fields, const Co
     if (fields.size() < layout.fieldsNeeded) return std::nullopt;
     const Line line(fields, layout);
     RoundRecord record;
-    if (!readHeading(line, limits, record) || !readCounts(line, record) || !readDerived(line, record))
+    if (!readHeading(line, limits, record) || !readCounts(line, limits, record) || !readDerived(line, record))
         return std::nullopt;
     return record;
 }

@@ -18,6 +18,8 @@ namespace progress {
 struct RoundLimits {
     std::int32_t maxSeconds = RoundSeconds;
     std::int32_t maxBonus = RoundSeconds * 500;
+    // A practice round may hold more discs of one colour than four.
+    int maxHitsPerColour = TargetsPerColour;
 };
 
 // The record in `fields`, or none when a column is missing or a value is not

@@ -30,7 +30,7 @@ struct RoundRecord {
     std::int32_t score = 0;
     std::int32_t bonus = 0;
     int seconds = 0; // seconds played, 0 to the round's length (60 in the game's own)
-    std::array<int, ColourCount> hits{}; // by colour, 0 to 4 each
+    std::array<int, ColourCount> hits{}; // by colour, 0 to 4 each; up to 20 in a practice round
     std::int32_t misses = 0; // clicks that missed, charged unless misses were free
     // Between two hits in a row, in milliseconds; none below two hits.
     std::optional<std::int32_t> meanGapMs;

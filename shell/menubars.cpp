@@ -33,6 +33,8 @@ MenuBar1::MenuBar1()
                            Item{"UntitledMenu2", "-"},
                            //: Stops the round's clock and discs until it is chosen again; ticked while paused
                            Item{"FilePause", QT_TRANSLATE_NOOP("MenuBar", "&Pause"), "P"},
+                           //: Starts a practice round aimed at the disc size and the part of the field missed most
+                           Item{"FilePractice", QT_TRANSLATE_NOOP("MenuBar", "Practice the &Weak Spot")},
                        }},
                       editMenu,
                       {"SoundMenu",

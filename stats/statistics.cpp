@@ -160,6 +160,10 @@ void Statistics::layOut()
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(ExportHistory);
     buttons->addWidget(ClearHistory);
+    buttons->addWidget(makeButton(
+        u"PracticeWeakSpot"_s, tr("&Practice the Weak Spot"),
+        tr("Starts a practice round at this speed aimed at the disc size and the part of the field you miss most"),
+        content()));
     buttons->addStretch();
     buttons->addWidget(CloseStatistics);
     column->addLayout(buttons);

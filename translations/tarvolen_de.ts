@@ -288,8 +288,8 @@ Unsere Spieler</translation>
         <translation>Pause und Einstellungen</translation>
     </message>
     <message>
-        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
-        <translation>P, die Pause-Taste oder „Pause“ im Menü „Datei“ hält eine Runde an, wo sie gerade steht; dasselbe noch einmal spielt weiter.  „Einstellungen“ im Menü „Bearbeiten“ bietet farbsichere Scheiben, in Farben, die auch Farbenblinde auseinanderhalten, mit einer Form auf jeder Gruppe, und die automatische Pause, die eine laufende Runde anhält, wenn das Spielfenster die Tastatur verliert; beides ändert nichts an der Punktzahl.  Für leichteres Spiel können die Scheiben bis zu viermal so groß werden und langsamer bis zum Stillstand; eine Runde kann von 30 Sekunden bis 10 Minuten dauern oder ohne Zeit laufen und enden, wenn das Feld leer ist; und Fehlklicks können nichts kosten.  Diese vier gelten ab der nächsten Runde, und eine Runde, in der eine davon geändert ist, gilt als unterstützt: Sie kommt in den Verlauf, aber nie in die Bestenliste.</translation>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.  Practice the Weak Spot in the File menu, or the Statistics window&apos;s Practice button, starts a practice round at that speed, made from your last 100 rounds: eight discs of the size you hit least often, starting where you miss most, and three of each other size.  A practice round is assisted too, and the history marks it as practice.</source>
+        <translation>P, die Pause-Taste oder „Pause“ im Menü „Datei“ hält eine Runde an, wo sie gerade steht; dasselbe noch einmal spielt weiter.  „Einstellungen“ im Menü „Bearbeiten“ bietet farbsichere Scheiben, in Farben, die auch Farbenblinde auseinanderhalten, mit einer Form auf jeder Gruppe, und die automatische Pause, die eine laufende Runde anhält, wenn das Spielfenster die Tastatur verliert; beides ändert nichts an der Punktzahl.  Für leichteres Spiel können die Scheiben bis zu viermal so groß werden und langsamer bis zum Stillstand; eine Runde kann von 30 Sekunden bis 10 Minuten dauern oder ohne Zeit laufen und enden, wenn das Feld leer ist; und Fehlklicks können nichts kosten.  Diese vier gelten ab der nächsten Runde, und eine Runde, in der eine davon geändert ist, gilt als unterstützt: Sie kommt in den Verlauf, aber nie in die Bestenliste.  „Schwachstelle üben“ im Menü „Datei“ oder die Schaltfläche dazu im Statistikfenster startet eine Übungsrunde in diesem Tempo, gebaut aus deinen letzten 100 Runden: acht Scheiben der Größe, die du am seltensten triffst, die dort beginnen, wo du am meisten danebenklickst, und drei von jeder anderen Größe.  Auch eine Übungsrunde ist unterstützt, und der Verlauf kennzeichnet sie als Übung.</translation>
     </message>
     <message>
         <source>Throughput</source>
@@ -401,6 +401,11 @@ Unsere Spieler</translation>
         <source>&amp;Settings…</source>
         <extracomment>Opens the Settings dialog: colour-safe discs, auto-pause</extracomment>
         <translation>&amp;Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Practice the &amp;Weak Spot</source>
+        <extracomment>Starts a practice round aimed at the disc size and the part of the field missed most</extracomment>
+        <translation>&amp;Schwachstelle üben</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1095,14 @@ Unsere Spieler</translation>
         <source>The rounds the views of disc sizes, aim, misses and throughput cover</source>
         <translation>Die Runden, die die Ansichten der Scheibengrößen, des Zielens, der Fehlklicks und des Durchsatzes umfassen</translation>
     </message>
+    <message>
+        <source>&amp;Practice the Weak Spot</source>
+        <translation>&amp;Schwachstelle üben</translation>
+    </message>
+    <message>
+        <source>Starts a practice round at this speed aimed at the disc size and the part of the field you miss most</source>
+        <translation>Startet eine Übungsrunde in diesem Tempo, gezielt auf die Scheibengröße und den Teil des Felds, wo du am meisten danebenklickst</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
@@ -1283,6 +1296,80 @@ Unsere Spieler</translation>
     <message>
         <source>Assisted round, not for the top ten</source>
         <translation>Unterstützte Runde, nicht für die Bestenliste</translation>
+    </message>
+    <message>
+        <source>black discs</source>
+        <translation>schwarze Scheiben</translation>
+    </message>
+    <message>
+        <source>blue discs</source>
+        <translation>blaue Scheiben</translation>
+    </message>
+    <message>
+        <source>green discs</source>
+        <translation>grüne Scheiben</translation>
+    </message>
+    <message>
+        <source>yellow discs</source>
+        <translation>gelbe Scheiben</translation>
+    </message>
+    <message>
+        <source>red discs</source>
+        <translation>rote Scheiben</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>unten rechts</translation>
+    </message>
+    <message>
+        <source>whole field</source>
+        <translation>ganzes Feld</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten: %1, %2</source>
+        <extracomment>Above the play field; %1 the discs it has more of, %2 where on the field they start</extracomment>
+        <translation>Übungsrunde, nicht für die Bestenliste: %1, %2</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten: %1, %2 (the history could not be read)</source>
+        <extracomment>As &quot;Practice round, not for the top ten: %1, %2&quot; when the rounds played could not be read</extracomment>
+        <translation>Übungsrunde, nicht für die Bestenliste: %1, %2 (der Verlauf konnte nicht gelesen werden)</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten</source>
+        <translation>Übungsrunde, nicht für die Bestenliste</translation>
     </message>
 </context>
 <context>

@@ -288,8 +288,8 @@ Nuestro público</translation>
         <translation>Pausa y ajustes</translation>
     </message>
     <message>
-        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
-        <translation>P, la tecla Pausa o Pausa en el menú Archivo detiene una partida donde está; lo mismo otra vez la reanuda.  Ajustes en el menú Edición ofrece discos aptos para daltónicos, en colores que se distinguen bien y con una forma en cada grupo, y la pausa automática, que pausa una partida en curso cuando la ventana del juego pierde el teclado; ninguno de los dos cambia la puntuación.  Para un juego más fácil, los discos pueden ser hasta cuatro veces más grandes, y más lentos hasta quedarse quietos; una partida puede durar de 30 segundos a 10 minutos, o ser sin tiempo y acabar cuando el campo queda vacío; y los clics fallidos pueden no costar nada.  Estos cuatro ajustes valen desde la partida siguiente, y una partida jugada con alguno de ellos cambiado es asistida: se guarda en el historial, pero nunca entra en los récords.</translation>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.  Practice the Weak Spot in the File menu, or the Statistics window&apos;s Practice button, starts a practice round at that speed, made from your last 100 rounds: eight discs of the size you hit least often, starting where you miss most, and three of each other size.  A practice round is assisted too, and the history marks it as practice.</source>
+        <translation>P, la tecla Pausa o Pausa en el menú Archivo detiene una partida donde está; lo mismo otra vez la reanuda.  Ajustes en el menú Edición ofrece discos aptos para daltónicos, en colores que se distinguen bien y con una forma en cada grupo, y la pausa automática, que pausa una partida en curso cuando la ventana del juego pierde el teclado; ninguno de los dos cambia la puntuación.  Para un juego más fácil, los discos pueden ser hasta cuatro veces más grandes, y más lentos hasta quedarse quietos; una partida puede durar de 30 segundos a 10 minutos, o ser sin tiempo y acabar cuando el campo queda vacío; y los clics fallidos pueden no costar nada.  Estos cuatro ajustes valen desde la partida siguiente, y una partida jugada con alguno de ellos cambiado es asistida: se guarda en el historial, pero nunca entra en los récords.  Practicar el punto débil en el menú Archivo, o su botón en la ventana de estadísticas, empieza una partida de práctica a esa velocidad, hecha a partir de tus últimas 100 partidas: ocho discos del tamaño que menos aciertas, que empiezan donde más fallas, y tres de cada otro tamaño.  Una partida de práctica también es asistida, y el historial la marca como práctica.</translation>
     </message>
     <message>
         <source>Throughput</source>
@@ -401,6 +401,11 @@ Nuestro público</translation>
         <source>&amp;Settings…</source>
         <extracomment>Opens the Settings dialog: colour-safe discs, auto-pause</extracomment>
         <translation>&amp;Ajustes…</translation>
+    </message>
+    <message>
+        <source>Practice the &amp;Weak Spot</source>
+        <extracomment>Starts a practice round aimed at the disc size and the part of the field missed most</extracomment>
+        <translation>Practicar el punto &amp;débil</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1095,14 @@ Nuestro público</translation>
         <source>The rounds the views of disc sizes, aim, misses and throughput cover</source>
         <translation>Las partidas que abarcan las vistas de tamaños de disco, puntería, fallos y rendimiento</translation>
     </message>
+    <message>
+        <source>&amp;Practice the Weak Spot</source>
+        <translation>Practicar el punto &amp;débil</translation>
+    </message>
+    <message>
+        <source>Starts a practice round at this speed aimed at the disc size and the part of the field you miss most</source>
+        <translation>Empieza una partida de práctica a esta velocidad, centrada en el tamaño de disco y la parte del campo donde más fallas</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
@@ -1283,6 +1296,80 @@ Nuestro público</translation>
     <message>
         <source>Assisted round, not for the top ten</source>
         <translation>Partida asistida, fuera de los récords</translation>
+    </message>
+    <message>
+        <source>black discs</source>
+        <translation>discos negros</translation>
+    </message>
+    <message>
+        <source>blue discs</source>
+        <translation>discos azules</translation>
+    </message>
+    <message>
+        <source>green discs</source>
+        <translation>discos verdes</translation>
+    </message>
+    <message>
+        <source>yellow discs</source>
+        <translation>discos amarillos</translation>
+    </message>
+    <message>
+        <source>red discs</source>
+        <translation>discos rojos</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>a la izquierda</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>en el centro</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>a la derecha</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>whole field</source>
+        <translation>todo el campo</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten: %1, %2</source>
+        <extracomment>Above the play field; %1 the discs it has more of, %2 where on the field they start</extracomment>
+        <translation>Partida de práctica, fuera de los récords: %1, %2</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten: %1, %2 (the history could not be read)</source>
+        <extracomment>As &quot;Practice round, not for the top ten: %1, %2&quot; when the rounds played could not be read</extracomment>
+        <translation>Partida de práctica, fuera de los récords: %1, %2 (no se pudo leer el historial)</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten</source>
+        <translation>Partida de práctica, fuera de los récords</translation>
     </message>
 </context>
 <context>

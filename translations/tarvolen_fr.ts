@@ -288,8 +288,8 @@ Nos joueurs</translation>
         <translation>Pause et paramètres</translation>
     </message>
     <message>
-        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
-        <translation>P, la touche Pause ou Pause dans le menu Fichier arrête une partie là où elle en est&#xa0;; la même chose à nouveau la reprend.  Paramètres dans le menu Édition propose des disques adaptés aux daltoniens, dans des couleurs qui restent distinctes et avec une forme sur chaque groupe, et la pause automatique, qui met en pause une partie en cours quand la fenêtre du jeu perd le clavier&#xa0;; aucun des deux ne change le score.  Pour un jeu facilité, les disques peuvent devenir jusqu’à quatre fois plus grands, et plus lents jusqu’à rester immobiles&#xa0;; une partie peut durer de 30 secondes à 10 minutes, ou être sans limite et finir quand le terrain est vide&#xa0;; et les clics manqués peuvent ne rien coûter.  Ces quatre réglages valent dès la partie suivante, et une partie jouée avec l’un d’eux changé est assistée&#xa0;: elle est gardée dans l’historique mais n’entre jamais dans les meilleurs scores.</translation>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.  Practice the Weak Spot in the File menu, or the Statistics window&apos;s Practice button, starts a practice round at that speed, made from your last 100 rounds: eight discs of the size you hit least often, starting where you miss most, and three of each other size.  A practice round is assisted too, and the history marks it as practice.</source>
+        <translation>P, la touche Pause ou Pause dans le menu Fichier arrête une partie là où elle en est&#xa0;; la même chose à nouveau la reprend.  Paramètres dans le menu Édition propose des disques adaptés aux daltoniens, dans des couleurs qui restent distinctes et avec une forme sur chaque groupe, et la pause automatique, qui met en pause une partie en cours quand la fenêtre du jeu perd le clavier&#xa0;; aucun des deux ne change le score.  Pour un jeu facilité, les disques peuvent devenir jusqu’à quatre fois plus grands, et plus lents jusqu’à rester immobiles&#xa0;; une partie peut durer de 30 secondes à 10 minutes, ou être sans limite et finir quand le terrain est vide&#xa0;; et les clics manqués peuvent ne rien coûter.  Ces quatre réglages valent dès la partie suivante, et une partie jouée avec l’un d’eux changé est assistée&#xa0;: elle est gardée dans l’historique mais n’entre jamais dans les meilleurs scores.  Travailler le point faible dans le menu Fichier, ou son bouton dans la fenêtre des statistiques, lance une partie d&apos;entraînement à cette vitesse, faite à partir de vos 100 dernières parties&#xa0;: huit disques de la taille que vous touchez le moins souvent, qui partent là où vous manquez le plus, et trois de chaque autre taille.  Une partie d&apos;entraînement est elle aussi assistée, et l&apos;historique la marque comme entraînement.</translation>
     </message>
     <message>
         <source>Throughput</source>
@@ -401,6 +401,11 @@ Nos joueurs</translation>
         <source>&amp;Settings…</source>
         <extracomment>Opens the Settings dialog: colour-safe discs, auto-pause</extracomment>
         <translation>&amp;Paramètres…</translation>
+    </message>
+    <message>
+        <source>Practice the &amp;Weak Spot</source>
+        <extracomment>Starts a practice round aimed at the disc size and the part of the field missed most</extracomment>
+        <translation>Travailler le point &amp;faible</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1095,14 @@ Nos joueurs</translation>
         <source>The rounds the views of disc sizes, aim, misses and throughput cover</source>
         <translation>Les parties que couvrent les vues des tailles de disque, de la visée, des clics manqués et du débit</translation>
     </message>
+    <message>
+        <source>&amp;Practice the Weak Spot</source>
+        <translation>Travailler le point &amp;faible</translation>
+    </message>
+    <message>
+        <source>Starts a practice round at this speed aimed at the disc size and the part of the field you miss most</source>
+        <translation>Lance une partie d&apos;entraînement à cette vitesse, centrée sur la taille de disque et la partie du terrain où vous manquez le plus</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
@@ -1283,6 +1296,80 @@ Nos joueurs</translation>
     <message>
         <source>Assisted round, not for the top ten</source>
         <translation>Partie assistée, hors meilleurs scores</translation>
+    </message>
+    <message>
+        <source>black discs</source>
+        <translation>disques noirs</translation>
+    </message>
+    <message>
+        <source>blue discs</source>
+        <translation>disques bleus</translation>
+    </message>
+    <message>
+        <source>green discs</source>
+        <translation>disques verts</translation>
+    </message>
+    <message>
+        <source>yellow discs</source>
+        <translation>disques jaunes</translation>
+    </message>
+    <message>
+        <source>red discs</source>
+        <translation>disques rouges</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>en haut à gauche</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>en haut</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>en haut à droite</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>à gauche</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>au centre</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>à droite</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>en bas à gauche</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>en bas</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>en bas à droite</translation>
+    </message>
+    <message>
+        <source>whole field</source>
+        <translation>tout le terrain</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten: %1, %2</source>
+        <extracomment>Above the play field; %1 the discs it has more of, %2 where on the field they start</extracomment>
+        <translation>Partie d&apos;entraînement, hors meilleurs scores&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten: %1, %2 (the history could not be read)</source>
+        <extracomment>As &quot;Practice round, not for the top ten: %1, %2&quot; when the rounds played could not be read</extracomment>
+        <translation>Partie d&apos;entraînement, hors meilleurs scores&#xa0;: %1, %2 (l&apos;historique n&apos;a pas pu être lu)</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten</source>
+        <translation>Partie d&apos;entraînement, hors meilleurs scores</translation>
     </message>
 </context>
 <context>

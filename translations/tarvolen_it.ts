@@ -288,8 +288,8 @@ I nostri giocatori</translation>
         <translation>Pausa e impostazioni</translation>
     </message>
     <message>
-        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
-        <translation>P, il tasto Pausa o Pausa nel menu File ferma una partita dove si trova; la stessa cosa di nuovo la fa continuare.  Impostazioni nel menu Modifica offre dischi adatti ai daltonici, in colori che restano distinti e con una forma su ogni gruppo, e la pausa automatica, che mette in pausa una partita in corso quando la finestra del gioco perde la tastiera; nessuna delle due cambia il punteggio.  Per un gioco facilitato i dischi possono diventare fino a quattro volte più grandi, e più lenti fino a restare fermi; una partita può durare da 30 secondi a 10 minuti, o essere senza tempo e finire quando il campo è vuoto; e i clic mancati possono non costare nulla.  Queste quattro impostazioni valgono dalla partita successiva, e una partita giocata con una di esse cambiata è assistita: resta nella cronologia ma non entra mai nei record.</translation>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.  Practice the Weak Spot in the File menu, or the Statistics window&apos;s Practice button, starts a practice round at that speed, made from your last 100 rounds: eight discs of the size you hit least often, starting where you miss most, and three of each other size.  A practice round is assisted too, and the history marks it as practice.</source>
+        <translation>P, il tasto Pausa o Pausa nel menu File ferma una partita dove si trova; la stessa cosa di nuovo la fa continuare.  Impostazioni nel menu Modifica offre dischi adatti ai daltonici, in colori che restano distinti e con una forma su ogni gruppo, e la pausa automatica, che mette in pausa una partita in corso quando la finestra del gioco perde la tastiera; nessuna delle due cambia il punteggio.  Per un gioco facilitato i dischi possono diventare fino a quattro volte più grandi, e più lenti fino a restare fermi; una partita può durare da 30 secondi a 10 minuti, o essere senza tempo e finire quando il campo è vuoto; e i clic mancati possono non costare nulla.  Queste quattro impostazioni valgono dalla partita successiva, e una partita giocata con una di esse cambiata è assistita: resta nella cronologia ma non entra mai nei record.  Allena il punto debole nel menu File, o il suo pulsante nella finestra delle statistiche, avvia una partita di allenamento a quella velocità, fatta dalle tue ultime 100 partite: otto dischi della dimensione che colpisci meno spesso, che partono dove sbagli di più, e tre di ogni altra dimensione.  Anche una partita di allenamento è assistita, e la cronologia la segna come allenamento.</translation>
     </message>
     <message>
         <source>Throughput</source>
@@ -401,6 +401,11 @@ I nostri giocatori</translation>
         <source>&amp;Settings…</source>
         <extracomment>Opens the Settings dialog: colour-safe discs, auto-pause</extracomment>
         <translation>&amp;Impostazioni…</translation>
+    </message>
+    <message>
+        <source>Practice the &amp;Weak Spot</source>
+        <extracomment>Starts a practice round aimed at the disc size and the part of the field missed most</extracomment>
+        <translation>Allena il punto &amp;debole</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1095,14 @@ I nostri giocatori</translation>
         <source>The rounds the views of disc sizes, aim, misses and throughput cover</source>
         <translation>Le partite coperte dalle viste di dimensioni dei dischi, mira, colpi a vuoto e produttività</translation>
     </message>
+    <message>
+        <source>&amp;Practice the Weak Spot</source>
+        <translation>Allena il punto &amp;debole</translation>
+    </message>
+    <message>
+        <source>Starts a practice round at this speed aimed at the disc size and the part of the field you miss most</source>
+        <translation>Avvia una partita di allenamento a questa velocità, mirata alla dimensione di disco e alla parte del campo dove sbagli di più</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
@@ -1283,6 +1296,80 @@ I nostri giocatori</translation>
     <message>
         <source>Assisted round, not for the top ten</source>
         <translation>Partita assistita, fuori dai record</translation>
+    </message>
+    <message>
+        <source>black discs</source>
+        <translation>dischi neri</translation>
+    </message>
+    <message>
+        <source>blue discs</source>
+        <translation>dischi blu</translation>
+    </message>
+    <message>
+        <source>green discs</source>
+        <translation>dischi verdi</translation>
+    </message>
+    <message>
+        <source>yellow discs</source>
+        <translation>dischi gialli</translation>
+    </message>
+    <message>
+        <source>red discs</source>
+        <translation>dischi rossi</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>in alto a sinistra</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>in alto</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>in alto a destra</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>a sinistra</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>al centro</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>a destra</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>in basso a sinistra</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>in basso</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>in basso a destra</translation>
+    </message>
+    <message>
+        <source>whole field</source>
+        <translation>tutto il campo</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten: %1, %2</source>
+        <extracomment>Above the play field; %1 the discs it has more of, %2 where on the field they start</extracomment>
+        <translation>Partita di allenamento, fuori dai record: %1, %2</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten: %1, %2 (the history could not be read)</source>
+        <extracomment>As &quot;Practice round, not for the top ten: %1, %2&quot; when the rounds played could not be read</extracomment>
+        <translation>Partita di allenamento, fuori dai record: %1, %2 (impossibile leggere la cronologia)</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten</source>
+        <translation>Partita di allenamento, fuori dai record</translation>
     </message>
 </context>
 <context>

@@ -288,8 +288,8 @@ Onze spelers</translation>
         <translation>Pauze en instellingen</translation>
     </message>
     <message>
-        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
-        <translation>P, de Pause-toets of Pauze in het menu Bestand zet een ronde stil waar hij staat; nog eens hetzelfde speelt verder.  Instellingen in het menu Bewerken biedt kleurveilige schijven, in kleuren die ook voor kleurenblinde spelers uit elkaar blijven en met een vorm op elke groep, en automatisch pauzeren, dat een lopende ronde pauzeert als het spelvenster het toetsenbord kwijtraakt; geen van beide verandert de score.  Om makkelijker te spelen kunnen de schijven tot vier keer zo groot worden, en langzamer tot ze stilstaan; een ronde kan van 30 seconden tot 10 minuten duren, of zonder tijd zijn en eindigen als het veld leeg is; en missers kunnen niets kosten.  Deze vier gelden vanaf de volgende ronde, en een ronde waarin een ervan gewijzigd is, is een ronde met hulp: die komt in de geschiedenis, maar nooit in de topscores.</translation>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.  Practice the Weak Spot in the File menu, or the Statistics window&apos;s Practice button, starts a practice round at that speed, made from your last 100 rounds: eight discs of the size you hit least often, starting where you miss most, and three of each other size.  A practice round is assisted too, and the history marks it as practice.</source>
+        <translation>P, de Pause-toets of Pauze in het menu Bestand zet een ronde stil waar hij staat; nog eens hetzelfde speelt verder.  Instellingen in het menu Bewerken biedt kleurveilige schijven, in kleuren die ook voor kleurenblinde spelers uit elkaar blijven en met een vorm op elke groep, en automatisch pauzeren, dat een lopende ronde pauzeert als het spelvenster het toetsenbord kwijtraakt; geen van beide verandert de score.  Om makkelijker te spelen kunnen de schijven tot vier keer zo groot worden, en langzamer tot ze stilstaan; een ronde kan van 30 seconden tot 10 minuten duren, of zonder tijd zijn en eindigen als het veld leeg is; en missers kunnen niets kosten.  Deze vier gelden vanaf de volgende ronde, en een ronde waarin een ervan gewijzigd is, is een ronde met hulp: die komt in de geschiedenis, maar nooit in de topscores.  Zwakke plek oefenen in het menu Bestand, of de knop ervan in het venster met statistieken, start een oefenronde op die snelheid, gemaakt uit je laatste 100 rondes: acht schijven van de grootte die je het minst vaak raakt, die beginnen waar je het vaakst mist, en drie van elke andere grootte.  Ook een oefenronde is een ronde met hulp, en de geschiedenis markeert haar als oefening.</translation>
     </message>
     <message>
         <source>Throughput</source>
@@ -401,6 +401,11 @@ Onze spelers</translation>
         <source>&amp;Settings…</source>
         <extracomment>Opens the Settings dialog: colour-safe discs, auto-pause</extracomment>
         <translation>&amp;Instellingen…</translation>
+    </message>
+    <message>
+        <source>Practice the &amp;Weak Spot</source>
+        <extracomment>Starts a practice round aimed at the disc size and the part of the field missed most</extracomment>
+        <translation>&amp;Zwakke plek oefenen</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1095,14 @@ Onze spelers</translation>
         <source>The rounds the views of disc sizes, aim, misses and throughput cover</source>
         <translation>De rondes die de overzichten van schijfgroottes, mikken, missers en doorvoer beslaan</translation>
     </message>
+    <message>
+        <source>&amp;Practice the Weak Spot</source>
+        <translation>&amp;Zwakke plek oefenen</translation>
+    </message>
+    <message>
+        <source>Starts a practice round at this speed aimed at the disc size and the part of the field you miss most</source>
+        <translation>Start een oefenronde op deze snelheid, gericht op de schijfgrootte en het deel van het veld waar je het vaakst mist</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
@@ -1283,6 +1296,80 @@ Onze spelers</translation>
     <message>
         <source>Assisted round, not for the top ten</source>
         <translation>Ronde met hulp, niet voor de topscores</translation>
+    </message>
+    <message>
+        <source>black discs</source>
+        <translation>zwarte schijven</translation>
+    </message>
+    <message>
+        <source>blue discs</source>
+        <translation>blauwe schijven</translation>
+    </message>
+    <message>
+        <source>green discs</source>
+        <translation>groene schijven</translation>
+    </message>
+    <message>
+        <source>yellow discs</source>
+        <translation>gele schijven</translation>
+    </message>
+    <message>
+        <source>red discs</source>
+        <translation>rode schijven</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>linksboven</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>boven</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>rechtsboven</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>midden</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>linksonder</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>onder</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>rechtsonder</translation>
+    </message>
+    <message>
+        <source>whole field</source>
+        <translation>heel het veld</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten: %1, %2</source>
+        <extracomment>Above the play field; %1 the discs it has more of, %2 where on the field they start</extracomment>
+        <translation>Oefenronde, niet voor de topscores: %1, %2</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten: %1, %2 (the history could not be read)</source>
+        <extracomment>As &quot;Practice round, not for the top ten: %1, %2&quot; when the rounds played could not be read</extracomment>
+        <translation>Oefenronde, niet voor de topscores: %1, %2 (de geschiedenis kon niet worden gelezen)</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten</source>
+        <translation>Oefenronde, niet voor de topscores</translation>
     </message>
 </context>
 <context>

@@ -288,8 +288,8 @@ Nasi gracze</translation>
         <translation>Pauza i ustawienia</translation>
     </message>
     <message>
-        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
-        <translation>P, klawisz Pause lub „Pauza” w menu Plik zatrzymuje rundę tam, gdzie jest; to samo ponownie wznawia grę.  „Ustawienia” w menu Edycja oferują krążki dla daltonistów, w kolorach, które pozostają odróżnialne, z kształtem na każdej grupie, oraz automatyczną pauzę, która wstrzymuje trwającą rundę, gdy okno gry traci klawiaturę; żadne z nich nie zmienia wyniku.  Dla łatwiejszej gry krążki mogą być nawet cztery razy większe i wolniejsze, aż do bezruchu; runda może trwać od 30 sekund do 10 minut albo być bez limitu czasu i skończyć się, gdy pole jest puste; a nietrafione kliknięcia mogą nic nie kosztować.  Te cztery ustawienia działają od następnej rundy, a runda zagrana z którymkolwiek z nich zmienionym jest wspomagana: trafia do historii, ale nigdy do najlepszych wyników.</translation>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.  Practice the Weak Spot in the File menu, or the Statistics window&apos;s Practice button, starts a practice round at that speed, made from your last 100 rounds: eight discs of the size you hit least often, starting where you miss most, and three of each other size.  A practice round is assisted too, and the history marks it as practice.</source>
+        <translation>P, klawisz Pause lub „Pauza” w menu Plik zatrzymuje rundę tam, gdzie jest; to samo ponownie wznawia grę.  „Ustawienia” w menu Edycja oferują krążki dla daltonistów, w kolorach, które pozostają odróżnialne, z kształtem na każdej grupie, oraz automatyczną pauzę, która wstrzymuje trwającą rundę, gdy okno gry traci klawiaturę; żadne z nich nie zmienia wyniku.  Dla łatwiejszej gry krążki mogą być nawet cztery razy większe i wolniejsze, aż do bezruchu; runda może trwać od 30 sekund do 10 minut albo być bez limitu czasu i skończyć się, gdy pole jest puste; a nietrafione kliknięcia mogą nic nie kosztować.  Te cztery ustawienia działają od następnej rundy, a runda zagrana z którymkolwiek z nich zmienionym jest wspomagana: trafia do historii, ale nigdy do najlepszych wyników.  „Ćwicz słaby punkt” w menu Plik lub jego przycisk w oknie statystyk rozpoczyna rundę treningową w tej szybkości, zbudowaną z twoich ostatnich 100 rund: osiem krążków rozmiaru, który trafiasz najrzadziej, zaczynających tam, gdzie najczęściej pudłujesz, i po trzy z każdego innego rozmiaru.  Runda treningowa też jest wspomagana, a historia oznacza ją jako trening.</translation>
     </message>
     <message>
         <source>Throughput</source>
@@ -401,6 +401,11 @@ Nasi gracze</translation>
         <source>&amp;Settings…</source>
         <extracomment>Opens the Settings dialog: colour-safe discs, auto-pause</extracomment>
         <translation>U&amp;stawienia…</translation>
+    </message>
+    <message>
+        <source>Practice the &amp;Weak Spot</source>
+        <extracomment>Starts a practice round aimed at the disc size and the part of the field missed most</extracomment>
+        <translation>Ćwicz &amp;słaby punkt</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1095,14 @@ Nasi gracze</translation>
         <source>The rounds the views of disc sizes, aim, misses and throughput cover</source>
         <translation>Rundy, które obejmują widoki rozmiarów krążków, celowania, pudeł i przepustowości</translation>
     </message>
+    <message>
+        <source>&amp;Practice the Weak Spot</source>
+        <translation>Ćwicz słaby &amp;punkt</translation>
+    </message>
+    <message>
+        <source>Starts a practice round at this speed aimed at the disc size and the part of the field you miss most</source>
+        <translation>Rozpoczyna rundę treningową w tej szybkości, skupioną na rozmiarze krążka i części pola, gdzie najczęściej pudłujesz</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
@@ -1283,6 +1296,80 @@ Nasi gracze</translation>
     <message>
         <source>Assisted round, not for the top ten</source>
         <translation>Runda wspomagana, poza najlepszymi wynikami</translation>
+    </message>
+    <message>
+        <source>black discs</source>
+        <translation>czarne krążki</translation>
+    </message>
+    <message>
+        <source>blue discs</source>
+        <translation>niebieskie krążki</translation>
+    </message>
+    <message>
+        <source>green discs</source>
+        <translation>zielone krążki</translation>
+    </message>
+    <message>
+        <source>yellow discs</source>
+        <translation>żółte krążki</translation>
+    </message>
+    <message>
+        <source>red discs</source>
+        <translation>czerwone krążki</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>u góry po lewej</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>u góry</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>u góry po prawej</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>po lewej</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>na środku</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>po prawej</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>na dole po lewej</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>na dole</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>na dole po prawej</translation>
+    </message>
+    <message>
+        <source>whole field</source>
+        <translation>całe pole</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten: %1, %2</source>
+        <extracomment>Above the play field; %1 the discs it has more of, %2 where on the field they start</extracomment>
+        <translation>Runda treningowa, poza najlepszymi wynikami: %1, %2</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten: %1, %2 (the history could not be read)</source>
+        <extracomment>As &quot;Practice round, not for the top ten: %1, %2&quot; when the rounds played could not be read</extracomment>
+        <translation>Runda treningowa, poza najlepszymi wynikami: %1, %2 (nie udało się odczytać historii)</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten</source>
+        <translation>Runda treningowa, poza najlepszymi wynikami</translation>
     </message>
 </context>
 <context>

@@ -288,8 +288,8 @@ Os jogadores</translation>
         <translation>Pausa e configurações</translation>
     </message>
     <message>
-        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.</source>
-        <translation>P, a tecla Pause ou Pausar no menu Arquivo para uma partida onde ela está; o mesmo de novo a continua.  Configurações no menu Editar oferece discos para daltônicos, em cores que continuam distintas e com uma forma em cada grupo, e a pausa automática, que pausa uma partida em andamento quando a janela do jogo perde o teclado; nenhuma das duas muda a pontuação.  Para um jogo facilitado, os discos podem ficar até quatro vezes maiores, e mais lentos até ficarem parados; uma partida pode durar de 30 segundos a 10 minutos, ou ser sem tempo e terminar quando o campo fica vazio; e cliques errados podem não custar nada.  Essas quatro configurações valem a partir da próxima partida, e uma partida jogada com alguma delas mudada é assistida: fica no histórico, mas nunca entra nos recordes.</translation>
+        <source>P, the Pause key or Pause in the File menu holds a round where it stands; the same again goes on.  Settings in the Edit menu offers colour-safe discs, in colours that stay apart for colour-blind players and with a shape on each group, and auto-pause, which pauses a running round when the game window loses the keyboard; neither changes the scoring.  For easier play the discs can be made up to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four hold from the next round on, and a round played with any of them changed is assisted: it is kept in the history but never enters the high scores.  Practice the Weak Spot in the File menu, or the Statistics window&apos;s Practice button, starts a practice round at that speed, made from your last 100 rounds: eight discs of the size you hit least often, starting where you miss most, and three of each other size.  A practice round is assisted too, and the history marks it as practice.</source>
+        <translation>P, a tecla Pause ou Pausar no menu Arquivo para uma partida onde ela está; o mesmo de novo a continua.  Configurações no menu Editar oferece discos para daltônicos, em cores que continuam distintas e com uma forma em cada grupo, e a pausa automática, que pausa uma partida em andamento quando a janela do jogo perde o teclado; nenhuma das duas muda a pontuação.  Para um jogo facilitado, os discos podem ficar até quatro vezes maiores, e mais lentos até ficarem parados; uma partida pode durar de 30 segundos a 10 minutos, ou ser sem tempo e terminar quando o campo fica vazio; e cliques errados podem não custar nada.  Essas quatro configurações valem a partir da próxima partida, e uma partida jogada com alguma delas mudada é assistida: fica no histórico, mas nunca entra nos recordes.  Treinar o ponto fraco no menu Arquivo, ou o botão dele na janela de estatísticas, inicia uma partida de treino nessa velocidade, feita a partir das suas últimas 100 partidas: oito discos do tamanho que você acerta menos, que começam onde você mais erra, e três de cada outro tamanho.  Uma partida de treino também é assistida, e o histórico a marca como treino.</translation>
     </message>
     <message>
         <source>Throughput</source>
@@ -401,6 +401,11 @@ Os jogadores</translation>
         <source>&amp;Settings…</source>
         <extracomment>Opens the Settings dialog: colour-safe discs, auto-pause</extracomment>
         <translation>Con&amp;figurações…</translation>
+    </message>
+    <message>
+        <source>Practice the &amp;Weak Spot</source>
+        <extracomment>Starts a practice round aimed at the disc size and the part of the field missed most</extracomment>
+        <translation>Treinar o ponto &amp;fraco</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1095,14 @@ Os jogadores</translation>
         <source>The rounds the views of disc sizes, aim, misses and throughput cover</source>
         <translation>As partidas cobertas pelas vistas de tamanhos de disco, mira, erros e vazão</translation>
     </message>
+    <message>
+        <source>&amp;Practice the Weak Spot</source>
+        <translation>Treinar o ponto &amp;fraco</translation>
+    </message>
+    <message>
+        <source>Starts a practice round at this speed aimed at the disc size and the part of the field you miss most</source>
+        <translation>Inicia uma partida de treino nesta velocidade, focada no tamanho de disco e na parte do campo onde você mais erra</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
@@ -1283,6 +1296,80 @@ Os jogadores</translation>
     <message>
         <source>Assisted round, not for the top ten</source>
         <translation>Partida assistida, fora dos recordes</translation>
+    </message>
+    <message>
+        <source>black discs</source>
+        <translation>discos pretos</translation>
+    </message>
+    <message>
+        <source>blue discs</source>
+        <translation>discos azuis</translation>
+    </message>
+    <message>
+        <source>green discs</source>
+        <translation>discos verdes</translation>
+    </message>
+    <message>
+        <source>yellow discs</source>
+        <translation>discos amarelos</translation>
+    </message>
+    <message>
+        <source>red discs</source>
+        <translation>discos vermelhos</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>em cima à esquerda</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>em cima</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>em cima à direita</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>à esquerda</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>no centro</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>à direita</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>embaixo à esquerda</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>embaixo</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>embaixo à direita</translation>
+    </message>
+    <message>
+        <source>whole field</source>
+        <translation>campo inteiro</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten: %1, %2</source>
+        <extracomment>Above the play field; %1 the discs it has more of, %2 where on the field they start</extracomment>
+        <translation>Partida de treino, fora dos recordes: %1, %2</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten: %1, %2 (the history could not be read)</source>
+        <extracomment>As &quot;Practice round, not for the top ten: %1, %2&quot; when the rounds played could not be read</extracomment>
+        <translation>Partida de treino, fora dos recordes: %1, %2 (não foi possível ler o histórico)</translation>
+    </message>
+    <message>
+        <source>Practice round, not for the top ten</source>
+        <translation>Partida de treino, fora dos recordes</translation>
     </message>
 </context>
 <context>

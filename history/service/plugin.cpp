@@ -6,6 +6,7 @@
 #include "history/insightread.h"
 #include "history/notes.h"
 #include "history/overview.h"
+#include "history/recentrounds.h"
 #include "history/recorder.h"
 #include "history/rounds.h"
 #include "progress/historywriter.h"
@@ -157,6 +158,22 @@ public:
     {
         m_recorder->run([](const Access &access) {
             if (access.connection && access.outcome.ok()) history::forgetNotes(access.connection->database());
+        });
+    }
+
+    void readRecentRounds(Speed speed, qsizetype count, QObject *receiver,
+                          std::function<void(const RecentRounds &)> done) override
+    {
+        m_recorder->run([=, via = m_recorder.get(), to = QPointer(receiver)](const Access &access) {
+            RecentRounds recent{access.outcome, {}};
+            if (access.connection) {
+                Outcome read;
+                if (auto rounds = history::readRecentRounds(access.connection->database(), speed, count, &read))
+                    recent.rounds = std::move(*rounds);
+                else
+                    recent.outcome = read;
+            }
+            answer(via, to, done, recent);
         });
     }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "history/insightreport.h"
+#include "history/recent.h"
 #include "history/report.h"
 #include "history/settings.h"
 #include "progress/clickrecord.h"
@@ -57,6 +58,11 @@ public:
     virtual void clearHistory(QObject *receiver, std::function<void(const Outcome &)> done) = 0;
     // The player was told the notes of the last report: they go.
     virtual void forgetNotes() = 0;
+    // The last `count` rounds of `speed`, standard and assisted, with their
+    // presses, oldest first.
+    virtual void readRecentRounds(Speed speed, qsizetype count, QObject *receiver,
+                                  std::function<void(const RecentRounds &)> done)
+        = 0;
 };
 
 // The plugin's one object.

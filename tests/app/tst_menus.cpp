@@ -95,6 +95,7 @@ void TestMenus::mainMenuBar()
         u"  FileQuit | &Quit | Ctrl+Q"_s,
         u"  UntitledMenu2 | - | "_s,
         u"  FilePause | &Pause | P"_s,
+        u"  FilePractice | Practice the &Weak Spot | "_s,
     };
     // Settings comes after the Edit menu's own items, on this bar only.
     expected << EditItems << u"  UntitledMenu3 | - | "_s << u"  EditSettings | &Settings… | Ctrl+,"_s;

@@ -167,7 +167,10 @@ void TestHelp::englishText()
         u"to four times as large, and slower until they stand still; a round can last from 30 seconds to 10 "
         u"minutes, or be untimed and end when the field is clear; and misses can cost nothing.  These four "
         u"hold from the next round on, and a round played with any of them changed is assisted: it is kept in "
-        u"the history but never enters the high scores.\r\r"
+        u"the history but never enters the high scores.  Practice the Weak Spot in the File menu, or the "
+        u"Statistics window's Practice button, starts a practice round at that speed, made from your last 100 "
+        u"rounds: eight discs of the size you hit least often, starting where you miss most, and three of each "
+        u"other size.  A practice round is assisted too, and the history marks it as practice.\r\r"
         u"Throughput:\r\r"
         u"Throughput, in the Statistics window, measures your aim in bits per second: how far each hit took the pointer, against how widely your clicks spread about the discs' centres, divided by the time it took.  Moving faster and landing closer to the centre both raise it, so it shows progress that the score alone can hide; a round needs three hits for a figure."_s);
 }
