@@ -183,7 +183,7 @@ void TestHelp::headingPlaces_data()
 
     const char *headings[] = {"Introduction", "Speed Options",      "Points",    "High Scores", "Sound", "Saved Data",
                               "Icon Credit",  "Pause and Settings", "Throughput"};
-    const int offsets[] = {0, 200, 404, 597, 751, 806, 909, 990, 1745};
+    const int offsets[] = {0, 200, 404, 597, 751, 806, 909, 990, 2080};
     for (int row = 0; row < 9; ++row)
         QTest::newRow(headings[row]) << row << QString::fromLatin1(headings[row]) << offsets[row];
 }
