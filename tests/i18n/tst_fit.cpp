@@ -544,6 +544,8 @@ void TestFit::everyWindow()
     main->setComfortSettings({});
     // Each of the Statistics window's views in turn.
     auto *statistics = qobject_cast<Statistics *>(windows.last());
+    // Measured with the figures in: they come from the history's thread.
+    QTRY_VERIFY_WITH_TIMEOUT(!statistics->isReading(), 30000);
     QTabWidget *tabs = statistics->InsightTabs;
     for (int tab = 1; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
