@@ -74,7 +74,7 @@ double msSince(const QElapsedTimer &clock)
 
 QJsonObject withP95(const std::vector<double> &ms)
 {
-    QJsonObject result = stats(ms);
+    QJsonObject result = summarise(ms);
     result.insert(QStringLiteral("p95"), percentile(ms, 0.95));
     return result;
 }
@@ -205,8 +205,8 @@ public:
 
     QJsonObject figures() const
     {
-        return {{QStringLiteral("wall_ms"), stats(m_wallMs)},
-                {QStringLiteral("cpu_ms"), stats(m_cpuMs)},
+        return {{QStringLiteral("wall_ms"), summarise(m_wallMs)},
+                {QStringLiteral("cpu_ms"), summarise(m_cpuMs)},
                 {QStringLiteral("displaced"), m_displaced},
                 {QStringLiteral("undisplaced_max_ms"), m_undisplacedMaxMs}};
     }
@@ -285,5 +285,5 @@ QJsonObject measureRecorderCall()
     if (!waitForStored(stored, StoredRounds)) return failed(QStringLiteral("not stored"));
     return {{QStringLiteral("idle_worker"), idle.figures()},
             {QStringLiteral("busy_worker"), busy.figures()},
-            {QStringLiteral("stored_after_ms"), stats(onDiskMs)}};
+            {QStringLiteral("stored_after_ms"), summarise(onDiskMs)}};
 }

@@ -82,7 +82,7 @@ QJsonObject measureTickAndClick()
             ticks.push_back(double(clock.nsecsElapsed()) / 1000.0);
         }
         w->MyStop_Action();
-        return stats(ticks);
+        return summarise(ticks);
     };
     comfort::ComfortSettings largest;
     largest.discSizePercent = comfort::LargestDiscSize;
@@ -113,7 +113,7 @@ QJsonObject measureTickAndClick()
     return {{QStringLiteral("tick_us"), ownTicks},
             {QStringLiteral("tick_us_largest_discs"), largestTicks},
             {QStringLiteral("tick_us_still_discs"), stillTicks},
-            {QStringLiteral("click_us"), stats(clicks)}};
+            {QStringLiteral("click_us"), summarise(clicks)}};
 }
 
 // Notes when a timer's tick arrives, before the game's handler runs: the
@@ -165,7 +165,7 @@ QJsonObject measureTimers(int seconds)
     QJsonArray quarters;
     for (int count : counts)
         quarters.append(count);
-    QJsonObject result{{QStringLiteral("interval_deviation_ms"), stats(deviations)},
+    QJsonObject result{{QStringLiteral("interval_deviation_ms"), summarise(deviations)},
                        {QStringLiteral("deviation_quarters"), quarters},
                        {QStringLiteral("clock_ticks"), int(clockTimes.size())}};
     if (clockTimes.size() >= 60)
@@ -215,7 +215,7 @@ QJsonObject measureChartPaint()
             chart.render(&image);
             ms.push_back(double(clock.nsecsElapsed()) / 1e6);
         }
-        result.insert(ratio == 1 ? QStringLiteral("ratio_1_ms") : QStringLiteral("ratio_2_ms"), stats(ms));
+        result.insert(ratio == 1 ? QStringLiteral("ratio_1_ms") : QStringLiteral("ratio_2_ms"), summarise(ms));
     }
     return result;
 }

@@ -91,7 +91,7 @@ QJsonObject measureStatisticsOpen(int rounds, int pressesPerRound)
     delete window;
     return {{QStringLiteral("rounds"), rounds},
             {QStringLiteral("first_open_ms"), *first},
-            {QStringLiteral("open_ms"), stats(later)},
-            {QStringLiteral("add_round_ms"), stats(addMs)},
+            {QStringLiteral("open_ms"), summarise(later)},
+            {QStringLiteral("add_round_ms"), summarise(addMs)},
             {QStringLiteral("peak_mb"), peakMb()}};
 }

@@ -12,7 +12,7 @@ double percentile(std::vector<double> values, double p)
     return values[at];
 }
 
-QJsonObject stats(const std::vector<double> &values)
+QJsonObject summarise(const std::vector<double> &values)
 {
     return {{QStringLiteral("min"), percentile(values, 0)},
             {QStringLiteral("median"), percentile(values, 0.5)},

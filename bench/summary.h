@@ -8,4 +8,4 @@
 // The value below which a share `p` (0 to 1) of `values` lies; 0 when empty.
 double percentile(std::vector<double> values, double p);
 // Its minimum, median, 99th percentile, maximum and count.
-QJsonObject stats(const std::vector<double> &values);
+QJsonObject summarise(const std::vector<double> &values);
