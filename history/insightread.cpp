@@ -79,10 +79,10 @@ std::optional<QList<progress::ClickRecord>> clicksOf(QSqlQuery &clicks, qint64 i
     return read;
 }
 
-// The stretch's rounds, oldest first; `more` says whether it held more than
-// it takes.
+// The stretch's rounds, oldest first, with their presses unless
+// `withPresses` is false; `more` says whether it held more than it takes.
 std::optional<QList<insight::Round>> roundsOf(const QSqlDatabase &db, const InsightQuery &query, const Stretch &stretch,
-                                              bool *more, Outcome *outcome)
+                                              bool *more, Outcome *outcome, bool withPresses = true)
 {
     QSqlQuery found(db);
     found.setForwardOnly(true);
@@ -110,6 +110,11 @@ std::optional<QList<insight::Round>> roundsOf(const QSqlDatabase &db, const Insi
     }
     QList<insight::Round> rounds;
     rounds.reserve(rows.size());
+    if (!withPresses) {
+        for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+            rounds.append(insight::Round{row->second, 0, {}});
+        return rounds;
+    }
     for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
         std::optional<QList<progress::ClickRecord>> presses = clicksOf(clicks, row->first, outcome);
         if (!presses) return std::nullopt;
@@ -145,6 +150,10 @@ std::optional<InsightRounds> readInsightRounds(const QSqlDatabase &db, const Ins
         if (!before) return std::nullopt;
         read.previous = std::move(*before);
     }
+    const Stretch year{query.now.toMSecsSinceEpoch() - 366 * DayMs, Latest, YearRoundsCap, 0};
+    std::optional<QList<insight::Round>> ofYear = roundsOf(db, query, year, &more, outcome, false);
+    if (!ofYear) return std::nullopt;
+    read.year = std::move(*ofYear);
     return read;
 }
 
@@ -160,6 +169,7 @@ InsightReport readInsight(const QSqlDatabase &db, const InsightQuery &query)
     insight::InsightOptions options;
     options.today = query.now.date();
     report.insight = insight::insightOf(read->rounds, read->previous, options);
+    report.insight.days = insight::dayFigures(read->year, options.today);
     return report;
 }
 

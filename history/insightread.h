@@ -13,9 +13,16 @@
 
 namespace history {
 
+// The most rounds of a year the days' figures read: far more than a player
+// plays, a bound on what a damaged or made-up history costs.
+inline constexpr qsizetype YearRoundsCap = 200'000;
+
 struct InsightRounds {
     QList<insight::Round> rounds; // the period's, oldest first
     QList<insight::Round> previous; // the period's before it, oldest first
+    // The last year's rounds without their presses, oldest first, for the
+    // days: the calendar and the streaks cover the year whatever the period.
+    QList<insight::Round> year;
     bool capped = false;
 };
 
@@ -24,10 +31,12 @@ struct InsightRounds {
 // `query.now` (7 or 30 times 24 hours), the period before the same length
 // before that; of a period of rounds, the last 10 or 100 and the as many
 // before them; "all rounds" has none before it. Each at most
-// InsightRoundsCap, the latest.
+// InsightRoundsCap, the latest. The year's rounds are those ended in the 366
+// days before `query.now`, at most YearRoundsCap, the latest.
 std::optional<InsightRounds> readInsightRounds(const QSqlDatabase &db, const InsightQuery &query, Outcome *outcome);
 
-// The figures of the rounds readInsightRounds() finds.
+// The figures of the rounds readInsightRounds() finds; the days' from the
+// year's rounds.
 InsightReport readInsight(const QSqlDatabase &db, const InsightQuery &query);
 
 // The statement that finds the rounds: bound the speed's word, 1 for

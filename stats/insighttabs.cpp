@@ -1,6 +1,7 @@
 // The Statistics window's views of the insight figures.
 #include "stats/insighttabs.h"
 
+#include "dayviews/dayviews.h"
 #include "charts/discscatter.h"
 #include "charts/heatmap.h"
 #include "charts/linechart.h"
@@ -51,6 +52,9 @@ InsightTabs::InsightTabs(QWidget *scores, QWidget *parent)
     addTab(makeAim(), tr("Aim"));
     addTab(makeMisses(), tr("Misses"));
     addTab(makeThroughput(), tr("Throughput"));
+    Days = new dayviews::DayViews(this);
+    //: The tab of the scores by day, the streaks and the calendar
+    addTab(Days, tr("Days"));
 }
 
 QWidget *InsightTabs::makeSizes()
@@ -117,6 +121,7 @@ void InsightTabs::showInsight(const history::InsightReport &report)
     showAim(figures.offsets, report.query.speed);
     showMisses(figures.misses);
     showThroughput(figures.throughput);
+    Days->setFigures(figures.days);
 }
 
 void InsightTabs::showSizes(const insight::SizeFigures &sizes, const insight::SizeTrends &trends)

@@ -1,7 +1,7 @@
 // InsightTabs: the Statistics window's views, a tab each: the scores' page
 // it is given first, then the disc sizes, where hits land on a disc, where
 // misses land on the field and the throughput of each round, all of the
-// insight figures of the period chosen.
+// insight figures of the period chosen; and the days of the last year.
 #pragma once
 
 #include "history/insightreport.h"
@@ -17,6 +17,10 @@ class HeatMap;
 class LineChart;
 } // namespace charts
 
+namespace dayviews {
+class DayViews;
+} // namespace dayviews
+
 namespace stats {
 
 class InsightTabs final : public QTabWidget {
@@ -31,6 +35,9 @@ public:
     QLabel *AimWords = nullptr;
     charts::HeatMap *MissMap = nullptr;
     charts::LineChart *ThroughputChart = nullptr;
+    // The scores by day, the streaks and the calendar of the last year,
+    // whatever the period.
+    dayviews::DayViews *Days = nullptr;
 
     void showInsight(const history::InsightReport &report);
 

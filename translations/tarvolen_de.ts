@@ -1700,6 +1700,11 @@ Unsere Spieler</translation>
         <source>Round %1: no throughput</source>
         <translation>Runde %1: kein Durchsatz</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <extracomment>The tab of the scores by day, the streaks and the calendar</extracomment>
+        <translation>Tage</translation>
+    </message>
 </context>
 <context>
     <name>updateWindow</name>

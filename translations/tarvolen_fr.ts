@@ -1700,6 +1700,11 @@ Nos joueurs</translation>
         <source>Round %1: no throughput</source>
         <translation>Partie %1&#xa0;: pas de débit</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <extracomment>The tab of the scores by day, the streaks and the calendar</extracomment>
+        <translation>Jours</translation>
+    </message>
 </context>
 <context>
     <name>updateWindow</name>

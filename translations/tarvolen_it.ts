@@ -1700,6 +1700,11 @@ I nostri giocatori</translation>
         <source>Round %1: no throughput</source>
         <translation>Partita %1: nessuna produttività</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <extracomment>The tab of the scores by day, the streaks and the calendar</extracomment>
+        <translation>Giorni</translation>
+    </message>
 </context>
 <context>
     <name>updateWindow</name>

@@ -1700,6 +1700,11 @@ Onze spelers</translation>
         <source>Round %1: no throughput</source>
         <translation>Ronde %1: geen doorvoer</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <extracomment>The tab of the scores by day, the streaks and the calendar</extracomment>
+        <translation>Dagen</translation>
+    </message>
 </context>
 <context>
     <name>updateWindow</name>

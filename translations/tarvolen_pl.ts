@@ -1700,6 +1700,11 @@ Nasi gracze</translation>
         <source>Round %1: no throughput</source>
         <translation>Runda %1: brak przepustowości</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <extracomment>The tab of the scores by day, the streaks and the calendar</extracomment>
+        <translation>Dni</translation>
+    </message>
 </context>
 <context>
     <name>updateWindow</name>

@@ -1700,6 +1700,11 @@ Os jogadores</translation>
         <source>Round %1: no throughput</source>
         <translation>Partida %1: sem vazão</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <extracomment>The tab of the scores by day, the streaks and the calendar</extracomment>
+        <translation>Dias</translation>
+    </message>
 </context>
 <context>
     <name>updateWindow</name>

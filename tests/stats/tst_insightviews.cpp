@@ -8,6 +8,9 @@
 #include "charts/heatmap.h"
 #include "charts/linechart.h"
 #include "discs/discs.h"
+#include "dayviews/daychart.h"
+#include "dayviews/dayviews.h"
+#include "dayviews/playcalendar.h"
 #include "history/keeper.h"
 #include "history/rounds.h"
 #include "history/sql.h"
@@ -27,6 +30,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 using progress::ClickRecord;
@@ -173,7 +177,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!window->isReading());
         QVERIFY(!shown.isEmpty());
         const stats::InsightTabs *tabs = window->InsightTabs;
-        QCOMPARE(tabs->count(), 5);
+        QCOMPARE(tabs->count(), 6);
         QCOMPARE(tabs->tabText(0), u"Scores"_s);
 
         // Red: 20 hits and 40 misses, against 20 and none in the ten rounds
@@ -252,6 +256,17 @@ private Q_SLOTS:
         QCOMPARE(int(report.rounds), rounds);
         QCOMPARE(int(report.previousRounds), before);
         QVERIFY(window->InsightNote->isHidden());
+        // The days are the last year's, whatever the period: all 140 rounds
+        // on the days they ended, shown in the Days tab.
+        qsizetype daysRounds = 0;
+        for (const insight::Day &day : report.insight.days.days)
+            daysRounds += day.rounds;
+        QCOMPARE(daysRounds, 140);
+        QCOMPARE(
+            std::accumulate(report.insight.days.calendar.cbegin(), report.insight.days.calendar.cend(), qsizetype(0)),
+            140);
+        QVERIFY2(window->InsightTabs->Days->calendar()->accessibleDescription().startsWith(u"Played on "_s),
+                 qPrintable(window->InsightTabs->Days->calendar()->accessibleDescription()));
     }
 
     // A choice changed while the figures of another are read: those are
@@ -307,11 +322,12 @@ private Q_SLOTS:
         for (int tab = 1; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
             const QStringList chain = accessibility::objectNames(accessibility::tabChain(window->PeriodChoice, 30));
-            const char *view[] = {"", "SizeTable", "AimScatter", "MissMap", "ThroughputChart"};
+            const char *view[] = {"", "SizeTable", "AimScatter", "MissMap", "ThroughputChart", "PlayCalendar"};
             QVERIFY2(chain.contains(QLatin1String(view[tab])), qPrintable(chain.join(u", "_s)));
         }
-        const QStringList faults = accessibility::announcementFaults(
-            {window->PeriodChoice, tabs->SizeTable, tabs->AimScatter, tabs->MissMap, tabs->ThroughputChart});
+        const QStringList faults
+            = accessibility::announcementFaults({window->PeriodChoice, tabs->SizeTable, tabs->AimScatter, tabs->MissMap,
+                                                 tabs->ThroughputChart, tabs->Days->chart(), tabs->Days->calendar()});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
         // The arrow keys read the map's cells: the twenty rounds' 80 misses lie in the first.
         tabs->setCurrentWidget(tabs->MissMap->parentWidget());
