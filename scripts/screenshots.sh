@@ -108,6 +108,10 @@ xdotool key Escape
 sleep 0.5
 open_statistics
 import -window "$statistics" "$out/statistics.png"
+# Its Days tab, the last of the tabs, at x 389 of the English tab bar.
+xdotool mousemove --window "$statistics" 389 50 click 1
+sleep 1
+import -window "$statistics" "$out/statistics-days.png"
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=
@@ -154,5 +158,5 @@ for language in en de; do
     import -window "$settings" "$out/settings-$language.png"
     quit_game
 done
-echo "screenshots in $out/: tarvolen.png statistics.png field-250.png field-colour-safe.png paused.png" \
+echo "screenshots in $out/: tarvolen.png statistics.png statistics-days.png field-250.png field-colour-safe.png paused.png" \
     "field-400-colour-safe.png settings-en.png settings-de.png"
