@@ -32,6 +32,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Module1;
 using namespace Qt::StringLiterals;
@@ -276,8 +277,9 @@ void Window1::showRoundSettings()
         changes << tr("%1 seconds").arg(settings.roundSeconds);
     if (settings.missesFree) changes << tr("misses free");
     //: Between the changes listed in "Assisted round, not for the top ten: %1"
+    const QString separator = tr(", ");
     //: Above the play field; %1 lists what the player changed in Settings
-    const QString full = tr("Assisted round, not for the top ten: %1").arg(changes.join(tr(", ")));
+    const QString full = tr("Assisted round, not for the top ten: %1").arg(changes.join(separator));
     // The changes are left out where they do not fit; the screen reader
     // and the tooltip have them all the same.
     showNote(brief, full);
@@ -392,21 +394,6 @@ void Window1::setComfortSettings(const comfort::ComfortSettings &settings)
     showRoundSettings();
 }
 
-void Window1::fitDiscs(const comfort::ComfortSettings &settings)
-{
-    if (settings.discSizePercent == m_played.discSizePercent && settings.discSpeedPercent == m_played.discSpeedPercent)
-        return;
-    m_played = settings;
-    for (MyBall *ball : MyBall1) {
-        const TargetGroup &group = TargetGroups[ball->group()];
-        const int side = comfort::discSide(group.size, settings);
-        ball->setFixedSize(side, side);
-        ball->XSpeed = comfort::discStep(group.xSpeed, ball->XSpeed, settings);
-        ball->YSpeed = comfort::discStep(group.ySpeed, ball->YSpeed, settings);
-        describeDisc(ball);
-    }
-}
-
 void Window1::Initialize()
 {
     AssignSizes();
@@ -487,10 +474,8 @@ void Window1::beginRound()
         if (ui::Sound *laser = Laser()) laser->Play();
     }
     // The settings chosen by now hold for the whole round.
-    const comfort::ComfortSettings chosen = m_comfort;
-    fitDiscs(chosen);
-    m_played = chosen;
-    regroup(m_practice ? practice::practiceGroups(m_practice->weakSize) : practice::designGroups());
+    const comfort::ComfortSettings before = std::exchange(m_played, m_comfort);
+    fitDiscs(m_practice ? practice::practiceGroups(m_practice->weakSize) : practice::designGroups(), before);
     MakeBallsVisible();
     SetRandomStartupLocations();
     m_tally.reset();
@@ -531,24 +516,29 @@ void Window1::practiseFrom(Speed speed, const history::RecentRounds &recent)
     startPractice(planOf(recent));
 }
 
-void Window1::regroup(const std::array<int, TargetCount> &groups)
+void Window1::fitDiscs(const std::array<int, TargetCount> &groups, const comfort::ComfortSettings &before)
 {
+    const bool rescaled
+        = before.discSizePercent != m_played.discSizePercent || before.discSpeedPercent != m_played.discSpeedPercent;
     std::array<int, insight::SizeCount> seen{};
     for (MyBall *ball : MyBall1) {
         const int group = groups[ball->Index()];
         // The history knows a disc's group by its number: number / 4.
         m_discNumbers[ball->Index()] = group * progress::TargetsPerColour + seen[group]++ % progress::TargetsPerColour;
-        if (ball->group() == group) continue;
+        const bool regrouped = ball->group() != group;
+        if (!regrouped && !rescaled) continue;
         const TargetGroup &design = TargetGroups[group];
-        ball->setGroup(group);
-        ball->FillColor = QColor::fromRgb(design.rgb);
-        ball->Points = design.points;
+        if (regrouped) {
+            ball->setGroup(group);
+            ball->FillColor = QColor::fromRgb(design.rgb);
+            ball->Points = design.points;
+            ball->update();
+        }
         const int side = comfort::discSide(design.size, m_played);
         ball->setFixedSize(side, side);
         ball->XSpeed = comfort::discStep(design.xSpeed, ball->XSpeed, m_played);
         ball->YSpeed = comfort::discStep(design.ySpeed, ball->YSpeed, m_played);
         describeDisc(ball);
-        ball->update();
     }
 }
 

@@ -164,9 +164,12 @@ private:
     void layOut();
     // Start's steps, for the game's own round and a practice round alike.
     void beginRound();
-    // Gives every disc the group `groups` names, with its colour, points,
-    // size and step, and the number the history knows it by.
-    void regroup(const std::array<int, TargetCount> &groups);
+    // Gives every disc the group `groups` names and the number the history
+    // knows it by, and fits it to the round about to start (m_played): its
+    // colour, points, size and step. A disc whose group and whose settings
+    // (`before`) are the same is left as it is, so the game's own rounds
+    // keep their discs as they were.
+    void fitDiscs(const std::array<int, TargetCount> &groups, const comfort::ComfortSettings &before);
     // The rounds read for a practice round at `speed` came: the round starts
     // at that speed unless one runs already.
     void practiseFrom(Speed speed, const history::RecentRounds &recent);
@@ -189,8 +192,6 @@ private:
     progress::DiscAt discAt(const MyBall *ball) const;
     // Gives the round that just ended to the history.
     void recordRound();
-    // Sizes the discs and scales their steps for the round about to start.
-    void fitDiscs(const comfort::ComfortSettings &settings);
     void describeDisc(MyBall *ball);
     // Shows the seconds left, or those played in an untimed round.
     void showClock();

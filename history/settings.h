@@ -2,6 +2,7 @@
 // kind of round they make.
 #pragma once
 
+#include "comfort/comfortsettings.h"
 #include "progress/roundrecord.h"
 
 #include <array>
@@ -13,16 +14,17 @@ namespace history {
 enum class RoundKind { Standard, Assisted };
 inline constexpr std::array RoundKinds{RoundKind::Standard, RoundKind::Assisted};
 
-// What the history takes for a setting the game stores: the steps of the
-// disc size and speed, and the round lengths, 0 for a round the clock never
+// What the history takes for a setting the game stores: the comfort
+// settings' steps of the disc size and speed, from the game's own up or
+// down, and their round lengths, Untimed (0) for a round the clock never
 // ends (it ends when the field is clear, with no bonus).
-inline constexpr int DiscSizeStep = 25;
-inline constexpr int SmallestDiscSize = 100;
-inline constexpr int LargestDiscSize = 400;
-inline constexpr int DiscSpeedStep = 25;
-inline constexpr int FastestDiscSpeed = 100;
-inline constexpr int Untimed = 0;
-inline constexpr std::array RoundLengths{30, 60, 120, 300, 600, Untimed};
+using comfort::DiscSizeStep;
+using comfort::DiscSpeedStep;
+using comfort::LargestDiscSize;
+using comfort::RoundLengths;
+using comfort::Untimed;
+inline constexpr int SmallestDiscSize = comfort::ComfortSettings{}.discSizePercent;
+inline constexpr int FastestDiscSpeed = comfort::ComfortSettings{}.discSpeedPercent;
 // A practice round has more discs of one colour than the game's four, at
 // most all of its twenty.
 inline constexpr int PracticeHitsPerColour = progress::ColourCount * progress::TargetsPerColour;

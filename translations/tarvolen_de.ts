@@ -1286,11 +1286,12 @@ Unsere Spieler</translation>
     </message>
     <message>
         <source>Assisted round, not for the top ten: %1</source>
-        <extracomment>Between the changes listed in &quot;Assisted round, not for the top ten: %1&quot; Above the play field; %1 lists what the player changed in Settings</extracomment>
+        <extracomment>Above the play field; %1 lists what the player changed in Settings</extracomment>
         <translation>Unterstützte Runde, nicht für die Bestenliste: %1</translation>
     </message>
     <message>
         <source>, </source>
+        <extracomment>Between the changes listed in &quot;Assisted round, not for the top ten: %1&quot;</extracomment>
         <translation>, </translation>
     </message>
     <message>

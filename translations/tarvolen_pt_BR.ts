@@ -1286,11 +1286,12 @@ Os jogadores</translation>
     </message>
     <message>
         <source>Assisted round, not for the top ten: %1</source>
-        <extracomment>Between the changes listed in &quot;Assisted round, not for the top ten: %1&quot; Above the play field; %1 lists what the player changed in Settings</extracomment>
+        <extracomment>Above the play field; %1 lists what the player changed in Settings</extracomment>
         <translation>Partida assistida, fora dos recordes: %1</translation>
     </message>
     <message>
         <source>, </source>
+        <extracomment>Between the changes listed in &quot;Assisted round, not for the top ten: %1&quot;</extracomment>
         <translation>, </translation>
     </message>
     <message>
