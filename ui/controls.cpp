@@ -93,9 +93,13 @@ void Rectangle::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect inside = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
     painter.fillRect(inside, FillColor);
-    const QRegion border = QRegion(rect()).subtracted(inside);
-    for (const QRect &strip : border)
-        painter.fillRect(strip, BorderColor);
+    const int w = width();
+    const int h = height();
+    const int b = BorderWidth;
+    painter.fillRect(0, 0, w, b, BorderColor);
+    painter.fillRect(0, h - b, w, b, BorderColor);
+    painter.fillRect(0, b, b, h - 2 * b, BorderColor);
+    painter.fillRect(w - b, b, b, h - 2 * b, BorderColor);
 }
 
 Oval::Oval(QWidget *parent)
