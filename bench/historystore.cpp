@@ -93,21 +93,23 @@ bool timedStore(const history::Connection &connection, int n, std::vector<double
 
 } // namespace
 
-// `count` rounds (without presses, as an import of a long rounds.csv leaves
-// them, or with the first `pressesPerRound` of presses()) in one
-// transaction; the settings keep their defaults, the game's own play.
-history::Outcome fillHistory(const history::Connection &connection, int count, int pressesPerRound)
+history::Outcome fillHistory(const history::Connection &connection, const HistoryShape &shape)
 {
     const QSqlDatabase db = connection.database();
     history::sql::Transaction transaction(db, history::sql::Transaction::Write);
     if (!transaction.begun().ok()) return transaction.begun();
     history::RoundInserter inserter(db);
     history::Outcome outcome;
-    for (int n = 0; n < count; ++n) {
-        const QList<progress::ClickRecord> roundPresses = pressesPerRound == 0
+    const int firstPressed = shape.pressedRounds < 0 ? 0 : shape.rounds - shape.pressedRounds;
+    const QDateTime lastEnded
+        = shape.lastEnded.isValid() ? shape.lastEnded.toOffsetFromUtc(shape.lastEnded.offsetFromUtc()) : QDateTime();
+    for (int n = 0; n < shape.rounds; ++n) {
+        const QList<progress::ClickRecord> roundPresses = shape.pressesPerRound == 0 || n < firstPressed
             ? QList<progress::ClickRecord>()
-            : presses(n).first(std::min(pressesPerRound, PressesPerRound));
-        if (!inserter.insert(sampleRoundAtFixedOffset(n), roundPresses, {}, &outcome)) return outcome;
+            : presses(n).first(std::min(shape.pressesPerRound, PressesPerRound));
+        progress::RoundRecord round = sampleRoundAtFixedOffset(n);
+        if (lastEnded.isValid()) round.ended = lastEnded.addSecs(-qint64(shape.rounds - 1 - n) * 70);
+        if (!inserter.insert(round, roundPresses, {}, &outcome)) return outcome;
     }
     return transaction.commit();
 }

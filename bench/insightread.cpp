@@ -1,10 +1,17 @@
-// The insight figures of the Statistics window read from a long history:
-// the rounds of a period with their presses, and the figures reckoned from
-// them, as the history's thread does. Prints one JSON object.
+// The insight figures of the Statistics window read from a long history, as
+// the history's thread reads and reckons them for each period: the rounds
+// with their presses, the figures, and the days of the last year. Prints
+// one JSON object.
 //
-//     bench_insightread ROUNDS PRESSES_PER_ROUND
+//     bench_insightread ROUNDS PRESSES_PER_ROUND [PRESSED_ROUNDS]
+//
+// The rounds end 70 seconds apart up to now; only the latest PRESSED_ROUNDS
+// have presses when it is given, as in a history begun with an import of
+// rounds.csv.
 #include "bench/historystore.h"
+#include "bench/summary.h"
 #include "history/insightread.h"
+#include "history/sql.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,55 +19,29 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr int Runs = 5;
+constexpr int Runs = 7;
 
-struct Timed {
-    double readMs = 0;
-    double figuresMs = 0;
+QJsonObject timedPeriod(const QSqlDatabase &db, history::Period period, const QDateTime &now)
+{
+    const history::InsightQuery query{Speed::Slow, history::RoundKind::Standard, period, now};
+    std::vector<double> ms;
     qsizetype rounds = 0;
-};
-
-Timed timedRead(const QSqlDatabase &db, const history::InsightQuery &query)
-{
-    QElapsedTimer clock;
-    clock.start();
-    history::Outcome outcome;
-    const std::optional<history::InsightRounds> read = history::readInsightRounds(db, query, &outcome);
-    Timed timed;
-    timed.readMs = double(clock.nsecsElapsed()) / 1e6;
-    if (!read) return timed;
-    clock.restart();
-    insight::InsightOptions options;
-    options.today = query.now.date();
-    const insight::Insight figures = insight::insightOf(read->rounds, read->previous, options);
-    timed.figuresMs = double(clock.nsecsElapsed()) / 1e6;
-    // The figures' own count of rounds, so that reckoning them is not left out.
-    timed.rounds = figures.throughput.size();
+    for (int run = 0; run < Runs; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        const history::InsightReport report = history::readInsight(db, query);
+        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (!report.outcome.ok()) return {{QStringLiteral("error"), report.outcome.detail}};
+        rounds = report.rounds;
+    }
+    QJsonObject timed = summarise(ms);
+    timed.insert(QStringLiteral("rounds_read"), double(rounds));
     return timed;
-}
-
-QJsonObject medianOf(const QSqlDatabase &db, history::Period period)
-{
-    const history::InsightQuery query{Speed::Slow, history::RoundKind::Standard, period, QDateTime::currentDateTime()};
-    std::vector<Timed> runs;
-    for (int run = 0; run < Runs; ++run)
-        runs.push_back(timedRead(db, query));
-    const auto median = [&runs](double Timed::*field) {
-        std::vector<double> values;
-        for (const Timed &timed : runs)
-            values.push_back(timed.*field);
-        std::nth_element(values.begin(), values.begin() + Runs / 2, values.end());
-        return values[Runs / 2];
-    };
-    return {{QStringLiteral("rounds_read"), double(runs.front().rounds)},
-            {QStringLiteral("read_ms"), median(&Timed::readMs)},
-            {QStringLiteral("figures_ms"), median(&Timed::figuresMs)}};
 }
 
 } // namespace
@@ -69,23 +50,33 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: bench_insightread ROUNDS PRESSES_PER_ROUND\n");
+    if (args.size() != 3 && args.size() != 4) {
+        std::fprintf(stderr, "usage: bench_insightread ROUNDS PRESSES_PER_ROUND [PRESSED_ROUNDS]\n");
         return 2;
     }
     QTemporaryDir folder;
     history::Opened opened = history::openDatabase(folder.filePath(QStringLiteral("history.sqlite")));
     if (!opened.connection) return 1;
+    const QDateTime now = QDateTime::currentDateTime();
+    const HistoryShape shape{args[1].toInt(), args[2].toInt(), args.size() == 4 ? args[3].toInt() : -1,
+                             now.addSecs(-60)};
     QElapsedTimer clock;
     clock.start();
-    if (!fillHistory(*opened.connection, args[1].toInt(), args[2].toInt()).ok()) return 1;
+    if (!fillHistory(*opened.connection, shape).ok()) return 1;
     const double fillSeconds = double(clock.elapsed()) / 1000;
     const QSqlDatabase db = opened.connection->database();
-    QJsonObject all{{QStringLiteral("rounds"), args[1].toInt()},
-                    {QStringLiteral("presses_per_round"), args[2].toInt()},
-                    {QStringLiteral("fill_s"), fillSeconds},
-                    {QStringLiteral("last_100_rounds"), medianOf(db, history::Period::LastHundredRounds)},
-                    {QStringLiteral("all_rounds"), medianOf(db, history::Period::AllRounds)}};
+    if (qEnvironmentVariableIsSet("CACHE"))
+        history::sql::run(db, QStringLiteral("PRAGMA cache_size = ") + qEnvironmentVariable("CACHE"));
+    QJsonObject all{{QStringLiteral("rounds"), shape.rounds},
+                    {QStringLiteral("presses_per_round"), shape.pressesPerRound},
+                    {QStringLiteral("pressed_rounds"), shape.pressedRounds},
+                    {QStringLiteral("fill_s"), fillSeconds}};
+    for (const auto &[name, period] :
+         {std::pair{"last_10_rounds", history::Period::LastTenRounds},
+          std::pair{"last_100_rounds", history::Period::LastHundredRounds},
+          std::pair{"last_7_days", history::Period::LastWeek}, std::pair{"last_30_days", history::Period::LastMonth},
+          std::pair{"all_rounds", history::Period::AllRounds}})
+        all.insert(QLatin1String(name), timedPeriod(db, period, now));
     std::printf("%s\n", QJsonDocument(all).toJson(QJsonDocument::Compact).constData());
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "bench/measure.h"
 #include "bench/samples.h"
 #include "bench/statisticsopen.h"
+#include "history/insightreport.h"
 #include "progress/historyreader.h"
 #include "progress/historywriter.h"
 #include "ui/files.h"
@@ -285,8 +286,9 @@ QString row(const QString &figure, const QString &measured, const QString &goal,
 }
 
 // The Statistics window's rows: opening it at either size (the first time,
-// which loads the database, and later ones), a round added to it, and its
-// peak memory at a lifetime's history against an empty one.
+// which loads the database, and later ones) until its figures show and
+// until every insight view does, each period and speed chosen, a round added
+// to it, and its peak memory at a lifetime's history against an empty one.
 QStringList statisticsRows(const QJsonObject &statistics, bool *met)
 {
     const auto mmm = [](const QJsonObject &o, int decimals) -> QString {
@@ -296,18 +298,47 @@ QStringList statisticsRows(const QJsonObject &statistics, bool *met)
     };
     QStringList lines;
     *met = true;
-    for (const auto &[name, title, goal] : {std::tuple{"year", "10,000 rounds, 400,000 presses", 50.0},
-                                            std::tuple{"lifetime", "1,000,000 rounds", 250.0}}) {
+    const auto firstAndLater
+        = [&](const QJsonObject &at, const char *firstKey, const char *laterKey, const QString &figure, double goal) {
+              const QJsonObject later = at[QLatin1String(laterKey)].toObject();
+              const double first = at[QLatin1String(firstKey)].toDouble(-1);
+              const bool ok
+                  = first >= 0 && !later.isEmpty() && first < goal && later[QStringLiteral("median")].toDouble() < goal;
+              *met = *met && ok;
+              lines << row(figure,
+                           first < 0 ? at[QStringLiteral("error")].toString(QStringLiteral("not measured"))
+                                     : QString(QString::number(first, 'f', 1) + QStringLiteral(" / ") + mmm(later, 1)),
+                           QStringLiteral("< %1").arg(goal), ok);
+          };
+    for (const auto &[name, title, figuresGoal, everyViewGoal] :
+         {std::tuple{"year", "10,000 rounds, 400,000 presses", 50.0, 100.0},
+          std::tuple{"lifetime", "1,000,000 rounds", 250.0, 400.0}}) {
         const QJsonObject at = statistics[QLatin1String(name)].toObject();
-        const QJsonObject later = at[QStringLiteral("open_ms")].toObject();
-        const double first = at[QStringLiteral("first_open_ms")].toDouble(-1);
-        const bool ok
-            = first >= 0 && !later.isEmpty() && first < goal && later[QStringLiteral("median")].toDouble() < goal;
-        *met = *met && ok;
-        lines << row(QStringLiteral("open Statistics on %1 ms, first / later (min/med/max)").arg(QLatin1String(title)),
-                     first < 0 ? at[QStringLiteral("error")].toString(QStringLiteral("not measured"))
-                               : QString(QString::number(first, 'f', 1) + QStringLiteral(" / ") + mmm(later, 1)),
-                     QStringLiteral("< %1").arg(goal), ok);
+        firstAndLater(at, "first_open_ms", "open_ms",
+                      QStringLiteral("open Statistics on %1 ms, first / later (min/med/max)").arg(QLatin1String(title)),
+                      figuresGoal);
+        firstAndLater(at, "first_open_every_view_ms", "open_every_view_ms",
+                      QStringLiteral("  with every insight view, first / later"), everyViewGoal);
+        // The slowest period's median, and the speeds'.
+        const QJsonObject switches = at[QStringLiteral("switch")].toObject();
+        const QJsonObject periods = switches[QStringLiteral("period_ms")].toObject();
+        QStringList medians;
+        double slowest = periods.isEmpty() ? -1 : 0;
+        for (history::Period period : history::Periods) {
+            const double ms = periods[QString::number(int(period))].toDouble(-1);
+            medians << (ms < 0 ? QStringLiteral("-") : QString::number(ms, 'f', 1));
+            slowest = ms < 0 ? -1 : std::max(slowest, ms);
+        }
+        const bool periodsMet = slowest >= 0 && slowest < 50;
+        *met = *met && periodsMet;
+        lines << row(QStringLiteral("  switch period ms (10/100 rounds, 7/30 days, all)"),
+                     medians.join(QLatin1Char('/')), QStringLiteral("< 50"), periodsMet);
+        const QJsonObject speeds = switches[QStringLiteral("speed_ms")].toObject();
+        const bool speedsMet = !speeds.isEmpty() && speeds[QStringLiteral("median")].toDouble() < 50;
+        *met = *met && speedsMet;
+        lines << row(QStringLiteral("  switch speed ms (min/med/max)"),
+                     speeds.isEmpty() ? QStringLiteral("not measured") : mmm(speeds, 1), QStringLiteral("< 50"),
+                     speedsMet);
     }
     const QJsonObject lifetime = statistics[QStringLiteral("lifetime")].toObject();
     const QJsonObject add = lifetime[QStringLiteral("add_round_ms")].toObject();
@@ -449,14 +480,16 @@ int runAll(int runs, int timerSeconds, int largeHistory, const QString &jsonPath
                measureInChild(QStringLiteral("idle"), QStringLiteral("offscreen"), {QStringLiteral("10")}));
     all.insert(QStringLiteral("line_chart"), measureInChild(QStringLiteral("chart"), QStringLiteral("offscreen")));
     // The Statistics window at a player's year and at a lifetime: 10,000
-    // rounds with 40 presses each, 1,000,000 rounds as an import leaves them,
-    // and an empty history for the memory it is measured against.
+    // rounds with 40 presses each; 1,000,000 rounds as an import leaves
+    // them, the latest 10,000 played since with 40 presses each; and an
+    // empty history for the memory it is measured against.
     QJsonObject statistics;
-    for (const auto &[name, rounds, presses] :
-         {std::tuple{"year", 10000, 40}, std::tuple{"lifetime", 1000000, 0}, std::tuple{"empty", 0, 0}})
-        statistics.insert(QLatin1String(name),
-                          measureInChild(QStringLiteral("statistics"), QStringLiteral("offscreen"),
-                                         {QString::number(rounds), QString::number(presses)}));
+    for (const auto &[name, rounds, presses, pressed] :
+         {std::tuple{"year", 10000, 40, -1}, std::tuple{"lifetime", 1000000, 40, 10000}, std::tuple{"empty", 0, 0, -1}})
+        statistics.insert(
+            QLatin1String(name),
+            measureInChild(QStringLiteral("statistics"), QStringLiteral("offscreen"),
+                           {QString::number(rounds), QString::number(presses), QString::number(pressed)}));
     all.insert(QStringLiteral("statistics"), statistics);
 
     // The table.
@@ -626,7 +659,8 @@ int main(int argc, char *argv[])
         else if (what == "chart")
             result = measureChartPaint();
         else if (what == "statistics")
-            result = measureStatisticsOpen(seconds, argc >= 5 ? QByteArray(argv[4]).toInt() : 0);
+            result = measureStatisticsOpen(seconds, argc >= 5 ? QByteArray(argv[4]).toInt() : 0,
+                                           argc >= 6 ? QByteArray(argv[5]).toInt() : -1);
         else if (what == "translation")
             result = measureTranslationLoad();
         else if (what == "store")

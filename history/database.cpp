@@ -1,6 +1,7 @@
 // The round history's database: opening it and its schema.
 #include "history/database.h"
 
+#include "history/presspacks.h"
 #include "history/sql.h"
 #include "history/totals.h"
 #include "ui/files.h"
@@ -287,6 +288,8 @@ struct Opener {
         // Another program may have dropped the triggers, and the totals
         // would then miss its changes and every later one.
         if (outcome = totals::keep(db); !outcome.ok()) return refused(outcome);
+        // A copy of the presses: without it they are read row by row.
+        keepPressPacks(db);
         return {std::move(connection), {}, {}};
     }
 };

@@ -4,6 +4,7 @@
 
 #include "history/database.h"
 #include "history/insightreport.h"
+#include "history/presspacks.h"
 #include "insight/round.h"
 
 #include <QList>
@@ -13,16 +14,16 @@
 
 namespace history {
 
-// The most rounds of a year the days' figures read: far more than a player
-// plays, a bound on what a damaged or made-up history costs.
-inline constexpr qsizetype YearRoundsCap = 200'000;
+// The days' figures cover today and as many days before it.
+inline constexpr int YearDays = 365;
 
 struct InsightRounds {
     QList<insight::Round> rounds; // the period's, oldest first
     QList<insight::Round> previous; // the period's before it, oldest first
-    // The last year's rounds without their presses, oldest first, for the
-    // days: the calendar and the streaks cover the year whatever the period.
-    QList<insight::Round> year;
+    // The days of the last year with a round, each with its count, best and
+    // median: the calendar and the streaks cover the year whatever the
+    // period.
+    QList<insight::Day> days;
     bool capped = false;
 };
 
@@ -31,17 +32,27 @@ struct InsightRounds {
 // `query.now` (7 or 30 times 24 hours), the period before the same length
 // before that; of a period of rounds, the last 10 or 100 and the as many
 // before them; "all rounds" has none before it. Each at most
-// InsightRoundsCap, the latest. The year's rounds are those ended in the 366
-// days before `query.now`, at most YearRoundsCap, the latest.
-std::optional<InsightRounds> readInsightRounds(const QSqlDatabase &db, const InsightQuery &query, Outcome *outcome);
+// InsightRoundsCap, the latest. The days are those dated from YearDays
+// before `query.now`'s date on, as each round's end was dated where it was
+// played. The rounds whose presses were read row by row, for want of a
+// sound pack, are added to `unpacked` (for storePressPacks()).
+std::optional<InsightRounds> readInsightRounds(const QSqlDatabase &db, const InsightQuery &query, Outcome *outcome,
+                                               QList<PressPack> *unpacked = nullptr);
 
-// The figures of the rounds readInsightRounds() finds; the days' from the
-// year's rounds.
-InsightReport readInsight(const QSqlDatabase &db, const InsightQuery &query);
+// The figures of what readInsightRounds() finds.
+InsightReport readInsight(const QSqlDatabase &db, const InsightQuery &query, QList<PressPack> *unpacked = nullptr);
 
-// The statement that finds the rounds: bound the speed's word, 1 for
-// assisted rounds or 0, the first and the last ended_utc_ms taken, how many
-// and how many to pass over, the latest first.
-QString insightRoundsQuery();
+// The statement that finds the rounds, with each one's pack of presses
+// unless `withPacks` is false: bound the speed's word, 1 for assisted
+// rounds or 0, the first and the last ended_utc_ms taken, how many and how
+// many to pass over, the latest first.
+QString insightRoundsQuery(bool withPacks = true);
+// The statement that counts the days: bound the speed's word, the kind as
+// above and the first day, "yyyy-MM-dd"; a row for each day with its date,
+// count of rounds and best score.
+QString dayRowsQuery();
+// The statement that finds a day's middle scores: bound the speed's word,
+// the kind, the day, how many (1 or 2) and how many to pass over.
+QString dayMiddleQuery();
 
 } // namespace history

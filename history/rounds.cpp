@@ -1,6 +1,7 @@
 // Rounds and their presses in the history's database.
 #include "history/rounds.h"
 
+#include "history/presspacks.h"
 #include "history/roundrow.h"
 #include "history/sql.h"
 #include "history/totals.h"
@@ -99,6 +100,11 @@ RoundInserter::RoundInserter(const QSqlDatabase &db)
     else if (!m_click.prepare(u"INSERT INTO clicks (round, ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance, "
                               u"disc_dx, disc_dy) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s))
         m_prepared = outcomeOf(m_click.lastError());
+    if (hasPressPacks(db)) {
+        m_pack.emplace(db);
+        if (!m_pack->prepare(u"INSERT OR REPLACE INTO round_presses (round, presses) VALUES (?, ?)"_s))
+            m_prepared = outcomeOf(m_pack->lastError());
+    }
 }
 
 std::optional<qint64> RoundInserter::insert(const progress::RoundRecord &round,
@@ -145,6 +151,15 @@ std::optional<qint64> RoundInserter::insert(const progress::RoundRecord &round,
             *outcome = outcomeOf(m_click.lastError());
             return std::nullopt;
         }
+    }
+    if (!m_pack) return id;
+    const QByteArray pack = packPresses({id, round.ended.toMSecsSinceEpoch(), clicks});
+    if (pack.isEmpty()) return id;
+    m_pack->bindValue(0, id);
+    m_pack->bindValue(1, pack);
+    if (!m_pack->exec()) {
+        *outcome = outcomeOf(m_pack->lastError());
+        return std::nullopt;
     }
     return id;
 }

@@ -42,6 +42,9 @@ public:
 private:
     QSqlQuery m_round;
     QSqlQuery m_click;
+    // None in a history without the packs' table: its rounds are read from
+    // the presses.
+    std::optional<QSqlQuery> m_pack;
     Outcome m_prepared;
 };
 

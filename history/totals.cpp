@@ -206,6 +206,10 @@ QList<Object> objects()
         // would cost its insert and the index's making more.
         {u"rounds_last_of_kind"_s,
          u"CREATE INDEX rounds_last_of_kind ON rounds(speed, "_s + kind + u", ended_utc_ms)"_s},
+        // The valid rounds of each day, by score: a year's days and the
+        // middle scores of each are read from it alone (dayRowsQuery()).
+        {u"rounds_by_day"_s,
+         u"CREATE INDEX rounds_by_day ON rounds(speed, "_s + kind + u", "_s + day() + u", score) WHERE "_s + valid},
     };
 }
 
@@ -352,6 +356,11 @@ QString assisted(const QString &row)
     return u"("_s + row + u"disc_size_percent <> 100 OR "_s + row + u"disc_speed_percent <> 100 OR "_s + row
         + u"round_seconds <> "_s + QString::number(progress::RoundSeconds) + u" OR "_s + row + u"misses_free <> 0 OR "_s
         + row + u"practice <> 0)"_s;
+}
+
+QString day(const QString &row)
+{
+    return u"substr("_s + row + u"ended, 1, 10)"_s;
 }
 
 QString accuracyTenths(const QString &row)

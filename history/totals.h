@@ -26,6 +26,10 @@ QString validRound(const QString &row = {});
 // (RoundSettings::kind()), for a valid row.
 QString assisted(const QString &row = {});
 
+// An SQL expression, the date of the row's end as it was played, the
+// "yyyy-MM-dd" its `ended` begins with; for a valid row.
+QString day(const QString &row = {});
+
 // An SQL expression, the row's hits per click in tenths of a percent, from
 // its counts as progress::RoundRecord::accuracyTenths() reckons it; for a
 // valid row with a click.

@@ -35,18 +35,30 @@ DayFigures dayFigures(const QList<Round> &rounds, QDate today)
     }
     std::sort(scores.begin(), scores.end());
 
-    DayFigures figures;
-    qsizetype run = 0;
+    QList<Day> days;
     for (auto first = scores.cbegin(); first != scores.cend();) {
         const auto end = std::find_if(first, scores.cend(), [first](const auto &s) { return s.first != first->first; });
         const qsizetype count = end - first;
         const std::int32_t lowerMiddle = (first + (count - 1) / 2)->second;
         const std::int32_t upperMiddle = (first + count / 2)->second;
-        const QDate date = QDate::fromJulianDay(first->first);
-        run = !figures.days.isEmpty() && figures.days.constLast().date.daysTo(date) == 1 ? run + 1 : 1;
-        figures.longestStreak = std::max(figures.longestStreak, run);
-        figures.days << Day{date, count, std::prev(end)->second, (double(lowerMiddle) + upperMiddle) / 2};
+        days << Day{QDate::fromJulianDay(first->first), count, std::prev(end)->second,
+                    (double(lowerMiddle) + upperMiddle) / 2};
         first = end;
+    }
+    return dayFigures(std::move(days), today);
+}
+
+DayFigures dayFigures(QList<Day> days, QDate today)
+{
+    days.removeIf([](const Day &day) { return !day.date.isValid(); });
+    std::sort(days.begin(), days.end(), [](const Day &a, const Day &b) { return a.date < b.date; });
+
+    DayFigures figures;
+    figures.days = std::move(days);
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < figures.days.size(); ++i) {
+        run = i > 0 && figures.days[i - 1].date.daysTo(figures.days[i].date) == 1 ? run + 1 : 1;
+        figures.longestStreak = std::max(figures.longestStreak, run);
     }
 
     if (!today.isValid()) return figures;

@@ -45,5 +45,9 @@ struct DayFigures {
 // out; rounds dated after today count in the days and the longest streak,
 // never in the current one.
 DayFigures dayFigures(const QList<Round> &rounds, QDate today);
+// The same from the days already counted (the history counts them where the
+// rounds are kept), oldest first and each date once; days without a valid
+// date are left out.
+DayFigures dayFigures(QList<Day> days, QDate today);
 
 } // namespace insight

@@ -41,6 +41,8 @@ struct Insight {
     QList<std::optional<Throughput>> throughput; // a round's each, in the order given
     DayFigures days;
     WeakSpot weakSpot;
+
+    friend bool operator==(const Insight &, const Insight &) = default;
 };
 
 // The figures of `rounds` (the period shown, in the order played), their

@@ -52,6 +52,8 @@ struct OffsetFigures {
     // those of no speed included.
     std::array<LagFigures, 3> bySpeed;
     LagFigures allSpeeds;
+
+    friend bool operator==(const OffsetFigures &, const OffsetFigures &) = default;
 };
 
 // The offsets of every hit in `rounds` whose disc can be measured; the

@@ -128,11 +128,17 @@ public:
             InsightReport report;
             report.query = query;
             report.outcome = access.outcome;
+            QList<PressPack> unpacked;
             if (access.connection) {
-                report = history::readInsight(access.connection->database(), query);
+                report = history::readInsight(access.connection->database(), query, &unpacked);
                 if (report.outcome.ok()) report.outcome = access.outcome;
             }
             answer(via, to, done, report);
+            // The rounds read row by row (stored before the packs were kept)
+            // are packed once the answer is on its way, so that the next
+            // read is quick; a history that cannot be written keeps reading
+            // them row by row.
+            if (!unpacked.isEmpty() && access.outcome.ok()) storePressPacks(access.connection->database(), unpacked);
         });
     }
 

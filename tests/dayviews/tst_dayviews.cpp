@@ -375,7 +375,7 @@ void TestDayViews::pointerReadsTheDay()
 
 void TestDayViews::noRoundsYet()
 {
-    for (const DayFigures &none : {insight::dayFigures({}, Today), DayFigures{}}) {
+    for (const DayFigures &none : {insight::dayFigures(QList<insight::Day>(), Today), DayFigures{}}) {
         const auto views = viewsOf(none);
         QVERIFY(!views->streaks()->isVisible());
         const QString placeholder = u"No rounds yet. Play one, and each day you play shows up here."_s;

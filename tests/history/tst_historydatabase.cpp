@@ -104,8 +104,8 @@ private Q_SLOTS:
         QCOMPARE(raw.value("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_schema "
                            "WHERE name NOT LIKE 'sqlite_%' ORDER BY name)")
                      .toString(),
-                 u"bad_rounds clicks clicks_by_round meta rounds rounds_best_accuracy rounds_best_score "
-                 u"rounds_by_speed_and_time rounds_by_time rounds_count_delete rounds_count_insert "
+                 u"bad_rounds clicks clicks_by_round meta round_presses rounds rounds_best_accuracy rounds_best_score "
+                 u"rounds_by_day rounds_by_speed_and_time rounds_by_time rounds_count_delete rounds_count_insert "
                  u"rounds_count_update rounds_last_of_kind speed_totals"_s);
     }
 

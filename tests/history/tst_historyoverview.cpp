@@ -29,7 +29,7 @@ namespace {
 // What the totals are made of, as the database names them.
 const QStringList TotalsObjects{u"speed_totals"_s,         u"bad_rounds"_s,          u"rounds_count_insert"_s,
                                 u"rounds_count_delete"_s,  u"rounds_count_update"_s, u"rounds_best_score"_s,
-                                u"rounds_best_accuracy"_s, u"rounds_last_of_kind"_s};
+                                u"rounds_best_accuracy"_s, u"rounds_last_of_kind"_s, u"rounds_by_day"_s};
 
 bool storeAll(const QSqlDatabase &db, const QList<history::RoundRow> &rows)
 {
@@ -579,13 +579,28 @@ private Q_SLOTS:
             steps << query.value(3).toString();
         QCOMPARE(steps.join(u"; "_s),
                  u"SEARCH rounds USING INDEX rounds_last_of_kind (speed=? AND <expr>=? AND "
-                 u"ended_utc_ms>? AND ended_utc_ms<?)"_s);
+                 u"ended_utc_ms>? AND ended_utc_ms<?); SEARCH round_presses USING INTEGER PRIMARY KEY (rowid=?) "
+                 u"LEFT-JOIN"_s);
         QVERIFY(history::sql::run(query,
                                   u"EXPLAIN QUERY PLAN SELECT "_s + history::ClickColumns
                                       + u" FROM clicks WHERE round = ? ORDER BY ms, id"_s,
                                   {1})
                     .ok());
         QCOMPARE(query.value(3).toString(), u"SEARCH clicks USING INDEX clicks_by_round (round=?)"_s);
+        // The days of a year, counted in the order of the index, and each
+        // one's middle scores, found in it without a sort.
+        QVERIFY(history::sql::run(query, u"EXPLAIN QUERY PLAN "_s + history::dayRowsQuery(),
+                                  {u"Slow"_s, 0, u"2026-01-01"_s})
+                    .ok());
+        QCOMPARE(query.value(3).toString(),
+                 u"SEARCH rounds USING INDEX rounds_by_day (speed=? AND <expr>=? AND <expr>>?)"_s);
+        QVERIFY(!query.next());
+        QVERIFY(history::sql::run(query, u"EXPLAIN QUERY PLAN "_s + history::dayMiddleQuery(),
+                                  {u"Slow"_s, 0, u"2026-01-01"_s, 1, 0})
+                    .ok());
+        QCOMPARE(query.value(3).toString(),
+                 u"SEARCH rounds USING INDEX rounds_by_day (speed=? AND <expr>=? AND <expr>=?)"_s);
+        QVERIFY(!query.next());
     }
 
     void noDatabaseNoOverview()
