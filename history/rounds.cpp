@@ -152,7 +152,8 @@ std::optional<qint64> RoundInserter::insert(const progress::RoundRecord &round,
             return std::nullopt;
         }
     }
-    if (!m_pack) return id;
+    // A round without presses (imported from rounds.csv) needs no pack.
+    if (!m_pack || clicks.isEmpty()) return id;
     const QByteArray pack = packPresses({id, round.ended.toMSecsSinceEpoch(), clicks});
     if (pack.isEmpty()) return id;
     m_pack->bindValue(0, id);
