@@ -11,7 +11,6 @@
 #include "bench/historystore.h"
 #include "bench/summary.h"
 #include "history/insightread.h"
-#include "history/sql.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -65,8 +64,6 @@ int main(int argc, char *argv[])
     if (!fillHistory(*opened.connection, shape).ok()) return 1;
     const double fillSeconds = double(clock.elapsed()) / 1000;
     const QSqlDatabase db = opened.connection->database();
-    if (qEnvironmentVariableIsSet("CACHE"))
-        history::sql::run(db, QStringLiteral("PRAGMA cache_size = ") + qEnvironmentVariable("CACHE"));
     QJsonObject all{{QStringLiteral("rounds"), shape.rounds},
                     {QStringLiteral("presses_per_round"), shape.pressesPerRound},
                     {QStringLiteral("pressed_rounds"), shape.pressedRounds},
