@@ -239,6 +239,7 @@ std::optional<InsightRounds> readInsightRounds(const QSqlDatabase &db, const Ins
         if (!before) return std::nullopt;
         read.previous = std::move(*before);
     }
+    if (!query.withDays) return read;
     const QDate today = query.now.date();
     std::optional<QList<insight::Day>> days = daysOf(db, query, today.addDays(-YearDays), outcome);
     if (!days) return std::nullopt;
@@ -258,7 +259,9 @@ InsightReport readInsight(const QSqlDatabase &db, const InsightQuery &query, QLi
     insight::InsightOptions options;
     options.today = query.now.date();
     report.insight = insight::insightOf(read->rounds, read->previous, options);
-    report.insight.days = insight::dayFigures(std::move(read->days), options.today);
+    // The days of the year, not those of the period insightOf() counts.
+    report.insight.days
+        = query.withDays ? insight::dayFigures(std::move(read->days), options.today) : insight::DayFigures();
     return report;
 }
 

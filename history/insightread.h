@@ -32,9 +32,9 @@ struct InsightRounds {
 // `query.now` (7 or 30 times 24 hours), the period before the same length
 // before that; of a period of rounds, the last 10 or 100 and the as many
 // before them; "all rounds" has none before it. Each at most
-// InsightRoundsCap, the latest. The days are those dated from YearDays
-// before `query.now`'s date on, as each round's end was dated where it was
-// played. The rounds whose presses were read row by row, for want of a
+// InsightRoundsCap, the latest. The days, when the query wants them, are
+// those dated from YearDays before `query.now`'s date on, as each round's
+// end was dated where it was played. The rounds whose presses were read row by row, for want of a
 // sound pack, are added to `unpacked` (for storePressPacks()).
 std::optional<InsightRounds> readInsightRounds(const QSqlDatabase &db, const InsightQuery &query, Outcome *outcome,
                                                QList<PressPack> *unpacked = nullptr);

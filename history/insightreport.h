@@ -30,6 +30,10 @@ struct InsightQuery {
     Period period = Period::LastHundredRounds;
     // The moment the days count back from, and whose date ends the calendar.
     QDateTime now;
+    // Whether the days' figures are wanted: they do not depend on the
+    // period, so a window that has them for this speed, kind and day need
+    // not ask again when only the period changes.
+    bool withDays = true;
 };
 
 struct InsightReport {

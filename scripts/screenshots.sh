@@ -1,7 +1,8 @@
 #!/bin/sh
 # Makes the screenshots in docs/ from the build: the main window a second into
 # a Fast round, and the Statistics window on a made-up history of 120 rounds,
-# in English; then the field at 250 % and 400 % disc size, in the colour-safe
+# in English; its views of every click on a made-up history of two months, in
+# English and German; then the field at 250 % and 400 % disc size, in the colour-safe
 # palette and paused, and the Settings dialog in English and German. Runs the game on a private X server with a window manager, in
 # folders of its own, so the player's preferences, scores and history are
 # never touched.
@@ -116,6 +117,37 @@ kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=
 
+# The insight views, in English and in German, on a history with every click:
+# two months of rounds by the insight tests' simulated player, made by
+# tarvolen_demo_history. Each view is a tab of the Statistics window, reached
+# with Ctrl+Tab from the first figure of its Scores tab; the High Scores menu's
+# title sits at x 170 of the English menu bar and at x 205 of the German one.
+demo=$PWD/build/tarvolen_demo_history
+[ -x "$demo" ] || cmake --build build --target tarvolen_demo_history >/dev/null
+for language in en de; do
+    case $language in en) menu_x=170 ;; de) menu_x=205 ;; esac
+    XDG_DATA_HOME="$work/demo-$language" "$demo" >/dev/null
+    XDG_DATA_HOME="$work/demo-$language" LANGUAGE=$language LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$game" \
+        >>"$work/game.log" 2>&1 &
+    game_pid=$!
+    main=$(xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1)
+    sleep 1
+    xdotool mousemove --window "$main" "$menu_x" 8 click 1
+    sleep 0.5
+    xdotool key Up Return
+    statistics=$(xdotool search --sync --onlyvisible --pid "$game_pid" --name '^Tarvolen.*Statisti[ck]' | head -n 1)
+    sleep 2
+    xdotool mousemove --window "$statistics" 210 89 click 1
+    for view in sizes aim misses throughput; do
+        xdotool key ctrl+Tab
+        sleep 1
+        import -window "$statistics" "$out/statistics-$view-$language.png"
+    done
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=
+done
+
 # The comfort settings: the game started afresh with comfort.conf holding
 # `settings`, in `language`, a second into a round.
 start_round() {
@@ -158,5 +190,6 @@ for language in en de; do
     import -window "$settings" "$out/settings-$language.png"
     quit_game
 done
-echo "screenshots in $out/: tarvolen.png statistics.png statistics-days.png field-250.png field-colour-safe.png paused.png" \
+echo "screenshots in $out/: tarvolen.png statistics.png statistics-days.png" \
+    "statistics-{sizes,aim,misses,throughput}-{en,de}.png field-250.png field-colour-safe.png paused.png" \
     "field-400-colour-safe.png settings-en.png settings-de.png"

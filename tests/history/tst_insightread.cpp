@@ -269,6 +269,14 @@ private Q_SLOTS:
         QCOMPARE(report.insight.days.days, expected.days);
         QVERIFY(report.insight.days == expected);
         QCOMPARE(report.insight.days.currentStreak, 4);
+
+        // A window that has the days asks for the period's figures alone.
+        history::InsightQuery periodAlone = allRounds();
+        periodAlone.withDays = false;
+        const history::InsightReport withoutDays = history::readInsight(db, periodAlone);
+        QVERIFY(withoutDays.outcome.ok());
+        QVERIFY(withoutDays.insight.days == insight::DayFigures());
+        QCOMPARE(withoutDays.rounds, report.rounds);
     }
 
 private:

@@ -62,6 +62,8 @@ int main(int argc, char *argv[])
                         0.66 + 0.2 * practised, 0.5 + 0.05 * practised};
         plan.lagPx = -3;
         plan.missArea = QRect(0, 0, 150, 150);
+        // Slow enough that most rounds end by the clock.
+        plan.pressGapMs = {1500, 3900};
         simulated::Player player(plan, quint32(daysAgo + 1));
         const QDateTime evening = now.addDays(-daysAgo).addSecs(-3600);
         QList<insight::Round> rounds = player.history(2 + daysAgo * 7 % 5);

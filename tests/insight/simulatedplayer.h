@@ -18,6 +18,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 namespace simulated {
 
@@ -31,6 +32,8 @@ struct Plan {
     // just beside the disc aimed at.
     std::optional<QRect> missArea;
     double missAreaShare = 0.75;
+    // The time between two presses is drawn from [first, second) ms.
+    std::pair<int, int> pressGapMs{600, 1800};
 };
 
 class Player final {
@@ -90,7 +93,7 @@ private:
         int ms = 0;
         int hits = 0;
         while (hits < TargetCount) {
-            ms += m_random.bounded(600, 1800);
+            ms += m_random.bounded(m_plan.pressGapMs.first, m_plan.pressGapMs.second);
             if (ms >= RoundMs) break;
             const int ticks = ms / round.movementPeriodMs;
             for (int i = 0; i < TargetCount; ++i) {
