@@ -99,6 +99,34 @@ QString Wording::hitsChartSummary(const progress::SpeedSummary &summary)
         .arg(speedName(summary.speed), parts.join(u", "_s), accuracy(summary.accuracy));
 }
 
+bool Wording::isNewBest(std::int32_t score, const progress::SpeedSummary &before)
+{
+    return before.best && score > before.best->score;
+}
+
+QString Wording::lastRound(std::int32_t score, const progress::SpeedSummary &before)
+{
+    const QString played = number(score);
+    if (before.rounds == 0) return tr("Your first round at %1: %2.").arg(speedName(before.speed), played);
+    const qsizetype counted = std::min<qsizetype>(before.rounds, progress::RunningAverageRounds);
+    const std::int64_t gap = std::llround(score - before.lastTenAverage.value_or(score));
+    const QString apart = number(std::abs(gap));
+    const QString last = number(counted);
+    if (isNewBest(score, before)) {
+        // Above every round before it, so above their average too.
+        if (counted == 1) return tr("New personal best: %1! %2 above your last round.").arg(played, apart);
+        return tr("New personal best: %1! %2 above your average of the last %3 rounds.").arg(played, apart, last);
+    }
+    // Above a single round before it is a new best.
+    if (counted == 1) {
+        if (gap < 0) return tr("This round: %1, %2 below your last round.").arg(played, apart);
+        return tr("This round: %1, the same as your last round.").arg(played);
+    }
+    if (gap > 0) return tr("This round: %1, %2 above your average of the last %3 rounds.").arg(played, apart, last);
+    if (gap < 0) return tr("This round: %1, %2 below your average of the last %3 rounds.").arg(played, apart, last);
+    return tr("This round: %1, the same as your average of the last %2 rounds.").arg(played, last);
+}
+
 QString Wording::noRounds(Speed speed)
 {
     return tr("No rounds at %1 yet. Play one, and how it went shows up here.").arg(speedName(speed));
