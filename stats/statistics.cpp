@@ -218,10 +218,6 @@ void Statistics::keepRoomForLastRound(int width)
     }
     LastRound->clear();
     LastRound->parentWidget()->setFixedHeight(height);
-    // The score chart gives that room up, so the window's least size is
-    // what it was without the line.
-    const int spacing = std::max(0, LastRound->parentWidget()->parentWidget()->layout()->spacing());
-    ScoreChart->setMinimumHeight(std::max(0, ScoreChart->minimumSizeHint().height() - height - spacing));
 }
 
 QLayout *Statistics::makeChoices()

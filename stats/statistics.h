@@ -109,8 +109,7 @@ private:
     // Keeps the size and place the player gave the window for the next time.
     void rememberPlace();
     void layOut();
-    // Room above the tabs for the line on the last round, taken from the
-    // score chart.
+    // Room above the tabs for the line on the last round.
     void keepRoomForLastRound(int width);
     QLayout *makeChoices();
     // What the choices show now: the chosen speed of the chosen kind.
