@@ -118,6 +118,31 @@ private:
     QLabel *m_line;
 };
 
+// Holds a chart that asks for `spare` less height than it would: the room
+// of the line on the last round above the tabs. A window laid out at its
+// pages' preferred heights, as one is wherever a text wraps, is then no
+// taller for the line.
+class ChartRoom final : public QWidget {
+public:
+    ChartRoom(QWidget *chart, int spare, QWidget *parent)
+        : QWidget(parent)
+        , m_spare(spare)
+    {
+        auto *box = new QVBoxLayout(this);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(chart);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize hint = QWidget::sizeHint();
+        return {hint.width(), std::max(minimumSizeHint().height(), hint.height() - m_spare)};
+    }
+
+private:
+    int m_spare;
+};
+
 QPushButton *makeButton(const QString &name, const QString &text, const QString &description, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
@@ -196,17 +221,14 @@ void Statistics::layOut()
     buttons->addStretch();
     buttons->addWidget(CloseStatistics);
     column->addLayout(buttons);
-
-    const QMargins margins = column->contentsMargins();
-    keepRoomForLastRound(content()->minimumSizeHint().width() - margins.left() - margins.right());
 }
 
-// The line on the last round has, shown or not, the room its longest
-// sentence takes at `width`, the window's least: a window placed at its
-// least size, clear of the windows that open at a round's end, never grows
-// and so never moves over them when the line comes.
-void Statistics::keepRoomForLastRound(int width)
+// The height the line on the last round takes at the window's least width
+// with its longest sentence.
+int Statistics::lastRoundRoom()
 {
+    const QMargins margins = content()->layout()->contentsMargins();
+    const int width = MinimumSize.width() - margins.left() - margins.right();
     progress::SpeedSummary before;
     before.rounds = progress::RunningAverageRounds;
     before.best = progress::BestRound{99998, {}};
@@ -217,7 +239,7 @@ void Statistics::keepRoomForLastRound(int width)
         height = std::max(height, LastRound->heightForWidth(width));
     }
     LastRound->clear();
-    LastRound->parentWidget()->setFixedHeight(height);
+    return height;
 }
 
 QLayout *Statistics::makeChoices()
@@ -292,13 +314,19 @@ QWidget *Statistics::makeInsightPage()
         (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         (*label)->hide();
     }
-    column->addWidget(new LineBand(LastRound, page));
+    // The line has its room, shown or not: a window placed at its least
+    // size, clear of the windows that open at a round's end, never grows,
+    // and so never moves over them, when the line comes.
+    auto *band = new LineBand(LastRound, page);
+    const int room = lastRoundRoom();
+    band->setFixedHeight(room);
+    column->addWidget(band);
     column->addWidget(WeakSpot);
     column->addWidget(InsightNote);
     LastRound->setObjectName(u"LastRound"_s);
     WeakSpot->setObjectName(u"WeakSpot"_s);
     InsightNote->setObjectName(u"InsightNote"_s);
-    InsightTabs = new stats::InsightTabs(makeCharts(), page);
+    InsightTabs = new stats::InsightTabs(makeCharts(room + std::max(0, column->spacing())), page);
     column->addWidget(InsightTabs, 1);
     return page;
 }
@@ -320,7 +348,7 @@ QWidget *Statistics::makeFigures()
     return figures;
 }
 
-QWidget *Statistics::makeCharts()
+QWidget *Statistics::makeCharts(int spare)
 {
     auto *page = new QWidget(content());
     auto *grid = new QVBoxLayout(page);
@@ -337,7 +365,7 @@ QWidget *Statistics::makeCharts()
     ScoreChart = new charts::LineChart(page);
     ScoreChart->setObjectName(u"ScoreChart"_s);
     ScoreChart->setAccessibleName(tr("Score of each round"));
-    grid->addWidget(ScoreChart, 1);
+    grid->addWidget(new ChartRoom(ScoreChart, spare, page), 1);
     return page;
 }
 

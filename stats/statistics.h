@@ -109,8 +109,7 @@ private:
     // Keeps the size and place the player gave the window for the next time.
     void rememberPlace();
     void layOut();
-    // Room above the tabs for the line on the last round.
-    void keepRoomForLastRound(int width);
+    int lastRoundRoom();
     QLayout *makeChoices();
     // What the choices show now: the chosen speed of the chosen kind.
     void showChosen();
@@ -121,7 +120,8 @@ private:
     // an empty one hides the line.
     void sayLastRound(const QString &sentence);
     QWidget *makeFigures();
-    QWidget *makeCharts();
+    // The score chart gives up `spare` of its preferred height.
+    QWidget *makeCharts(int spare);
     void makeSpeedTable();
     void makeButtons();
     void showFigures(const progress::SpeedSummary &summary);
