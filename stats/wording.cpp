@@ -28,6 +28,13 @@ double meanScore(QList<progress::ScorePoint>::const_iterator from, QList<progres
     return sum / double(to - from);
 }
 
+// Whether `score` beats the best of the rounds before it: a first round
+// beats nothing, and a tie is no new best.
+bool isNewBest(std::int32_t score, const progress::SpeedSummary &before)
+{
+    return before.best && score > before.best->score;
+}
+
 } // namespace
 
 QString Wording::speedName(Speed speed)
@@ -97,11 +104,6 @@ QString Wording::hitsChartSummary(const progress::SpeedSummary &summary)
         parts << tr("%1 %2").arg(colourName(colour)).arg(summary.hits[colour]);
     return tr("Hits per colour at %1: %2; accuracy %3.")
         .arg(speedName(summary.speed), parts.join(u", "_s), accuracy(summary.accuracy));
-}
-
-bool Wording::isNewBest(std::int32_t score, const progress::SpeedSummary &before)
-{
-    return before.best && score > before.best->score;
 }
 
 QString Wording::lastRound(std::int32_t score, const progress::SpeedSummary &before)

@@ -42,9 +42,6 @@ public:
     // and its score against the average of their last ten, or fewer; the
     // first round at its speed when there were none.
     static QString lastRound(std::int32_t score, const progress::SpeedSummary &before);
-    // Whether `score` beats the best of the rounds before it; a first round
-    // beats nothing and a tie is no new best.
-    static bool isNewBest(std::int32_t score, const progress::SpeedSummary &before);
     // What the window says instead of charts before the first round at a speed.
     static QString noRounds(Speed speed);
     // "5 rounds hold values the game never stores and are left out"; empty
