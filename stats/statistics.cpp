@@ -11,9 +11,10 @@
 #include "stats/insightwording.h"
 #include "stats/windowsettings.h"
 #include "stats/wording.h"
+#include "ui/screenreader.h"
 
-#include <QColor>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -68,6 +70,11 @@ int periodIndex(history::Period period)
     return int(std::find(history::Periods.begin(), history::Periods.end(), period) - history::Periods.begin());
 }
 
+int speedIndex(Speed speed)
+{
+    return int(std::find(PlayedSpeeds.begin(), PlayedSpeeds.end(), speed) - PlayedSpeeds.begin());
+}
+
 int kindIndex(history::RoundKind kind)
 {
     return int(std::find(history::RoundKinds.begin(), history::RoundKinds.end(), kind) - history::RoundKinds.begin());
@@ -86,6 +93,55 @@ QLabel *makeFigure(const QString &name, const QString &caption, QWidget *parent)
     label->setWordWrap(true);
     return label;
 }
+
+// Holds a wrapping line at a fixed height, without a layout, so that the
+// line's changes reach no layout. A layout measures its page again when a
+// label in it changes, at its controls' preferred heights wherever a text
+// wraps, and the window would grow when the line comes.
+class LineBand final : public QWidget {
+public:
+    LineBand(QLabel *line, QWidget *parent)
+        : QWidget(parent)
+        , m_line(line)
+    {
+        line->setParent(this);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        m_line->setGeometry(rect());
+    }
+
+private:
+    QLabel *m_line;
+};
+
+// Holds a chart that asks for `spare` less height than it would: the room
+// of the line on the last round above the tabs. A window laid out at its
+// pages' preferred heights, as one is wherever a text wraps, is then no
+// taller for the line.
+class ChartRoom final : public QWidget {
+public:
+    ChartRoom(QWidget *chart, int spare, QWidget *parent)
+        : QWidget(parent)
+        , m_spare(spare)
+    {
+        auto *box = new QVBoxLayout(this);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(chart);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize hint = QWidget::sizeHint();
+        return {hint.width(), std::max(minimumSizeHint().height(), hint.height() - m_spare)};
+    }
+
+private:
+    int m_spare;
+};
 
 QPushButton *makeButton(const QString &name, const QString &text, const QString &description, QWidget *parent)
 {
@@ -111,9 +167,7 @@ Statistics::Statistics()
     connect(&keeper, &history::Keeper::waitingChanged, this, &Statistics::showStatus);
     connect(&keeper, &history::Keeper::historyReplaced, this, &Statistics::reload);
     const QSignalBlocker quiet(SpeedChoice);
-    SpeedChoice->setCurrentIndex(
-        int(std::find(PlayedSpeeds.begin(), PlayedSpeeds.end(), speedFromWord(prefModule::MySpeed))
-            - PlayedSpeeds.begin()));
+    SpeedChoice->setCurrentIndex(speedIndex(speedFromWord(prefModule::MySpeed)));
     const QSignalBlocker quietKind(RoundsChoice);
     RoundsChoice->setCurrentIndex(kindIndex(stats::rememberedStatisticsRounds()));
     // Until the figures come, in a moment.
@@ -169,6 +223,25 @@ void Statistics::layOut()
     column->addLayout(buttons);
 }
 
+// The height the line on the last round takes at the window's least width
+// with its longest sentence.
+int Statistics::lastRoundRoom()
+{
+    const QMargins margins = content()->layout()->contentsMargins();
+    const int width = MinimumSize.width() - margins.left() - margins.right();
+    progress::SpeedSummary before;
+    before.rounds = progress::RunningAverageRounds;
+    before.best = progress::BestRound{99998, {}};
+    int height = 0;
+    for (const auto &[score, average] : {std::pair{99999, 0}, {50000, 0}, {10000, 99999}, {50000, 50000}}) {
+        before.lastTenAverage = average;
+        LastRound->setText(Wording::lastRound(score, before));
+        height = std::max(height, LastRound->heightForWidth(width));
+    }
+    LastRound->clear();
+    return height;
+}
+
 QLayout *Statistics::makeChoices()
 {
     auto *row = new QHBoxLayout;
@@ -181,6 +254,7 @@ QLayout *Statistics::makeChoices()
     speedLabel->setBuddy(SpeedChoice);
     connect(SpeedChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0 || index >= int(PlayedSpeeds.size())) return;
+        sayLastRound({});
         showSpeed(PlayedSpeeds[index]);
         readInsight();
     });
@@ -196,6 +270,7 @@ QLayout *Statistics::makeChoices()
     connect(RoundsChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0 || index >= int(history::RoundKinds.size())) return;
         stats::rememberStatisticsRounds(history::RoundKinds[index]);
+        sayLastRound({});
         showChosen();
         readInsight();
     });
@@ -213,7 +288,10 @@ QLayout *Statistics::makeChoices()
         PeriodChoice->addItem(InsightWording::periodName(period));
     PeriodChoice->setCurrentIndex(periodIndex(history::Period::LastHundredRounds));
     periodLabel->setBuddy(PeriodChoice);
-    connect(PeriodChoice, &QComboBox::currentIndexChanged, this, &Statistics::readInsight);
+    connect(PeriodChoice, &QComboBox::currentIndexChanged, this, [this] {
+        sayLastRound({});
+        readInsight();
+    });
 
     row->addWidget(roundsLabel);
     row->addWidget(RoundsChoice);
@@ -229,17 +307,26 @@ QWidget *Statistics::makeInsightPage()
     auto *page = new QWidget(content());
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
-    for (QLabel **label : {&WeakSpot, &InsightNote}) {
+    for (QLabel **label : {&LastRound, &WeakSpot, &InsightNote}) {
         *label = new QLabel(page);
         (*label)->setWordWrap(true);
         (*label)->setTextFormat(Qt::PlainText);
         (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         (*label)->hide();
-        column->addWidget(*label);
     }
+    // The line has its room, shown or not: a window placed at its least
+    // size, clear of the windows that open at a round's end, never grows,
+    // and so never moves over them, when the line comes.
+    auto *band = new LineBand(LastRound, page);
+    const int room = lastRoundRoom();
+    band->setFixedHeight(room);
+    column->addWidget(band);
+    column->addWidget(WeakSpot);
+    column->addWidget(InsightNote);
+    LastRound->setObjectName(u"LastRound"_s);
     WeakSpot->setObjectName(u"WeakSpot"_s);
     InsightNote->setObjectName(u"InsightNote"_s);
-    InsightTabs = new stats::InsightTabs(makeCharts(), page);
+    InsightTabs = new stats::InsightTabs(makeCharts(room + std::max(0, column->spacing())), page);
     column->addWidget(InsightTabs, 1);
     return page;
 }
@@ -261,7 +348,7 @@ QWidget *Statistics::makeFigures()
     return figures;
 }
 
-QWidget *Statistics::makeCharts()
+QWidget *Statistics::makeCharts(int spare)
 {
     auto *page = new QWidget(content());
     auto *grid = new QVBoxLayout(page);
@@ -278,7 +365,7 @@ QWidget *Statistics::makeCharts()
     ScoreChart = new charts::LineChart(page);
     ScoreChart->setObjectName(u"ScoreChart"_s);
     ScoreChart->setAccessibleName(tr("Score of each round"));
-    grid->addWidget(ScoreChart, 1);
+    grid->addWidget(new ChartRoom(ScoreChart, spare, page), 1);
     return page;
 }
 
@@ -367,6 +454,8 @@ void Statistics::showInsight(const history::InsightReport &report)
 void Statistics::showReport(const history::Report &report)
 {
     m_reading = false;
+    // Figures read again may no longer hold the round the line was of.
+    sayLastRound({});
     m_report = report;
     m_summaries = std::move(m_report.summaries);
     m_report.summaries = {};
@@ -385,9 +474,39 @@ void Statistics::addRound(const progress::RoundRecord &round, const history::Rou
 {
     // A round stored before the figures asked for were read is in them.
     if (m_reading) return;
-    m_summaries.of(settings.kind()).add(round);
+    const history::RoundKind kind = settings.kind();
+    progress::Summaries &summaries = m_summaries.of(kind);
+    const progress::SpeedSummary before = summaries.summary(round.speed);
+    summaries.add(round);
+    if (speedIndex(round.speed) >= int(PlayedSpeeds.size())) {
+        showChosen();
+        return;
+    }
+    follow(round.speed, kind);
+    sayLastRound(Wording::lastRound(round.score, before));
+}
+
+void Statistics::follow(Speed speed, history::RoundKind kind)
+{
+    {
+        const QSignalBlocker quietSpeed(SpeedChoice);
+        const QSignalBlocker quietKind(RoundsChoice);
+        SpeedChoice->setCurrentIndex(speedIndex(speed));
+        RoundsChoice->setCurrentIndex(kindIndex(kind));
+    }
     showChosen();
-    if (round.speed == shownSpeed() && settings.kind() == shownKind()) readInsight();
+    readInsight();
+}
+
+void Statistics::sayLastRound(const QString &sentence)
+{
+    LastRound->setText(sentence);
+    LastRound->setVisible(!sentence.isEmpty());
+    LastRound->setFocusPolicy(sentence.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    if (sentence.isEmpty())
+        LastRound->setAccessibleName({});
+    else
+        ui::ScreenReader::instance().tell(LastRound, sentence);
 }
 
 void Statistics::showChosen()
@@ -428,7 +547,7 @@ Speed Statistics::shownSpeed() const
 
 void Statistics::showSpeed(Speed speed)
 {
-    const int index = int(std::find(PlayedSpeeds.begin(), PlayedSpeeds.end(), speed) - PlayedSpeeds.begin());
+    const int index = speedIndex(speed);
     if (index != SpeedChoice->currentIndex()) {
         const QSignalBlocker quiet(SpeedChoice);
         SpeedChoice->setCurrentIndex(index);

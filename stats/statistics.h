@@ -50,6 +50,10 @@ public:
     // when they are not of every round of the period.
     QLabel *WeakSpot = nullptr;
     QLabel *InsightNote = nullptr;
+    // The round just played against the rounds before it, and a new
+    // personal best; shown from a round's end until the player chooses
+    // other rounds or the history is read again.
+    QLabel *LastRound = nullptr;
     stats::InsightTabs *InsightTabs = nullptr;
     charts::LineChart *ScoreChart = nullptr;
     charts::BarChart *HitsChart = nullptr;
@@ -74,7 +78,8 @@ public:
     history::RoundKind shownKind() const;
     void showPeriod(history::Period period);
     history::Period shownPeriod() const;
-    // A round was stored: its figures join those of its kind.
+    // A round was stored: its figures join those of its kind, and the window
+    // shows its speed and kind, and how it went.
     void addRound(const progress::RoundRecord &round, const history::RoundSettings &settings);
     // Whether the round being played is paused, which the window says.
     void setRoundPaused(bool paused);
@@ -104,11 +109,19 @@ private:
     // Keeps the size and place the player gave the window for the next time.
     void rememberPlace();
     void layOut();
+    int lastRoundRoom();
     QLayout *makeChoices();
     // What the choices show now: the chosen speed of the chosen kind.
     void showChosen();
+    // Shows `speed` and `kind` as the choices would, without keeping the
+    // kind as the player's choice.
+    void follow(Speed speed, history::RoundKind kind);
+    // Says `sentence` on the LastRound line, and to a screen reader at once;
+    // an empty one hides the line.
+    void sayLastRound(const QString &sentence);
     QWidget *makeFigures();
-    QWidget *makeCharts();
+    // The score chart gives up `spare` of its preferred height.
+    QWidget *makeCharts(int spare);
     void makeSpeedTable();
     void makeButtons();
     void showFigures(const progress::SpeedSummary &summary);

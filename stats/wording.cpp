@@ -28,6 +28,13 @@ double meanScore(QList<progress::ScorePoint>::const_iterator from, QList<progres
     return sum / double(to - from);
 }
 
+// Whether `score` beats the best of the rounds before it: a first round
+// beats nothing, and a tie is no new best.
+bool isNewBest(std::int32_t score, const progress::SpeedSummary &before)
+{
+    return before.best && score > before.best->score;
+}
+
 } // namespace
 
 QString Wording::speedName(Speed speed)
@@ -97,6 +104,29 @@ QString Wording::hitsChartSummary(const progress::SpeedSummary &summary)
         parts << tr("%1 %2").arg(colourName(colour)).arg(summary.hits[colour]);
     return tr("Hits per colour at %1: %2; accuracy %3.")
         .arg(speedName(summary.speed), parts.join(u", "_s), accuracy(summary.accuracy));
+}
+
+QString Wording::lastRound(std::int32_t score, const progress::SpeedSummary &before)
+{
+    const QString played = number(score);
+    if (before.rounds == 0) return tr("Your first round at %1: %2.").arg(speedName(before.speed), played);
+    const qsizetype counted = std::min<qsizetype>(before.rounds, progress::RunningAverageRounds);
+    const std::int64_t gap = std::llround(score - before.lastTenAverage.value_or(score));
+    const QString apart = number(std::abs(gap));
+    const QString last = number(counted);
+    if (isNewBest(score, before)) {
+        // Above every round before it, so above their average too.
+        if (counted == 1) return tr("New personal best: %1! %2 above your last round.").arg(played, apart);
+        return tr("New personal best: %1! %2 above your average of the last %3 rounds.").arg(played, apart, last);
+    }
+    // Above a single round before it is a new best.
+    if (counted == 1) {
+        if (gap < 0) return tr("This round: %1, %2 below your last round.").arg(played, apart);
+        return tr("This round: %1, the same as your last round.").arg(played);
+    }
+    if (gap > 0) return tr("This round: %1, %2 above your average of the last %3 rounds.").arg(played, apart, last);
+    if (gap < 0) return tr("This round: %1, %2 below your average of the last %3 rounds.").arg(played, apart, last);
+    return tr("This round: %1, the same as your average of the last %2 rounds.").arg(played, last);
 }
 
 QString Wording::noRounds(Speed speed)

@@ -37,6 +37,11 @@ public:
     static QString scoreChartSummary(const progress::SpeedSummary &summary);
     // The hits chart in a sentence: "Hits per colour at Fast: black 12, ...".
     static QString hitsChartSummary(const progress::SpeedSummary &summary);
+    // The round just played (`score`) against the rounds of its speed and
+    // kind before it (`before`): a new personal best when it beats theirs,
+    // and its score against the average of their last ten, or fewer; the
+    // first round at its speed when there were none.
+    static QString lastRound(std::int32_t score, const progress::SpeedSummary &before);
     // What the window says instead of charts before the first round at a speed.
     static QString noRounds(Speed speed);
     // "5 rounds hold values the game never stores and are left out"; empty

@@ -1103,6 +1103,38 @@ Unsere Spieler</translation>
         <source>Starts a practice round at this speed aimed at the disc size and the part of the field you miss most</source>
         <translation>Startet eine Übungsrunde in diesem Tempo, gezielt auf die Scheibengröße und den Teil des Felds, wo du am meisten danebenklickst</translation>
     </message>
+    <message>
+        <source>Your first round at %1: %2.</source>
+        <translation>Deine erste Runde bei Tempo %1: %2.</translation>
+    </message>
+    <message>
+        <source>New personal best: %1! %2 above your last round.</source>
+        <translation>Neuer persönlicher Rekord: %1! %2 über deiner letzten Runde.</translation>
+    </message>
+    <message>
+        <source>New personal best: %1! %2 above your average of the last %3 rounds.</source>
+        <translation>Neuer persönlicher Rekord: %1! %2 über deinem Schnitt der letzten %3 Runden.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 below your last round.</source>
+        <translation>Diese Runde: %1, %2 unter deiner letzten Runde.</translation>
+    </message>
+    <message>
+        <source>This round: %1, the same as your last round.</source>
+        <translation>Diese Runde: %1, genau wie deine letzte Runde.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 above your average of the last %3 rounds.</source>
+        <translation>Diese Runde: %1, %2 über deinem Schnitt der letzten %3 Runden.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 below your average of the last %3 rounds.</source>
+        <translation>Diese Runde: %1, %2 unter deinem Schnitt der letzten %3 Runden.</translation>
+    </message>
+    <message>
+        <source>This round: %1, the same as your average of the last %2 rounds.</source>
+        <translation>Diese Runde: %1, genau dein Schnitt der letzten %2 Runden.</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

@@ -1103,6 +1103,38 @@ Nuestro público</translation>
         <source>Starts a practice round at this speed aimed at the disc size and the part of the field you miss most</source>
         <translation>Empieza una partida de práctica a esta velocidad, centrada en el tamaño de disco y la parte del campo donde más fallas</translation>
     </message>
+    <message>
+        <source>Your first round at %1: %2.</source>
+        <translation>Tu primera partida a velocidad %1: %2.</translation>
+    </message>
+    <message>
+        <source>New personal best: %1! %2 above your last round.</source>
+        <translation>¡Nuevo récord personal: %1! %2 más que tu última partida.</translation>
+    </message>
+    <message>
+        <source>New personal best: %1! %2 above your average of the last %3 rounds.</source>
+        <translation>¡Nuevo récord personal: %1! %2 más que tu promedio de las últimas %3 partidas.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 below your last round.</source>
+        <translation>Esta partida: %1, %2 menos que tu última partida.</translation>
+    </message>
+    <message>
+        <source>This round: %1, the same as your last round.</source>
+        <translation>Esta partida: %1, lo mismo que tu última partida.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 above your average of the last %3 rounds.</source>
+        <translation>Esta partida: %1, %2 más que tu promedio de las últimas %3 partidas.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 below your average of the last %3 rounds.</source>
+        <translation>Esta partida: %1, %2 menos que tu promedio de las últimas %3 partidas.</translation>
+    </message>
+    <message>
+        <source>This round: %1, the same as your average of the last %2 rounds.</source>
+        <translation>Esta partida: %1, lo mismo que tu promedio de las últimas %2 partidas.</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

@@ -1103,6 +1103,38 @@ Nos joueurs</translation>
         <source>Starts a practice round at this speed aimed at the disc size and the part of the field you miss most</source>
         <translation>Lance une partie d&apos;entraînement à cette vitesse, centrée sur la taille de disque et la partie du terrain où vous manquez le plus</translation>
     </message>
+    <message>
+        <source>Your first round at %1: %2.</source>
+        <translation>Votre première partie en vitesse %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>New personal best: %1! %2 above your last round.</source>
+        <translation>Nouveau record personnel&#xa0;: %1&#xa0;! %2 de plus que votre dernière partie.</translation>
+    </message>
+    <message>
+        <source>New personal best: %1! %2 above your average of the last %3 rounds.</source>
+        <translation>Nouveau record personnel&#xa0;: %1&#xa0;! %2 de plus que votre moyenne des %3 dernières parties.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 below your last round.</source>
+        <translation>Cette partie&#xa0;: %1, %2 de moins que votre dernière partie.</translation>
+    </message>
+    <message>
+        <source>This round: %1, the same as your last round.</source>
+        <translation>Cette partie&#xa0;: %1, autant que votre dernière partie.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 above your average of the last %3 rounds.</source>
+        <translation>Cette partie&#xa0;: %1, %2 de plus que votre moyenne des %3 dernières parties.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 below your average of the last %3 rounds.</source>
+        <translation>Cette partie&#xa0;: %1, %2 de moins que votre moyenne des %3 dernières parties.</translation>
+    </message>
+    <message>
+        <source>This round: %1, the same as your average of the last %2 rounds.</source>
+        <translation>Cette partie&#xa0;: %1, autant que votre moyenne des %2 dernières parties.</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

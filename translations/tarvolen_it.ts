@@ -1103,6 +1103,38 @@ I nostri giocatori</translation>
         <source>Starts a practice round at this speed aimed at the disc size and the part of the field you miss most</source>
         <translation>Avvia una partita di allenamento a questa velocità, mirata alla dimensione di disco e alla parte del campo dove sbagli di più</translation>
     </message>
+    <message>
+        <source>Your first round at %1: %2.</source>
+        <translation>La tua prima partita a velocità %1: %2.</translation>
+    </message>
+    <message>
+        <source>New personal best: %1! %2 above your last round.</source>
+        <translation>Nuovo record personale: %1! %2 in più rispetto alla tua ultima partita.</translation>
+    </message>
+    <message>
+        <source>New personal best: %1! %2 above your average of the last %3 rounds.</source>
+        <translation>Nuovo record personale: %1! %2 in più rispetto alla tua media delle ultime %3 partite.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 below your last round.</source>
+        <translation>Questa partita: %1, %2 in meno rispetto alla tua ultima partita.</translation>
+    </message>
+    <message>
+        <source>This round: %1, the same as your last round.</source>
+        <translation>Questa partita: %1, come la tua ultima partita.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 above your average of the last %3 rounds.</source>
+        <translation>Questa partita: %1, %2 in più rispetto alla tua media delle ultime %3 partite.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 below your average of the last %3 rounds.</source>
+        <translation>Questa partita: %1, %2 in meno rispetto alla tua media delle ultime %3 partite.</translation>
+    </message>
+    <message>
+        <source>This round: %1, the same as your average of the last %2 rounds.</source>
+        <translation>Questa partita: %1, pari alla tua media delle ultime %2 partite.</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

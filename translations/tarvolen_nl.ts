@@ -1103,6 +1103,38 @@ Onze spelers</translation>
         <source>Starts a practice round at this speed aimed at the disc size and the part of the field you miss most</source>
         <translation>Start een oefenronde op deze snelheid, gericht op de schijfgrootte en het deel van het veld waar je het vaakst mist</translation>
     </message>
+    <message>
+        <source>Your first round at %1: %2.</source>
+        <translation>Je eerste ronde bij snelheid %1: %2.</translation>
+    </message>
+    <message>
+        <source>New personal best: %1! %2 above your last round.</source>
+        <translation>Nieuw persoonlijk record: %1! %2 meer dan je vorige ronde.</translation>
+    </message>
+    <message>
+        <source>New personal best: %1! %2 above your average of the last %3 rounds.</source>
+        <translation>Nieuw persoonlijk record: %1! %2 boven je gemiddelde van de laatste %3 rondes.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 below your last round.</source>
+        <translation>Deze ronde: %1, %2 minder dan je vorige ronde.</translation>
+    </message>
+    <message>
+        <source>This round: %1, the same as your last round.</source>
+        <translation>Deze ronde: %1, evenveel als je vorige ronde.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 above your average of the last %3 rounds.</source>
+        <translation>Deze ronde: %1, %2 boven je gemiddelde van de laatste %3 rondes.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 below your average of the last %3 rounds.</source>
+        <translation>Deze ronde: %1, %2 onder je gemiddelde van de laatste %3 rondes.</translation>
+    </message>
+    <message>
+        <source>This round: %1, the same as your average of the last %2 rounds.</source>
+        <translation>Deze ronde: %1, gelijk aan je gemiddelde van de laatste %2 rondes.</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

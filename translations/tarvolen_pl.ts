@@ -1103,6 +1103,38 @@ Nasi gracze</translation>
         <source>Starts a practice round at this speed aimed at the disc size and the part of the field you miss most</source>
         <translation>Rozpoczyna rundę treningową w tej szybkości, skupioną na rozmiarze krążka i części pola, gdzie najczęściej pudłujesz</translation>
     </message>
+    <message>
+        <source>Your first round at %1: %2.</source>
+        <translation>Twoja pierwsza runda przy szybkości %1: %2.</translation>
+    </message>
+    <message>
+        <source>New personal best: %1! %2 above your last round.</source>
+        <translation>Nowy rekord osobisty: %1! O %2 więcej niż w poprzedniej rundzie.</translation>
+    </message>
+    <message>
+        <source>New personal best: %1! %2 above your average of the last %3 rounds.</source>
+        <translation>Nowy rekord osobisty: %1! O %2 powyżej twojej średniej z ostatnich %3 rund.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 below your last round.</source>
+        <translation>Ta runda: %1, o %2 mniej niż w poprzedniej rundzie.</translation>
+    </message>
+    <message>
+        <source>This round: %1, the same as your last round.</source>
+        <translation>Ta runda: %1, tyle samo co w poprzedniej rundzie.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 above your average of the last %3 rounds.</source>
+        <translation>Ta runda: %1, o %2 powyżej twojej średniej z ostatnich %3 rund.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 below your average of the last %3 rounds.</source>
+        <translation>Ta runda: %1, o %2 poniżej twojej średniej z ostatnich %3 rund.</translation>
+    </message>
+    <message>
+        <source>This round: %1, the same as your average of the last %2 rounds.</source>
+        <translation>Ta runda: %1, tyle samo co twoja średnia z ostatnich %2 rund.</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

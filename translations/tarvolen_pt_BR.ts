@@ -1103,6 +1103,38 @@ Os jogadores</translation>
         <source>Starts a practice round at this speed aimed at the disc size and the part of the field you miss most</source>
         <translation>Inicia uma partida de treino nesta velocidade, focada no tamanho de disco e na parte do campo onde você mais erra</translation>
     </message>
+    <message>
+        <source>Your first round at %1: %2.</source>
+        <translation>Sua primeira partida na velocidade %1: %2.</translation>
+    </message>
+    <message>
+        <source>New personal best: %1! %2 above your last round.</source>
+        <translation>Novo recorde pessoal: %1! %2 acima da sua última partida.</translation>
+    </message>
+    <message>
+        <source>New personal best: %1! %2 above your average of the last %3 rounds.</source>
+        <translation>Novo recorde pessoal: %1! %2 acima da sua média das últimas %3 partidas.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 below your last round.</source>
+        <translation>Esta partida: %1, %2 abaixo da sua última partida.</translation>
+    </message>
+    <message>
+        <source>This round: %1, the same as your last round.</source>
+        <translation>Esta partida: %1, igual à sua última partida.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 above your average of the last %3 rounds.</source>
+        <translation>Esta partida: %1, %2 acima da sua média das últimas %3 partidas.</translation>
+    </message>
+    <message>
+        <source>This round: %1, %2 below your average of the last %3 rounds.</source>
+        <translation>Esta partida: %1, %2 abaixo da sua média das últimas %3 partidas.</translation>
+    </message>
+    <message>
+        <source>This round: %1, the same as your average of the last %2 rounds.</source>
+        <translation>Esta partida: %1, igual à sua média das últimas %2 partidas.</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

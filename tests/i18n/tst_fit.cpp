@@ -8,6 +8,7 @@
 // <language>-<window>.png, to be looked at.
 #include "buildinfo.h"
 #include "game/window1.h"
+#include "history/keeper.h"
 #include "i18n/language.h"
 #include "info/aboutbox.h"
 #include "info/help.h"
@@ -42,6 +43,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -192,8 +194,10 @@ public:
         const QStringList lines = text.split(u'\n');
         const QRect room = label->contentsRect().marginsRemoved(
             QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
-        // A label a layout sizes may wrap where its words do not fit.
-        const bool wraps = label->wordWrap() && label->parentWidget()->layout();
+        // A label a layout sizes, or that fills its parent, may wrap where
+        // its words do not fit.
+        const bool wraps = label->wordWrap()
+            && (label->parentWidget()->layout() || label->geometry() == label->parentWidget()->rect());
         // Measured as the label measures itself: a last letter's side
         // bearing may stand out of the box unseen.
         for (const QString &line : lines) {
@@ -467,6 +471,10 @@ private Q_SLOTS:
     void everyWindow();
     void chartSentences_data() { everyWindow_data(); }
     void chartSentences();
+
+private:
+    // The best score at Slow so far: each language's round beats it.
+    std::int32_t m_best = 46500;
 };
 
 // Rounds at Slow, for the Statistics window to show its charts and figures;
@@ -555,6 +563,18 @@ void TestFit::everyWindow()
         check.window(statistics);
         saveShot(statistics, language + u'-' + statistics->objectName() + u'-' + QString::number(tab));
     }
+    // The line on a round just played, at its longest: a new best, against
+    // the average of the rounds before it.
+    QSignalSpy stored(&history::Keeper::instance(), &history::Keeper::roundStored);
+    m_best += 500;
+    history::Keeper::instance().store(records::round(m_best, m_best / 500), {});
+    QVERIFY(stored.wait(30000));
+    QVERIFY(statistics->LastRound->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (statistics->size() != statistics->minimumSize())
+        check.faults << u"Statistics outgrew its minimum size with the line on the last round"_s;
+    check.label(statistics->LastRound);
+    saveShot(statistics, language + u'-' + statistics->objectName() + u"-last-round"_s);
     QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join(u'\n')));
 }
 

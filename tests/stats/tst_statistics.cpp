@@ -1,9 +1,10 @@
 // The Statistics window: opened from the High Scores menu beside the main
 // window, the figures and charts of the chosen speed from the history's
 // database, a friendly sentence before the first round, bad rows counted,
-// updates when a round ends, what the history has to say (rounds waiting,
-// rounds.csv imported, a damaged database moved aside), export, clearing
-// after asking, and what a screen reader and the keyboard get.
+// updates when a round ends, following its speed and kind and saying how it
+// went, what the history has to say (rounds waiting, rounds.csv imported, a
+// damaged database moved aside), export, clearing after asking, and what a
+// screen reader and the keyboard get.
 #include "app/app.h"
 #include "charts/barchart.h"
 #include "charts/linechart.h"
@@ -24,6 +25,7 @@
 #include "tests/support/messagebox.h"
 #include "tests/support/unwritablefolder.h"
 #include "tests/support/windows.h"
+#include "ui/screenreader.h"
 #include "ui/speech.h"
 
 #include <QAction>
@@ -162,6 +164,8 @@ private Q_SLOTS:
     void roundEndingWhileOpen();
     void standardAndAssistedApart();
     void storedRoundJoinsItsKind();
+    void followsTheRoundJustPlayed_data();
+    void followsTheRoundJustPlayed();
     void saysWhenARoundIsPaused();
     void historyThatCannotBeSaved();
     void busyHistoryWaits();
@@ -461,18 +465,108 @@ void TestStatistics::storedRoundJoinsItsKind()
     QSignalSpy stored(&history::Keeper::instance(), &history::Keeper::roundStored);
     history::Keeper::instance().store(assistedRound(Speed::Slow, 50000, 5), {}, assisted());
     QVERIFY(stored.wait(30000));
-    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"3"_s);
-    QCOMPARE(window->SpeedTable->item(0, 0)->text(), u"3"_s);
-    window->showKind(history::RoundKind::Assisted);
     QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"1"_s);
     QCOMPARE(window->ScoreChart->values(), QList<double>{50000});
+    window->showKind(history::RoundKind::Standard);
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"3"_s);
+    QCOMPARE(window->SpeedTable->item(0, 0)->text(), u"3"_s);
 
     history::Keeper::instance().store(round(Speed::Slow, 600, 7), {});
     QVERIFY(stored.wait(30000));
-    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"1"_s);
-    window->showKind(history::RoundKind::Standard);
     QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"4"_s);
     QCOMPARE(window->ScoreChart->values(), (QList<double>{1000, 3000, 2000, 600}));
+    window->showKind(history::RoundKind::Assisted);
+    QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"1"_s);
+}
+
+void TestStatistics::followsTheRoundJustPlayed_data()
+{
+    QTest::addColumn<QList<RoundRecord>>("earlier"); // standard rounds besides fixture()'s
+    QTest::addColumn<RoundRecord>("played");
+    QTest::addColumn<history::RoundSettings>("settings");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("marked"); // the best round's place on the chart then
+
+    // Besides fixture(): an assisted round of 40000 at Slow.
+    const history::RoundSettings standard;
+    history::RoundSettings practice;
+    practice.practice = true;
+    const QList<RoundRecord> none;
+    QTest::newRow("better than the best: a new best")
+        << none << round(Speed::Slow, 3500, 10) << standard
+        << u"New personal best: 3500! 1500 above your average of the last 3 rounds."_s << 3;
+    QTest::newRow("as good as the best: no new best")
+        << none << round(Speed::Slow, 3000, 10) << standard
+        << u"This round: 3000, 1000 above your average of the last 3 rounds."_s << 1;
+    QTest::newRow("below the average") << none << round(Speed::Slow, 1500, 10) << standard
+                                       << u"This round: 1500, 500 below your average of the last 3 rounds."_s << 1;
+    // Two better rounds before the last ten are left out of the average.
+    QList<RoundRecord> twelve{round(Speed::Slow, 9000, 4), round(Speed::Slow, 9000, 5)};
+    for (int i = 0; i < 10; ++i)
+        twelve << round(Speed::Slow, 1000, 6 + i);
+    QTest::newRow("the average of the last ten alone")
+        << twelve << round(Speed::Slow, 1000, 20) << standard
+        << u"This round: 1000, the same as your average of the last 10 rounds."_s << 3;
+    QTest::newRow("first round of a speed: no new best")
+        << none << round(Speed::Medium, 700, 10) << standard << u"Your first round at Medium: 700."_s << 0;
+    QTest::newRow("another speed") << none << round(Speed::Fast, 8000, 10) << standard
+                                   << u"This round: 8000, 1000 below your last round."_s << 0;
+    QTest::newRow("assisted: its kind") << none << assistedRound(Speed::Slow, 50000, 10) << assisted()
+                                        << u"New personal best: 50000! 10000 above your last round."_s << 1;
+    QTest::newRow("practice: assisted") << none << round(Speed::Slow, 30000, 10) << practice
+                                        << u"This round: 30000, 10000 below your last round."_s << 0;
+}
+
+// A round stored while the window is open: the window shows its speed and
+// kind, and says how it went against the rounds before it, a new personal
+// best too, marked on the chart and told to a screen reader. The kind it
+// followed is not kept as the player's choice, and the line goes once the
+// player chooses other rounds.
+void TestStatistics::followsTheRoundJustPlayed()
+{
+    QFETCH(QList<RoundRecord>, earlier);
+    QFETCH(RoundRecord, played);
+    QFETCH(history::RoundSettings, settings);
+    QFETCH(QString, line);
+    QFETCH(int, marked);
+
+    QCOMPARE(writeHistory(fixture() + earlier), QString());
+    QCOMPARE(support::storeRounds({assistedRound(Speed::Slow, 40000, 3)}, {}, assisted()), QString());
+    Statistics *window = open();
+    QVERIFY(window);
+    QCOMPARE(window->shownSpeed(), Speed::Slow);
+    QCOMPARE(window->shownKind(), history::RoundKind::Standard);
+    QVERIFY(window->LastRound->isHidden());
+
+    QSignalSpy told(&ui::ScreenReader::instance(), &ui::ScreenReader::told);
+    QSignalSpy stored(&history::Keeper::instance(), &history::Keeper::roundStored);
+    QSignalSpy insight(window, &Statistics::insightShown);
+    history::Keeper::instance().store(played, {}, settings);
+    QVERIFY(stored.wait(30000));
+    QCOMPARE(window->shownSpeed(), played.speed);
+    QCOMPARE(window->shownKind(), settings.kind());
+    QCOMPARE(window->Pages->currentIndex(), 0);
+    QCOMPARE(window->LastRound->text(), line);
+    QVERIFY(window->LastRound->isVisible());
+    QCOMPARE(accessibility::announced(window->LastRound, QAccessible::Name), line);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0][0].value<QWidget *>(), window->LastRound);
+    QCOMPARE(told[0][1].toString(), line);
+    QCOMPARE(window->ScoreChart->values().constLast(), double(played.score));
+    QCOMPARE(window->ScoreChart->marked(), marked);
+    QVERIFY(figureText(window, u"PersonalBest"_s)
+                .startsWith(QString::number(window->ScoreChart->values().value(marked)) + u' '));
+    // The views are read again for the round's speed and kind, with it.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 30000);
+    QVERIFY(!insight.isEmpty());
+    const auto report = insight.constLast().first().value<history::InsightReport>();
+    QCOMPARE(report.query.speed, played.speed);
+    QCOMPARE(report.query.kind, settings.kind());
+    QCOMPARE(QString::number(report.rounds), figureText(window, u"RoundsPlayed"_s));
+    QCOMPARE(stats::rememberedStatisticsRounds(), history::RoundKind::Standard);
+
+    window->showPeriod(history::Period::AllRounds);
+    QVERIFY(window->LastRound->isHidden());
 }
 
 // The window says when the round being played is paused, and no longer
@@ -730,6 +824,9 @@ void TestStatistics::clearAsksFirst()
     QCOMPARE(support::storeRounds(fixture(), {progress::ClickRecord{.ms = 100}}), QString());
     Statistics *window = open();
     QVERIFY(window);
+    QSignalSpy stored(&history::Keeper::instance(), &history::Keeper::roundStored);
+    history::Keeper::instance().store(round(Speed::Slow, 500, 10), {});
+    QVERIFY(stored.wait(30000));
     MessageBoxRecorder box(press);
     window->ClearHistory->click();
     QVERIFY(box.seen);
@@ -742,10 +839,13 @@ void TestStatistics::clearAsksFirst()
         QCOMPARE(support::countRows(u"clicks"_s), 0);
         QCOMPARE(window->Pages->currentWidget(), window->NoRounds);
         QCOMPARE(window->SpeedTable->item(0, 0)->text(), u"0"_s);
+        // The line on the last round goes with it.
+        QVERIFY(window->LastRound->text().isEmpty());
     } else {
-        QCOMPARE(support::countRows(u"rounds"_s), 4);
+        QCOMPARE(support::countRows(u"rounds"_s), 5);
         QCOMPARE(support::countRows(u"clicks"_s), 4);
-        QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"3"_s);
+        QCOMPARE(figureText(window, u"RoundsPlayed"_s), u"4"_s);
+        QVERIFY(window->LastRound->isVisible());
     }
 }
 
@@ -775,6 +875,16 @@ void TestStatistics::screenReaderAndKeyboard()
                              "LastTenAverage", "BestAccuracy", "AverageAccuracy", "HitsChart", "ScoreChart",
                              "SpeedTable", "ExportHistory", "ClearHistory", "CloseStatistics"})
         QVERIFY2(reached.contains(QLatin1String(name)), qPrintable(reached.join(u", "_s)));
+    QVERIFY(!reached.contains(u"LastRound"_s));
+
+    // The line on the round just played is read and reached as the figures.
+    QSignalSpy stored(&history::Keeper::instance(), &history::Keeper::roundStored);
+    history::Keeper::instance().store(round(Speed::Slow, 3500, 10), {});
+    QVERIFY(stored.wait(30000));
+    QVERIFY(accessibility::objectNames(accessibility::tabChain(window->SpeedChoice, 30)).contains(u"LastRound"_s));
+    window->LastRound->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->LastRound, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(window->LastRound->selectedText(), window->LastRound->text());
 }
 
 QTEST_MAIN(TestStatistics)
