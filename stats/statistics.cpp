@@ -411,6 +411,7 @@ QLabel *Statistics::figure(const QString &name) const
 void Statistics::reload()
 {
     m_reading = true;
+    m_days.reset();
     history::Keeper::instance().readReport(this, [this](const history::Report &report) { showReport(report); });
     readInsight();
 }
@@ -425,7 +426,9 @@ void Statistics::askInsight()
 {
     m_insightReading = true;
     const quint64 asked = m_insightWanted;
-    const history::InsightQuery query{shownSpeed(), shownKind(), shownPeriod(), QDateTime::currentDateTime()};
+    history::InsightQuery query{shownSpeed(), shownKind(), shownPeriod(), QDateTime::currentDateTime()};
+    query.withDays = !m_days || m_daysAsked.speed != query.speed || m_daysAsked.kind != query.kind
+        || m_daysAsked.now.date() != query.now.date();
     history::Keeper::instance().readInsight(query, this, [this, asked](const history::InsightReport &report) {
         m_insightReading = false;
         if (asked != m_insightWanted)
@@ -435,8 +438,17 @@ void Statistics::askInsight()
     });
 }
 
-void Statistics::showInsight(const history::InsightReport &report)
+void Statistics::showInsight(const history::InsightReport &answer)
 {
+    history::InsightReport report = answer;
+    if (!report.query.withDays) {
+        if (m_days) report.insight.days = *m_days;
+    } else if (report.outcome.ok() || report.outcome.problem == history::Problem::ReadOnly) {
+        m_days = report.insight.days;
+        m_daysAsked = report.query;
+    } else {
+        m_days.reset();
+    }
     InsightTabs->showInsight(report);
     WeakSpot->setText(InsightWording::weakSpot(report.insight.weakSpot));
     if (report.outcome.ok() || report.outcome.problem == history::Problem::ReadOnly)
@@ -472,6 +484,8 @@ void Statistics::showReport(const history::Report &report)
 
 void Statistics::addRound(const progress::RoundRecord &round, const history::RoundSettings &settings)
 {
+    // A day of its speed and kind counts it.
+    m_days.reset();
     // A round stored before the figures asked for were read is in them.
     if (m_reading) return;
     const history::RoundKind kind = settings.kind();

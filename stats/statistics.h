@@ -145,6 +145,11 @@ private:
     // Counts the questions for insight figures; an answer to any but the
     // last is stale.
     quint64 m_insightWanted = 0;
+    // The days' figures shown and the question they answered: they do not
+    // depend on the period, and are asked for again only for another
+    // speed, kind or day, or once a round may have joined them.
+    std::optional<insight::DayFigures> m_days;
+    history::InsightQuery m_daysAsked;
     bool m_roundPaused = false;
     history::Report m_report; // its summaries are moved to m_summaries
     history::KindSummaries m_summaries;

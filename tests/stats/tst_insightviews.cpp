@@ -248,11 +248,14 @@ private Q_SLOTS:
         QVERIFY(window);
         QSignalSpy shown(window, &Statistics::insightShown);
         window->showSpeed(Speed::Fast);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 30000);
         window->showPeriod(period);
         QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 30000);
         QVERIFY(!shown.isEmpty());
         const auto report = shown.last().first().value<history::InsightReport>();
         QCOMPARE(report.query.period, period);
+        // The days came with the speed; another period alone keeps them.
+        QCOMPARE(report.query.withDays, period == history::Period::LastHundredRounds);
         QCOMPARE(int(report.rounds), rounds);
         QCOMPARE(int(report.previousRounds), before);
         QVERIFY(window->InsightNote->isHidden());
@@ -267,6 +270,11 @@ private Q_SLOTS:
             140);
         QVERIFY2(window->InsightTabs->Days->calendar()->accessibleDescription().startsWith(u"Played on "_s),
                  qPrintable(window->InsightTabs->Days->calendar()->accessibleDescription()));
+
+        // A round played may join a day: the days are asked for again.
+        window->addRound(played(QDateTime::currentDateTime(), 0).record, {});
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 30000);
+        QVERIFY(shown.last().first().value<history::InsightReport>().query.withDays);
     }
 
     // A choice changed while the figures of another are read: those are
