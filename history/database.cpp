@@ -269,10 +269,6 @@ struct Opener {
         Outcome outcome;
         const std::optional<QVariant> version = sql::value(db, u"PRAGMA user_version"_s, &outcome);
         if (!version) return refused(outcome);
-        // Room for a period's rounds with their packed presses (5 MB at
-        // 3,000 rounds), read again as the player switches between periods,
-        // where SQLite keeps 2 MB of pages: 16 MB, used only as needed.
-        if (outcome = sql::run(db, u"PRAGMA cache_size = -16384"_s); !outcome.ok()) return refused(outcome);
         if (version->toInt() > schemaVersion())
             return refused(failure(Problem::TooNew, u"schema version "_s + version->toString()));
         if (options.quickCheck)

@@ -201,11 +201,12 @@ QList<Object> objects()
         {u"rounds_best_accuracy"_s,
          u"CREATE INDEX rounds_best_accuracy ON rounds(speed, "_s + kind + u", "_s + accuracyTenths() + u") WHERE "_s
              + valid + u" AND "_s + clicks({}) + u" > 0"_s},
-        // Not partial: the last rounds are read until enough valid ones are
-        // found, nearly always the first, and the validity of every round
-        // would cost its insert and the index's making more.
+        // Partial, so that reading a period's rounds, thousands of them for
+        // the insight views, never works out a round's validity: that costs
+        // more than reading the round (4 µs a round), where an insert
+        // already works it out for the totals.
         {u"rounds_last_of_kind"_s,
-         u"CREATE INDEX rounds_last_of_kind ON rounds(speed, "_s + kind + u", ended_utc_ms)"_s},
+         u"CREATE INDEX rounds_last_of_kind ON rounds(speed, "_s + kind + u", ended_utc_ms) WHERE "_s + valid},
         // The valid rounds of each day, by score: a year's days and the
         // middle scores of each are read from it alone (dayRowsQuery()).
         {u"rounds_by_day"_s,

@@ -120,7 +120,7 @@ game_pid=
 # The insight views, in English and in German, on a history with every click:
 # two months of rounds by the insight tests' simulated player, made by
 # tarvolen_demo_history. Each view is a tab of the Statistics window, reached
-# with Ctrl+Tab from the first figure of its Scores tab; the High Scores menu's
+# with Ctrl+Tab from the score chart of its Scores tab; the High Scores menu's
 # title sits at x 170 of the English menu bar and at x 205 of the German one.
 demo=$PWD/build/tarvolen_demo_history
 [ -x "$demo" ] || cmake --build build --target tarvolen_demo_history >/dev/null
@@ -135,9 +135,9 @@ for language in en de; do
     xdotool mousemove --window "$main" "$menu_x" 8 click 1
     sleep 0.5
     xdotool key Up Return
-    statistics=$(xdotool search --sync --onlyvisible --pid "$game_pid" --name '^Tarvolen.*Statisti[ck]' | head -n 1)
+    statistics=$(xdotool search --all --sync --onlyvisible --pid "$game_pid" --name '^Tarvolen.*Statisti[ck]' | head -n 1)
     sleep 2
-    xdotool mousemove --window "$statistics" 210 89 click 1
+    xdotool mousemove --window "$statistics" 300 400 click 1
     for view in sizes aim misses throughput; do
         xdotool key ctrl+Tab
         sleep 1
