@@ -62,24 +62,6 @@ Stretches stretchesOf(const InsightQuery &query)
     return {{Earliest, Latest, InsightRoundsCap, 0}, std::nullopt};
 }
 
-// The presses of round `id` through `clicks`, prepared once for them all.
-std::optional<QList<progress::ClickRecord>> clicksOf(QSqlQuery &clicks, qint64 id, Outcome *outcome)
-{
-    clicks.bindValue(0, id);
-    if (!clicks.exec()) {
-        *outcome = outcomeOf(clicks.lastError());
-        return std::nullopt;
-    }
-    QList<progress::ClickRecord> read;
-    while (clicks.next())
-        read << clickOf(clicks);
-    if (clicks.lastError().isValid()) {
-        *outcome = outcomeOf(clicks.lastError());
-        return std::nullopt;
-    }
-    return read;
-}
-
 // The stretch's rounds, oldest first, with their presses; `more` says
 // whether it held more than it takes.
 // The presses come from each round's pack and else from the presses table;
@@ -112,12 +94,7 @@ std::optional<QList<insight::Round>> roundsOf(const QSqlDatabase &db, const Insi
     found.finish();
     *more = rows.size() > stretch.count;
     if (*more) rows.removeLast();
-    QSqlQuery clicks(db);
-    clicks.setForwardOnly(true);
-    if (!clicks.prepare(u"SELECT "_s + ClickColumns + u" FROM clicks WHERE round = ? ORDER BY ms, id"_s)) {
-        *outcome = outcomeOf(clicks.lastError());
-        return std::nullopt;
-    }
+    PressReader table(db);
     QList<insight::Round> rounds;
     rounds.reserve(rows.size());
     for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
@@ -130,7 +107,7 @@ std::optional<QList<insight::Round>> roundsOf(const QSqlDatabase &db, const Insi
                 std::stable_sort(packed->begin(), packed->end(), earlier);
             round.clicks = std::move(*packed);
         } else {
-            std::optional<QList<progress::ClickRecord>> presses = clicksOf(clicks, row->id, outcome);
+            std::optional<QList<progress::ClickRecord>> presses = table.read(row->id, outcome);
             if (!presses) return std::nullopt;
             round.clicks = std::move(*presses);
             if (unpacked) unpacked->append({row->id, row->endedUtcMs, round.clicks});

@@ -2,6 +2,7 @@
 #include "history/recentrounds.h"
 
 #include "history/roundrow.h"
+#include "history/rounds.h"
 #include "history/sql.h"
 
 #include <QSqlError>
@@ -13,23 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace history {
-
-namespace {
-
-// The presses of the round of row `id`, through `query`, prepared once.
-bool readPresses(QSqlQuery &query, qint64 id, QList<progress::ClickRecord> &clicks)
-{
-    query.bindValue(0, id);
-    if (!query.exec()) return false;
-    while (query.next())
-        clicks << progress::ClickRecord{query.value(0).toInt(),    query.value(1).toInt(),    query.value(2).toInt(),
-                                        query.value(3).toBool(),   query.value(4).toInt(),    query.value(5).toInt(),
-                                        query.value(6).toDouble(), query.value(7).toDouble(), query.value(8).toDouble(),
-                                        query.value(9).toInt(),    query.value(10).toInt()};
-    return !query.lastError().isValid();
-}
-
-} // namespace
 
 std::optional<QList<PlayedRound>> readRecentRounds(const QSqlDatabase &db, Speed speed, qsizetype count,
                                                    Outcome *outcome)
@@ -59,18 +43,11 @@ std::optional<QList<PlayedRound>> readRecentRounds(const QSqlDatabase &db, Speed
             return std::nullopt;
         }
     }
-    QSqlQuery presses(db);
-    presses.setForwardOnly(true);
-    if (!presses.prepare(u"SELECT ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance, disc_dx, disc_dy "
-                         u"FROM clicks WHERE round = ? ORDER BY ms, id"_s)) {
-        result = outcomeOf(presses.lastError());
-        return std::nullopt;
-    }
+    PressReader presses(db);
     for (qsizetype i = 0; i < rounds.size(); ++i) {
-        if (!readPresses(presses, ids[i], rounds[i].clicks)) {
-            result = outcomeOf(presses.lastError());
-            return std::nullopt;
-        }
+        std::optional<QList<progress::ClickRecord>> read = presses.read(ids[i], &result);
+        if (!read) return std::nullopt;
+        rounds[i].clicks = std::move(*read);
     }
     std::reverse(rounds.begin(), rounds.end());
     return rounds;

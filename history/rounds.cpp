@@ -100,11 +100,10 @@ RoundInserter::RoundInserter(const QSqlDatabase &db)
     else if (!m_click.prepare(u"INSERT INTO clicks (round, ms, x, y, hit, disc, disc_size, disc_x, disc_y, distance, "
                               u"disc_dx, disc_dy) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s))
         m_prepared = outcomeOf(m_click.lastError());
-    if (hasPressPacks(db)) {
-        m_pack.emplace(db);
-        if (!m_pack->prepare(u"INSERT OR REPLACE INTO round_presses (round, presses) VALUES (?, ?)"_s))
-            m_prepared = outcomeOf(m_pack->lastError());
-    }
+    // A history without the packs' table (one only read until now) fails to
+    // prepare this; its rounds are read from the presses.
+    m_pack.emplace(db);
+    if (!m_pack->prepare(u"INSERT OR REPLACE INTO round_presses (round, presses) VALUES (?, ?)"_s)) m_pack.reset();
 }
 
 std::optional<qint64> RoundInserter::insert(const progress::RoundRecord &round,
@@ -194,6 +193,32 @@ progress::ClickRecord clickOf(const QSqlQuery &query, int first)
             value(8).toDouble(), value(9).toInt(), value(10).toInt()};
 }
 
+PressReader::PressReader(const QSqlDatabase &db)
+    : m_query(db)
+{
+    m_query.setForwardOnly(true);
+    if (!m_query.prepare(u"SELECT "_s + ClickColumns + u" FROM clicks WHERE round = ? ORDER BY ms, id"_s))
+        m_prepared = outcomeOf(m_query.lastError());
+}
+
+std::optional<QList<progress::ClickRecord>> PressReader::read(qint64 id, Outcome *outcome)
+{
+    if (*outcome = m_prepared; !outcome->ok()) return std::nullopt;
+    m_query.bindValue(0, id);
+    if (!m_query.exec()) {
+        *outcome = outcomeOf(m_query.lastError());
+        return std::nullopt;
+    }
+    QList<progress::ClickRecord> presses;
+    while (m_query.next())
+        presses << clickOf(m_query);
+    if (m_query.lastError().isValid()) {
+        *outcome = outcomeOf(m_query.lastError());
+        return std::nullopt;
+    }
+    return presses;
+}
+
 std::optional<StoredRound> readRound(const QSqlDatabase &db, qint64 id, Outcome *outcome)
 {
     Outcome ignored;
@@ -210,12 +235,9 @@ std::optional<StoredRound> readRound(const QSqlDatabase &db, qint64 id, Outcome 
         stored.round = read->round;
         stored.settings = read->settings;
     }
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    result = sql::run(query, u"SELECT "_s + ClickColumns + u" FROM clicks WHERE round = ? ORDER BY ms, id"_s, {id});
-    if (!result.ok()) return std::nullopt;
-    for (bool row = query.isValid(); row; row = query.next())
-        stored.clicks << clickOf(query);
+    std::optional<QList<progress::ClickRecord>> presses = PressReader(db).read(id, &result);
+    if (!presses) return std::nullopt;
+    stored.clicks = std::move(*presses);
     return stored;
 }
 

@@ -42,9 +42,8 @@ public:
 private:
     QSqlQuery m_round;
     QSqlQuery m_click;
-    // None in a history without the packs' table: its rounds are read from
-    // the presses.
-    std::optional<QSqlQuery> m_pack;
+    std::optional<QSqlQuery> m_pack; // none without the packs' table
+
     Outcome m_prepared;
 };
 
@@ -63,6 +62,22 @@ struct StoredRound {
 extern const QString ClickColumns;
 // The press in the query's current row, from ClickColumns at `first` on.
 progress::ClickRecord clickOf(const QSqlQuery &query, int first = 0);
+
+// Reads rounds' presses from the presses table, by time in the order made,
+// through one statement prepared for them all.
+class PressReader final {
+public:
+    explicit PressReader(const QSqlDatabase &db);
+    PressReader(const PressReader &) = delete;
+    PressReader &operator=(const PressReader &) = delete;
+
+    // The presses of round `id`; none with `outcome` saying why.
+    std::optional<QList<progress::ClickRecord>> read(qint64 id, Outcome *outcome);
+
+private:
+    QSqlQuery m_query;
+    Outcome m_prepared;
+};
 
 // The round of row `id` with its presses; none when there is no such row or
 // its values are not ones the game stores (the file may have been edited).

@@ -9,6 +9,7 @@
 #include "history/database.h"
 #include "history/rounds.h"
 #include "history/sql.h"
+#include "progress/roundtally.h"
 #include "tests/insight/simulatedplayer.h"
 
 #include <QCoreApplication>
@@ -19,23 +20,24 @@ namespace {
 
 constexpr int Days = 60;
 
-// The gaps between the round's hits, as the game records them.
-void recordGaps(insight::Round &round)
+// The round's counts and gaps between hits as the game's tally keeps them,
+// its presses fed to it at their times.
+void tally(insight::Round &round)
 {
-    std::optional<int> last;
-    qint64 sum = 0;
-    int gaps = 0;
+    std::int64_t now = 0;
+    progress::RoundTally tally([&now] { return now; });
     for (const progress::ClickRecord &click : round.clicks) {
-        if (!click.hit) continue;
-        if (last) {
-            const int gap = click.ms - *last;
-            sum += gap;
-            ++gaps;
-            round.record.shortestGapMs = std::min(round.record.shortestGapMs.value_or(gap), gap);
-        }
-        last = click.ms;
+        now = click.ms;
+        if (click.hit)
+            tally.hit(click.disc / progress::TargetsPerColour, click);
+        else
+            tally.miss(click);
     }
-    if (gaps > 0) round.record.meanGapMs = int(sum / gaps);
+    const progress::RoundRecord counted = tally.record();
+    round.record.hits = counted.hits;
+    round.record.misses = counted.misses;
+    round.record.meanGapMs = counted.meanGapMs;
+    round.record.shortestGapMs = counted.shortestGapMs;
 }
 
 } // namespace
@@ -58,8 +60,8 @@ int main(int argc, char *argv[])
         if (daysAgo % 9 == 4) continue;
         const double practised = double(Days - daysAgo) / Days;
         simulated::Plan plan;
-        plan.hitRate = {0.72 + 0.2 * practised, 0.7 + 0.2 * practised, 0.68 + 0.2 * practised,
-                        0.66 + 0.2 * practised, 0.5 + 0.05 * practised};
+        plan.hitRate = {0.72 + 0.2 * practised, 0.7 + 0.2 * practised, 0.68 + 0.2 * practised, 0.66 + 0.2 * practised,
+                        0.5 + 0.05 * practised};
         plan.lagPx = -3;
         plan.missArea = QRect(0, 0, 150, 150);
         // Slow enough that most rounds end by the clock.
@@ -70,7 +72,7 @@ int main(int argc, char *argv[])
         for (qsizetype i = 0; i < rounds.size(); ++i) {
             insight::Round &round = rounds[i];
             round.record.ended = evening.addSecs(-600 * (rounds.size() - 1 - i));
-            recordGaps(round);
+            tally(round);
             history::Outcome outcome;
             if (!inserter.insert(round.record, round.clicks, {}, &outcome)) {
                 std::fprintf(stderr, "cannot store a round: %s\n", qPrintable(outcome.detail));
